@@ -241,17 +241,21 @@ constexpr QSize kTileSize(100, 100);
 
 enum class Sign { Plus, Minus, Times, Divide };
 
+// One tile: its file name (without extension), its word, and its sign with the sign's width and
+// stroke. The X is a turned plus, so it is drawn a little wider and thinner to look as large.
 struct Tile {
-    const char *name;   // file name without extension
+    const char *name;
     const char *word;
     Sign sign;
+    qreal span;
+    qreal thickness;
 };
 
 constexpr std::array kTiles{
-    Tile{"addition", "ADDITION", Sign::Plus},
-    Tile{"subtraction", "SUBTRACTION", Sign::Minus},
-    Tile{"multiplication", "MULTIPLICATION", Sign::Times},
-    Tile{"division", "DIVISION", Sign::Divide},
+    Tile{"addition", "ADDITION", Sign::Plus, 58, 16},
+    Tile{"subtraction", "SUBTRACTION", Sign::Minus, 58, 16},
+    Tile{"multiplication", "MULTIPLICATION", Sign::Times, 64, 15},
+    Tile{"division", "DIVISION", Sign::Divide, 58, 16},
 };
 
 // The sign as one outline, centred on `centre`, `span` wide, with arms `thickness` thick.
@@ -301,8 +305,7 @@ QImage drawTile(const Tile &tile, int scale)
     const QPainterPath word = textPath(tile.word, Weight::Bold, wordSize, 0.2);
     painter.fillPath(centredOn(word, 50, 17), colour(kWordGrey));
 
-    const bool diagonal = tile.sign == Sign::Times;
-    const QPainterPath sign = signPath(tile.sign, QPointF(50, 59), diagonal ? 64 : 58, diagonal ? 15 : 16);
+    const QPainterPath sign = signPath(tile.sign, QPointF(50, 59), tile.span, tile.thickness);
     painter.fillPath(sign.translated(1.5, 2), colour(kAmberEdge, 55));
     fillGlossy(painter, sign, kAmberLight, kAmberDeep, kAmberEdge, 1.1, 3);
     return image;
