@@ -30,8 +30,9 @@ std::int64_t TextToInt64(const std::string &text);
 // an optional sign, decimal digits with an optional DecimalSeparator() and more digits (either
 // side may be empty, but a digit or the separator must be there; a lone separator is 0), then
 // an optional exponent 'E'/'e', optional sign, digits (none means exponent 0). No grouping, no
-// hex. A value that overflows the extended format, or any other form, throws EConvertError
-// "'<text>' is not a valid floating point value".
+// hex. The value is correctly rounded; one too small for the format becomes the nearest
+// denormal or zero. A value that overflows the extended format, or any other form, throws
+// EConvertError "'<text>' is not a valid floating point value". Linear in the text's length.
 long double TextToFloat(const std::string &text);
 
 // Decimal digits, '-' in front of a negative value; no leading zeros, blanks or grouping.
@@ -41,9 +42,11 @@ std::string WholeNumberText(std::int64_t value);
 // significant digits (half up on the first dropped digit of the exact decimal value), trailing
 // zeros dropped; plain notation while the integer part has at most 15 digits and the magnitude
 // is at least 0.0001, else scientific ("1E15", "9E-5", "-1.5E-7"). Uses DecimalSeparator().
+// Infinities and NaN print "INF", "-INF" and "NAN".
 std::string GeneralNumberText(double value);
 
-// The decimal separator in force: '.' until the window hands over the user's regional one.
+// The decimal separator in force, read by TextToFloat and GeneralNumberText: '.' until the
+// window hands over the user's regional one through SetDecimalSeparator.
 char DecimalSeparator() noexcept;
 void SetDecimalSeparator(char separator) noexcept;
 
