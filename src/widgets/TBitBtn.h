@@ -1,0 +1,32 @@
+#pragma once
+// A push button with a small picture (glyph) left of its caption.
+
+#include <QPushButton>
+
+class QImage;
+class QPixmap;
+
+class TBitBtn : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    // A button with a 16 x 16 glyph area; the glyph and caption are centred together.
+    explicit TBitBtn(QWidget *parent = nullptr);
+
+    // Sets the glyph from a 16 x 16 picture and, optionally, its 32 x 32 version for 200 %
+    // scaling. In each, every pixel of the colour of the bottom-left pixel is transparent. A
+    // null `at1x` removes the glyph; a null `at2x` leaves the 1x picture to be scaled.
+    void setGlyph(const QImage &at1x, const QImage &at2x = {});
+    void setGlyph(const QPixmap &glyph);
+
+    // The picture with every pixel of its bottom-left pixel's colour made transparent; a null
+    // image stays null.
+    static QImage TransparentGlyph(const QImage &picture);
+
+    static constexpr int kGlyphSize = 16;
+
+protected:
+    // Enter and Return on the focused button click it, as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
+};

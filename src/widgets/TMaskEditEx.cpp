@@ -1,0 +1,69 @@
+#include "widgets/TMaskEditEx.h"
+
+#include "widgets/focusexit.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+#include <limits>
+
+TMaskEditEx::TMaskEditEx(QWidget *parent)
+    : QLineEdit(parent)
+{
+    // No length limit: a pasted text is taken whole.
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+void TMaskEditEx::setAlignement(Qt::Alignment alignment)
+{
+    setAlignment(alignment);
+}
+
+void TMaskEditEx::setEnterTab(bool on)
+{
+    m_enterTab = on;
+}
+
+bool TMaskEditEx::enterTab() const
+{
+    return m_enterTab;
+}
+
+void TMaskEditEx::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (m_enterTab && enter) {
+        focusNextChild();
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TMaskEditEx::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    m_entered = true;
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        // Typing replaces the first character, e.g. the "0" a remainder field starts with.
+        setSelection(0, text().isEmpty() ? 0 : 1);
+        break;
+    default:
+        break; // a mouse press places the caret; a returning window keeps what it had
+    }
+}
+
+void TMaskEditEx::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    const bool wasEntered = m_entered;
+    if (!LeavesForAnotherControl(event->reason()))
+        return;
+    m_entered = false;
+    if (wasEntered)
+        emit exited();
+}

@@ -1,0 +1,101 @@
+#include "widgets/TPageControl.h"
+
+#include "widgets/TTabSheet.h"
+
+#include <QTabBar>
+
+// The tab row: its tabs all of one size when the page control sets one.
+class TPageControl::TabRow final : public QTabBar
+{
+public:
+    using QTabBar::QTabBar;
+
+    void setTabSize(const QSize &size)
+    {
+        m_tabSize = size;
+        updateGeometry();
+        update();
+    }
+    QSize tabSize() const { return m_tabSize; }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        return m_tabSize.isValid() ? m_tabSize : QTabBar::tabSizeHint(index);
+    }
+    QSize minimumTabSizeHint(int index) const override
+    {
+        return m_tabSize.isValid() ? m_tabSize : QTabBar::minimumTabSizeHint(index);
+    }
+
+private:
+    QSize m_tabSize;
+};
+
+TPageControl::TPageControl(QWidget *parent)
+    : QTabWidget(parent), m_tabRow(new TabRow(this))
+{
+    // A press on a tab takes the focus before the page changes, so the field that had the
+    // focus is judged on its own page.
+    m_tabRow->setFocusPolicy(Qt::StrongFocus);
+    m_tabRow->setDrawBase(true);
+    setTabBar(m_tabRow);
+    connect(this, &QTabWidget::currentChanged, this, &TPageControl::onCurrentChanged);
+}
+
+void TPageControl::addPage(TTabSheet *page, const QString &caption)
+{
+    m_adding = true;
+    const int index = addTab(page, caption);
+    m_adding = false;
+    if (m_tabTextColor.isValid())
+        m_tabRow->setTabTextColor(index, m_tabTextColor);
+    m_onDisplay = activePage();
+}
+
+TTabSheet *TPageControl::activePage() const
+{
+    return qobject_cast<TTabSheet *>(currentWidget());
+}
+
+void TPageControl::setActivePage(TTabSheet *page)
+{
+    const int index = indexOf(page);
+    if (index >= 0)
+        setCurrentIndex(index);
+}
+
+void TPageControl::setTabSize(const QSize &size)
+{
+    m_tabRow->setTabSize(size);
+}
+
+QSize TPageControl::tabSize() const
+{
+    return m_tabRow->tabSize();
+}
+
+void TPageControl::setTabFont(const QFont &font)
+{
+    m_tabRow->setFont(font);
+}
+
+void TPageControl::setTabTextColor(const QColor &color)
+{
+    m_tabTextColor = color;
+    for (int i = 0; i < count(); ++i)
+        m_tabRow->setTabTextColor(i, color);
+}
+
+void TPageControl::onCurrentChanged(int)
+{
+    // QTabWidget reports the new page after hiding the old one (where a focused field exits)
+    // and showing the new one, so the page's handler sees it visible and may move the focus
+    // into it.
+    TTabSheet *page = activePage();
+    if (m_adding || page == m_onDisplay)
+        return;
+    m_onDisplay = page;
+    if (page)
+        emit page->shown();
+}

@@ -1,0 +1,6 @@
+#include "widgets/TTabSheet.h"
+
+TTabSheet::TTabSheet(QWidget *parent)
+    : QWidget(parent)
+{
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The rule for a field's exit event, shared by the edit and the spin field.
+
+#include <Qt>
+
+// True when a focus-out with this reason means the focus went to another control of the same
+// window: Tab, Shift+Tab, a mouse press, a shortcut or the program (setFocus elsewhere, the
+// field hidden or disabled, a page switch). False when another window or a message box became
+// active (the learner switched applications, too), or a popup or menu opened.
+constexpr bool LeavesForAnotherControl(Qt::FocusReason reason) noexcept
+{
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::MouseFocusReason:
+    case Qt::ShortcutFocusReason:
+    case Qt::OtherFocusReason:
+        return true;
+    default:
+        return false;
+    }
+}
