@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
-#include <span>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -46,16 +45,24 @@ bool TakeSign(std::string_view &text)
     return negative;
 }
 
-// Takes the first of `prefixes` that starts the text; true when one did.
-bool TakePrefix(std::string_view &text, std::span<const std::string_view> prefixes)
+// Takes `prefix` off the front of the text when it starts the text.
+bool TakeOnePrefix(std::string_view &text, std::string_view prefix)
 {
-    for (const std::string_view prefix : prefixes) {
-        if (text.starts_with(prefix)) {
-            text.remove_prefix(prefix.size());
-            return true;
-        }
-    }
-    return false;
+    if (!text.starts_with(prefix))
+        return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+// Takes the first prefix of the table that starts the text; true when one did. The table is a
+// template argument so that each comparison is against a constant and compiles to a few
+// character tests: the integer conversions are on the hot path.
+template <const auto &kPrefixes>
+bool TakePrefix(std::string_view &text)
+{
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return (TakeOnePrefix(text, kPrefixes[I]) || ...);
+    }(std::make_index_sequence<std::size(kPrefixes)>{});
 }
 
 bool IsDigit(char c)
@@ -95,32 +102,44 @@ std::string_view TakeDigits(std::string_view &text)
 constexpr std::string_view kHexPrefixes32[] = {"$", "0x", "0X", "x", "X"};
 constexpr std::string_view kHexPrefixes64[] = {"$", "0x", "0X"};
 
-// The value of a run of decimal digits as a T. A negative value is accumulated downwards, so
-// that T's minimum, whose magnitude T cannot hold, parses too. Every step is checked before it
-// multiplies and adds. Fails on an empty run, any other character, or a value outside T.
+// The integer stages report success and write the value through an out-parameter rather than
+// return a std::optional: that keeps the flag and the value in separate registers, where an
+// optional returned through memory stalls the hot path.
+
+// Reads a run of decimal digits into `value` as a T. A negative value is accumulated downwards,
+// so that T's minimum, whose magnitude T cannot hold, reads too. Each step is checked before it
+// multiplies and before it adds. Fails on an empty run, any other character, or a value outside T.
 template <typename T>
-std::optional<T> DecimalValue(std::string_view digits, bool negative)
+bool DecimalValue(std::string_view digits, bool negative, T &value)
 {
     constexpr T kMax = std::numeric_limits<T>::max();
     constexpr T kMin = std::numeric_limits<T>::min();
     if (digits.empty())
-        return std::nullopt;
-    T value = 0;
+        return false;
+    T result = 0;
     for (const char c : digits) {
-        if (!IsDigit(c))
-            return std::nullopt;
-        const T digit = static_cast<T>(c - '0');
+        const unsigned digitCode = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (digitCode > 9)
+            return false;
+        const auto digit = static_cast<T>(digitCode);
         if (negative) {
-            if (value < kMin / 10 || value * 10 < kMin + digit)
-                return std::nullopt;
-            value = value * 10 - digit;
+            if (result < kMin / 10)
+                return false;
+            result *= 10;
+            if (result < kMin + digit)
+                return false;
+            result -= digit;
         } else {
-            if (value > kMax / 10 || value * 10 > kMax - digit)
-                return std::nullopt;
-            value = value * 10 + digit;
+            if (result > kMax / 10)
+                return false;
+            result *= 10;
+            if (result > kMax - digit)
+                return false;
+            result += digit;
         }
     }
-    return value;
+    value = result;
+    return true;
 }
 
 int HexDigitValue(char c)
@@ -134,54 +153,55 @@ int HexDigitValue(char c)
     return -1;
 }
 
-// The value of a run of hexadecimal digits, at most `limit`. Leading zeros cost nothing, so a
-// limit of 0xFFFFFFFF is the same as "at most eight significant digits". Fails on an empty run,
-// any other character, or a larger value (checked before each multiply-add).
-std::optional<std::uint64_t> HexValue(std::string_view digits, std::uint64_t limit)
+// Reads a run of hexadecimal digits into `value`, which may be at most `limit`. Leading zeros
+// cost nothing, so a limit of 0xFFFFFFFF is the same as "at most eight significant digits".
+// Fails on an empty run, any other character, or a larger value (checked before each
+// multiply-add).
+bool HexValue(std::string_view digits, std::uint64_t limit, std::uint64_t &value)
 {
     if (digits.empty())
-        return std::nullopt;
-    std::uint64_t value = 0;
+        return false;
+    std::uint64_t result = 0;
     for (const char c : digits) {
         const int digit = HexDigitValue(c);
-        if (digit < 0 || value > (limit - static_cast<std::uint64_t>(digit)) / 16)
-            return std::nullopt;
-        value = value * 16 + static_cast<std::uint64_t>(digit);
+        if (digit < 0 || result > (limit - static_cast<std::uint64_t>(digit)) / 16)
+            return false;
+        result = result * 16 + static_cast<std::uint64_t>(digit);
     }
-    return value;
+    value = result;
+    return true;
 }
 
 // Blanks, then a hexadecimal prefix and a 32-bit two's-complement pattern, or a sign and
 // decimal digits.
-std::optional<std::int32_t> ParseInteger(std::string_view text)
+bool ParseInteger(std::string_view text, std::int32_t &value)
 {
     text = SkipLeadingBlanks(text);
-    if (TakePrefix(text, kHexPrefixes32)) {
-        const std::optional<std::uint64_t> pattern =
-            HexValue(text, std::numeric_limits<std::uint32_t>::max());
-        if (!pattern)
-            return std::nullopt;
+    if (TakePrefix<kHexPrefixes32>(text)) {
+        std::uint64_t pattern = 0;
+        if (!HexValue(text, std::numeric_limits<std::uint32_t>::max(), pattern))
+            return false;
         // Conversion to a signed type is modular since C++20: $FFFFFFFF reads as -1.
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(*pattern));
+        value = static_cast<std::int32_t>(static_cast<std::uint32_t>(pattern));
+        return true;
     }
     const bool negative = TakeSign(text);
-    return DecimalValue<std::int32_t>(text, negative);
+    return DecimalValue(text, negative, value);
 }
 
 // Blanks, a sign, then a hexadecimal prefix and a magnitude up to INT64_MAX, or decimal digits.
-std::optional<std::int64_t> ParseInt64(std::string_view text)
+bool ParseInt64(std::string_view text, std::int64_t &value)
 {
     text = SkipLeadingBlanks(text);
     const bool negative = TakeSign(text);
-    if (TakePrefix(text, kHexPrefixes64)) {
-        const std::optional<std::uint64_t> magnitude =
-            HexValue(text, std::numeric_limits<std::int64_t>::max());
-        if (!magnitude)
-            return std::nullopt;
-        const auto value = static_cast<std::int64_t>(*magnitude);
-        return negative ? -value : value;
+    if (TakePrefix<kHexPrefixes64>(text)) {
+        std::uint64_t magnitude = 0;
+        if (!HexValue(text, std::numeric_limits<std::int64_t>::max(), magnitude))
+            return false;
+        value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+        return true;
     }
-    return DecimalValue<std::int64_t>(text, negative);
+    return DecimalValue(text, negative, value);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -496,39 +516,43 @@ Rounded RoundToGeneralDigits(double magnitude)
     return RoundHalfUp(SplitScientific(exact.data(), end, exponent), exponent);
 }
 
+// Lays out the rounded value in plain or scientific notation. The text is put together in a
+// local buffer, so that the common short results fit the string's own storage with no
+// allocation.
 std::string GeneralText(bool negative, const Rounded &rounded, char separator)
 {
     const std::string_view digits(rounded.digits.data(), static_cast<std::size_t>(rounded.count));
-    std::string text;
-    text.reserve(24);
+    // At most a sign, "0", the separator, three zeros and 15 digits, or a sign, 15 digits, the
+    // separator and "E-324".
+    std::array<char, 32> buffer{};
+    char *out = buffer.data();
+    const auto put = [&out](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
     if (negative)
-        text += '-';
+        *out++ = '-';
     if (rounded.exponent > kPlainHighestExponent || rounded.exponent < kPlainLowestExponent) {
-        text += digits.front();
+        *out++ = digits.front();
         if (digits.size() > 1) {
-            text += separator;
-            text.append(digits.substr(1));
+            *out++ = separator;
+            put(digits.substr(1));
         }
-        std::array<char, 8> power{};
-        char *end = std::to_chars(power.data(), power.data() + power.size(), rounded.exponent).ptr;
-        text += 'E';
-        text.append(power.data(), end);
+        *out++ = 'E';
+        out = std::to_chars(out, buffer.data() + buffer.size(), rounded.exponent).ptr;
     } else if (rounded.exponent < 0) {
-        text += '0';
-        text += separator;
-        text.append(static_cast<std::size_t>(-rounded.exponent - 1), '0');
-        text.append(digits);
+        *out++ = '0';
+        *out++ = separator;
+        out = std::fill_n(out, -rounded.exponent - 1, '0');
+        put(digits);
     } else {
         const auto intCount = static_cast<std::size_t>(rounded.exponent) + 1;
-        text.append(digits.substr(0, intCount));
+        put(digits.substr(0, intCount));
         if (digits.size() > intCount) {
-            text += separator;
-            text.append(digits.substr(intCount));
+            *out++ = separator;
+            put(digits.substr(intCount));
         } else {
-            text.append(intCount - digits.size(), '0');
+            out = std::fill_n(out, intCount - digits.size(), '0');
         }
     }
-    return text;
+    return std::string(buffer.data(), out);
 }
 
 constexpr std::string_view kIntegerKind = "integer";
@@ -538,23 +562,24 @@ constexpr std::string_view kFloatKind = "floating point";
 
 std::int32_t TextToInteger(const std::string &text)
 {
-    const std::optional<std::int32_t> value = ParseInteger(text);
-    if (!value)
+    std::int32_t value = 0;
+    if (!ParseInteger(text, value))
         ThrowConvertError(text, kIntegerKind);
-    return *value;
+    return value;
 }
 
 std::int32_t TextToIntegerOr(const std::string &text, std::int32_t fallback) noexcept
 {
-    return ParseInteger(text).value_or(fallback);
+    std::int32_t value = 0;
+    return ParseInteger(text, value) ? value : fallback;
 }
 
 std::int64_t TextToInt64(const std::string &text)
 {
-    const std::optional<std::int64_t> value = ParseInt64(text);
-    if (!value)
+    std::int64_t value = 0;
+    if (!ParseInt64(text, value))
         ThrowConvertError(text, kIntegerKind);
-    return *value;
+    return value;
 }
 
 long double TextToFloat(const std::string &text)

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "practice/numbers.h"
@@ -66,6 +67,15 @@ std::string IntegerMessage(const std::string &text)
 std::string FloatMessage(const std::string &text)
 {
     return "'" + text + "' is not a valid floating point value";
+}
+
+// `before`, then `count` copies of `filler`, then `after`.
+std::string WithRun(std::string_view before, std::size_t count, char filler, std::string_view after)
+{
+    std::string text;
+    text.reserve(before.size() + count + after.size());
+    text.append(before).append(count, filler).append(after);
+    return text;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -224,8 +234,10 @@ constexpr long double kExtendedMax = std::numeric_limits<long double>::max();
 constexpr long double kExtendedDenormMin = std::numeric_limits<long double>::denorm_min();
 constexpr long double kOneUlpAboveOne = 1.0L + 0x1p-63L;
 
-// 1 + 2^-64, the point halfway between 1 and the next extended value, written out exactly.
-const std::string kHalfwayAboveOne = "1.0000000000000000000542101086242752217003726400434970855712890625";
+// 1 + 2^-64, the point halfway between 1 and the next extended value, written out exactly, and
+// the same with its last digit, 5, lowered to 4.
+constexpr std::string_view kHalfwayAboveOne = "1.0000000000000000000542101086242752217003726400434970855712890625";
+constexpr std::string_view kHalfwayAboveBelowLastDigit = "1.0000000000000000000542101086242752217003726400434970855712890624";
 
 const FloatCase kFloatCases[] = {
     // the grammar with a point
@@ -268,10 +280,10 @@ const FloatCase kFloatCases[] = {
     {"RoundsUpToSmallestDenormal", '.', "1.83e-4951", kExtendedDenormMin},
     {"RoundsDownToZero", '.', "1.8e-4951", 0.0L},
     // correct rounding of long digit strings
-    {"HalfwayTiesToEven", '.', kHalfwayAboveOne, 1.0L},
-    {"JustAboveHalfwayFarOut", '.', kHalfwayAboveOne + std::string(30000, '0') + "1", kOneUlpAboveOne},
-    {"JustBelowHalfway", '.', kHalfwayAboveOne.substr(0, kHalfwayAboveOne.size() - 1) + "4" + std::string(30000, '9'), 1.0L},
-    {"ManyDigitsOfOneThird", '.', "0." + std::string(20000, '3'), 1.0L / 3.0L},
+    {"HalfwayTiesToEven", '.', std::string(kHalfwayAboveOne), 1.0L},
+    {"JustAboveHalfwayFarOut", '.', WithRun(kHalfwayAboveOne, 30000, '0', "1"), kOneUlpAboveOne},
+    {"JustBelowHalfway", '.', WithRun(kHalfwayAboveBelowLastDigit, 30000, '9', ""), 1.0L},
+    {"ManyDigitsOfOneThird", '.', WithRun("0.", 20000, '3', ""), 1.0L / 3.0L},
     // forms that fail
     {"Empty", '.', "", std::nullopt},
     {"OnlyBlanks", '.', "   ", std::nullopt},
@@ -340,11 +352,11 @@ constexpr std::size_t kLong = 4 << 20;
 
 TEST(LongTexts, IntegersSkipLongRunsOfBlanksAndZeros)
 {
-    EXPECT_EQ(TextToInteger(std::string(kLong, ' ') + "12"), 12);
-    EXPECT_EQ(TextToInteger("-" + std::string(kLong, '0') + "12"), -12);
-    EXPECT_EQ(TextToInteger("$" + std::string(kLong, '0') + "FFFFFFFF"), -1);
-    EXPECT_EQ(TextToInt64(std::string(kLong, '0') + "9223372036854775807"), kInt64Max);
-    EXPECT_EQ(TextToInt64("-$" + std::string(kLong, '0') + "1F"), -31);
+    EXPECT_EQ(TextToInteger(WithRun("", kLong, ' ', "12")), 12);
+    EXPECT_EQ(TextToInteger(WithRun("-", kLong, '0', "12")), -12);
+    EXPECT_EQ(TextToInteger(WithRun("$", kLong, '0', "FFFFFFFF")), -1);
+    EXPECT_EQ(TextToInt64(WithRun("", kLong, '0', "9223372036854775807")), kInt64Max);
+    EXPECT_EQ(TextToInt64(WithRun("-$", kLong, '0', "1F")), -31);
 }
 
 TEST(LongTexts, IntegersFailOnLongRunsOfDigits)
@@ -352,19 +364,21 @@ TEST(LongTexts, IntegersFailOnLongRunsOfDigits)
     const std::string digits(kLong, '7');
     ExpectConvertError([&] { TextToInteger(digits); }, IntegerMessage(digits));
     EXPECT_EQ(TextToIntegerOr(digits, kFallback), kFallback);
-    ExpectConvertError([&] { TextToInt64("$" + digits); }, IntegerMessage("$" + digits));
+    const std::string hex = WithRun("$", kLong, '7', "");
+    ExpectConvertError([&] { TextToInt64(hex); }, IntegerMessage(hex));
 }
 
 TEST(LongTexts, FloatsWeighEveryDigitsPlace)
 {
-    EXPECT_EQ(TextToFloat("0." + std::string(kLong, '0') + "1e" + std::to_string(kLong)), 0.1L);
-    EXPECT_EQ(TextToFloat("1" + std::string(kLong, '0') + "e-" + std::to_string(kLong)), 1.0L);
-    EXPECT_EQ(TextToFloat(std::string(kLong, ' ') + "1.5" + std::string(kLong, ' ')), 1.5L);
-    EXPECT_EQ(TextToFloat("1e" + std::string(kLong, '0') + "7"), 1e7L);
-    EXPECT_EQ(TextToFloat("1e-" + std::string(kLong, '9')), 0.0L);
+    const std::string places = std::to_string(kLong);
+    EXPECT_EQ(TextToFloat(WithRun("0.", kLong, '0', "1e" + places)), 0.1L);
+    EXPECT_EQ(TextToFloat(WithRun("1", kLong, '0', "e-" + places)), 1.0L);
+    EXPECT_EQ(TextToFloat(WithRun("", kLong, ' ', "1.5") + std::string(kLong, ' ')), 1.5L);
+    EXPECT_EQ(TextToFloat(WithRun("1e", kLong, '0', "7")), 1e7L);
+    EXPECT_EQ(TextToFloat(WithRun("1e-", kLong, '9', "")), 0.0L);
     const std::string tooLarge(kLong, '9');
     ExpectConvertError([&] { TextToFloat(tooLarge); }, FloatMessage(tooLarge));
-    const std::string hugeExponent = "1e" + std::string(kLong, '9');
+    const std::string hugeExponent = WithRun("1e", kLong, '9', "");
     ExpectConvertError([&] { TextToFloat(hugeExponent); }, FloatMessage(hugeExponent));
 }
 
