@@ -1,0 +1,80 @@
+#include "practice/check.h"
+
+#include "practice/numbers.h"
+#include "practice/worked.h"
+
+namespace practice {
+
+namespace {
+
+// The counters wrap like the 32-bit integers they are, without undefined behaviour.
+void Increment(std::int32_t &counter)
+{
+    counter = static_cast<std::int32_t>(static_cast<std::uint32_t>(counter) + 1u);
+}
+
+bool IsWholeNumber(const std::string &text)
+{
+    try {
+        TextToInteger(text);
+        return true;
+    } catch (const EConvertError &) {
+        return false;
+    }
+}
+
+void Judge(TProblemBlock block, TScoreTally &tally, bool right)
+{
+    block.SetMark(right ? bmCorrect : bmWrong);
+    if (right)
+        CountCorrect(tally);
+    block.Sheet().SetScoreLine(ScoreText(tally));
+    block.Sheet().ProcessPendingMessages();
+}
+
+} // namespace
+
+void CountCorrect(TScoreTally &tally) { Increment(tally.Correct); }
+
+std::string ScoreText(const TScoreTally &tally)
+{
+    // Worked in 64 bits so that a large count cannot overflow the product.
+    const std::int64_t percentage =
+        tally.Attempts == 0 ? 0 : std::int64_t{tally.Correct} * 100 / tally.Attempts;
+    return "Score: " + WholeNumberText(tally.Correct) + " from " + WholeNumberText(tally.Attempts) +
+           " [ " + WholeNumberText(percentage) + "% ]";
+}
+
+void CheckAnswer(TProblemBlock block, TScoreTally &tally)
+{
+    if (!IsWholeNumber(block.Answer()))
+        return;
+    if (block.Sheet().PracticeType() >= ptDivision)
+        return; // division is judged from the remainder field
+    Increment(tally.Attempts);
+    const std::int32_t answer = TextToInteger(block.Answer());
+    const double expected = WorkedResult(block);
+    Judge(block, tally, static_cast<double>(answer) == expected);
+}
+
+void CheckDivision(TProblemBlock block, TScoreTally &tally)
+{
+    if (!IsWholeNumber(block.Answer()))
+        return;
+    if (block.Remainder().empty())
+        return;
+    Increment(tally.Attempts);
+    const std::int32_t remainder = DivisionRemainder(block);
+    bool right;
+    if (remainder != 0) {
+        const bool remainderRight = TextToIntegerOr(block.Remainder(), 0) == remainder;
+        const std::int32_t answer = TextToInteger(block.Answer());
+        right = answer == DivisionQuotient(block) && remainderRight;
+    } else {
+        const std::int32_t answer = TextToInteger(block.Answer());
+        right = answer == DivisionQuotient(block) && block.Remainder() == "0";
+    }
+    Judge(block, tally, right);
+}
+
+} // namespace practice

@@ -1,0 +1,10 @@
+#pragma once
+// The practice logic: number texts, the sheet and its dealing, worked results, checks and score.
+// Plain C++; it knows nothing of windows.
+
+#include "practice/check.h"
+#include "practice/errors.h"
+#include "practice/numbers.h"
+#include "practice/random.h"
+#include "practice/sheet.h"
+#include "practice/worked.h"

@@ -1,0 +1,97 @@
+#include "practice/worked.h"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "practice/numbers.h"
+
+namespace practice {
+
+namespace {
+
+// Sums and differences wrap around in signed 32 bits, as the arithmetic of converted values does.
+std::int32_t WrappingAdd(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+std::int32_t WrappingSubtract(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+std::int64_t WrappingMultiply(std::int64_t a, std::int64_t b)
+{
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
+}
+
+void WriteLine(const TProblemBlock &block, const std::string &sign, const std::string &result)
+{
+    block.Sheet().SetLastAnswer(block.First() + " " + sign + " " + block.Second() + " = " + result);
+}
+
+double FloatDifference(const TProblemBlock &block)
+{
+    const long double first = TextToFloat(block.First());
+    const long double second = TextToFloat(block.Second());
+    const double difference = static_cast<double>(first - second);
+    if (std::isinf(difference))
+        throw EOverflow("Floating point overflow");
+    return difference;
+}
+
+struct TDivision {
+    std::int32_t quotient;
+    std::int32_t remainder;
+};
+
+TDivision Divide(const TProblemBlock &block)
+{
+    const std::int32_t divisor = TextToInteger(block.Second());
+    const std::int32_t dividend = TextToInteger(block.First());
+    if (divisor == 0)
+        throw EDivByZero("Division by zero");
+    // The one quotient that does not fit: the smallest value by -1 wraps to itself.
+    if (divisor == -1)
+        return {static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(dividend)), 0};
+    return {dividend / divisor, dividend % divisor};
+}
+
+} // namespace
+
+double WorkedResult(TProblemBlock block)
+{
+    const int type = block.Sheet().PracticeType();
+    double result = 0;
+    if (type == ptAddition) {
+        const std::int32_t first = TextToInteger(block.First());
+        result = WrappingAdd(first, TextToInteger(block.Second()));
+    } else if (type == ptSubtraction) {
+        if (block.First().find('.') != std::string::npos) {
+            result = FloatDifference(block);
+        } else {
+            const std::int32_t first = TextToInteger(block.First());
+            result = WrappingSubtract(first, TextToInteger(block.Second()));
+        }
+    } else if (type == ptMultiplication) {
+        const std::int64_t second = TextToInt64(block.Second());
+        result = static_cast<double>(WrappingMultiply(second, TextToInt64(block.First())));
+    } else {
+        return 0; // division blocks are worked out by DivisionQuotient and DivisionRemainder
+    }
+    WriteLine(block, OperatorSign(type), GeneralNumberText(result));
+    return result;
+}
+
+std::int32_t DivisionQuotient(TProblemBlock block)
+{
+    const TDivision division = Divide(block);
+    std::string result = WholeNumberText(division.quotient);
+    if (division.remainder != 0)
+        result += " remainder " + WholeNumberText(division.remainder);
+    WriteLine(block, OperatorSign(ptDivision), result);
+    return division.quotient;
+}
+
+std::int32_t DivisionRemainder(TProblemBlock block) { return Divide(block).remainder; }
+
+} // namespace practice
