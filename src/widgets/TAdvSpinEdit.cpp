@@ -309,6 +309,9 @@ void TAdvSpinEdit::stepBy(int steps)
     // In 64 bits, so stepping from the ends of the int range cannot overflow.
     const std::int64_t next = std::int64_t{value()} + steps;
     setValue(static_cast<int>(std::clamp<std::int64_t>(next, m_minimum, m_maximum)));
+    // As after entering: the next digit typed replaces the stepped number.
+    if (m_field->hasFocus())
+        m_field->selectAll();
 }
 
 void TAdvSpinEdit::repeatStep()

@@ -13,6 +13,11 @@ class TAdvSpinEdit : public QWidget
 public:
     // A field reading "1" with the range 1..6. The text sits in a QLineEdit child, which is
     // the focus proxy, so the field works as a tab stop and setFocus() focuses the text.
+    // Up/Down and the arrows step by 1, Page Up/Page Down by 10, from value() and clamped to
+    // the range; a step leaves the whole text selected. Typed characters other than digits,
+    // signs, the decimal and thousands separators and control keys are refused, and so is
+    // Enter; pasted text is taken as it is. Leaving the field for another control of the
+    // window replaces a number outside the range by the nearer bound.
     explicit TAdvSpinEdit(QWidget *parent = nullptr);
 
     // The text by the practice logic's integer conversion, not clamped to the range; the
