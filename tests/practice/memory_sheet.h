@@ -53,7 +53,7 @@ public:
     void SetSecondDigits(int count) override
     {
         const std::string text = practice::WholeNumberText(count < 1 ? 1 : count > 6 ? 6 : count);
-        events.push_back("SetSecondDigits " + text);
+        events.push_back(std::string("SetSecondDigits ").append(text));
         if (text == secondDigits)
             return;
         secondDigits = text;
