@@ -46,6 +46,15 @@ void TRadioGroup::setItems(const QStringList &items)
         m_group->addButton(button, static_cast<int>(i));
         m_buttons.append(button);
     }
+    // New children join the end of the window's focus chain; the options belong where the
+    // group stands, in their own order.
+    setFocusProxy(nullptr);
+    setFocusPolicy(Qt::TabFocus);
+    QWidget *previous = this;
+    for (QRadioButton *button : std::as_const(m_buttons)) {
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
     layOut();
     updateTabStop();
 }
@@ -120,10 +129,16 @@ void TRadioGroup::layOut()
 void TRadioGroup::updateTabStop()
 {
     // Tab reaches the group once, on the selected option (the first when none is); a click
-    // still focuses any option.
+    // still focuses any option. The group stands for that option, so setFocus() and
+    // setTabOrder() work on the group. Its own policy is set while it has no proxy, because
+    // a widget hands its focus policy on to its proxy.
+    setFocusProxy(nullptr);
+    setFocusPolicy(count() > 0 ? Qt::TabFocus : Qt::NoFocus);
     const int stop = std::max(0, itemIndex());
     for (int i = 0; i < count(); ++i)
         m_buttons.at(i)->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    if (count() > 0)
+        setFocusProxy(m_buttons.at(stop));
 }
 
 void TRadioGroup::onToggled(int, bool checked)

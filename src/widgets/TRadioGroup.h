@@ -13,7 +13,9 @@ class TRadioGroup : public QGroupBox
     Q_OBJECT
 
 public:
-    // An empty group with one column and nothing selected.
+    // An empty group with one column and nothing selected. Once it has options it is one tab
+    // stop, on the selected option (the first when none is), and the group's focus proxy is
+    // that option, so setFocus() and QWidget::setTabOrder() can name the group.
     explicit TRadioGroup(QWidget *parent = nullptr);
 
     // Replaces the options by one radio button per item, its text exactly the item, laid out in

@@ -49,11 +49,6 @@ struct Form {
 
     QPoint upArrow() const { return {spin->width() - 8, 5}; }
     QPoint downArrow() const { return {spin->width() - 8, spin->height() - 5}; }
-    QString focusName() const
-    {
-        QWidget *w = QApplication::focusWidget();
-        return w ? w->objectName() : QStringLiteral("<none>");
-    }
 };
 
 KeyStroke Text(const QString &text)
@@ -196,7 +191,7 @@ void TAdvSpinEditTest::typing()
     Send(keys);
     QCOMPARE(form.spin->text(), text);
     QCOMPARE(form.log.entries, log);
-    QCOMPARE(form.focusName(), QStringLiteral("spin"));
+    QCOMPARE(FocusName(), QStringLiteral("spin"));
 }
 
 void TAdvSpinEditTest::pasteIsNotFiltered()
@@ -329,7 +324,7 @@ void TAdvSpinEditTest::changeHandlerMovingTheFocus()
     Send(Typed("9"));
     QCOMPARE(form.log.entries, (QStringList{"changed:9", "changed:6"}));
     QCOMPARE(form.spin->text(), QStringLiteral("6"));
-    QCOMPARE(form.focusName(), QStringLiteral("after"));
+    QCOMPARE(FocusName(), QStringLiteral("after"));
 }
 
 void TAdvSpinEditTest::changeHandlerSettingTheValue()
@@ -384,7 +379,7 @@ void TAdvSpinEditTest::entrySelection()
         QTest::mousePress(text, button, {}, text->rect().center());
         QTest::mouseRelease(text, button, {}, text->rect().center());
     }
-    QCOMPARE(form.focusName(), QStringLiteral("spin"));
+    QCOMPARE(FocusName(), QStringLiteral("spin"));
     QCOMPARE(text->selectedText(), selected);
 }
 
@@ -411,7 +406,7 @@ void TAdvSpinEditTest::arrowsFocusTheFieldFirst()
     const QPoint arrow = up ? form.upArrow() : form.downArrow();
     QTest::mouseClick(form.spin, Qt::LeftButton, {}, arrow);
     QCOMPARE(form.log.entries, log);
-    QCOMPARE(form.focusName(), QStringLiteral("spin"));
+    QCOMPARE(FocusName(), QStringLiteral("spin"));
 
     form.log.entries.clear();
     QTest::mouseClick(form.spin, Qt::RightButton, {}, arrow);
@@ -474,12 +469,12 @@ void TAdvSpinEditTest::tabOrderAndFocusProxy()
     QVERIFY(ShowActive(form.window));
 
     form.spin->setFocus();
-    QCOMPARE(form.focusName(), QStringLiteral("spin"));
+    QCOMPARE(FocusName(), QStringLiteral("spin"));
     QVERIFY(form.spin->hasFocus());
     Send({Key(Qt::Key_Tab)});
-    QCOMPARE(form.focusName(), QStringLiteral("second"));
+    QCOMPARE(FocusName(), QStringLiteral("second"));
     Send({Key(Qt::Key_Backtab, Qt::ShiftModifier)});
-    QCOMPARE(form.focusName(), QStringLiteral("spin"));
+    QCOMPARE(FocusName(), QStringLiteral("spin"));
 }
 
 QTEST_MAIN(TAdvSpinEditTest)

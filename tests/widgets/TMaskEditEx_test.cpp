@@ -42,11 +42,6 @@ struct Form {
     }
 
     QWidget *named(const QString &name) { return window.findChild<QWidget *>(name); }
-    QString focusName() const
-    {
-        QWidget *w = QApplication::focusWidget();
-        return w ? w->objectName() : QStringLiteral("<none>");
-    }
 };
 
 } // namespace
@@ -109,12 +104,12 @@ void TMaskEditExTest::exitRule()
     Form form;
     QVERIFY(ShowActive(form.window));
     form.first->setFocus();
-    QCOMPARE(form.focusName(), QStringLiteral("first"));
+    QCOMPARE(FocusName(), QStringLiteral("first"));
     FocusOutReasons reasons(form.first);
 
     Perform(move, form.first, other.isEmpty() ? nullptr : form.named(other));
     QCOMPARE(form.log.entries, log);
-    QCOMPARE(form.focusName(), focus);
+    QCOMPARE(FocusName(), focus);
     QCOMPARE(reasons.seen.join(' '), focusOut);
 }
 
@@ -153,7 +148,7 @@ void TMaskEditExTest::exitAfterEverySingleMove()
     form.first->setFocus();
     for (qsizetype i = 0; i < keys.size(); ++i) {
         Send({keys.at(i)});
-        QCOMPARE(form.focusName(), focusAfterEach.at(i));
+        QCOMPARE(FocusName(), focusAfterEach.at(i));
         QCOMPARE(form.log.entries.join(' '), logAfterEach.at(i));
     }
 }
@@ -180,7 +175,7 @@ void TMaskEditExTest::messageBoxFromExitHandler()
     QVERIFY(boxShown);
     QCOMPARE(form.log.entries, QStringList{"exit:first"});
     QVERIFY(ShowActive(form.window));
-    QCOMPARE(form.focusName(), QStringLiteral("second"));
+    QCOMPARE(FocusName(), QStringLiteral("second"));
     QCOMPARE(form.log.entries, QStringList{"exit:first"});
 
     Send({Key(Qt::Key_Tab)});
@@ -197,7 +192,7 @@ void TMaskEditExTest::focusPassingThroughIsNoExit()
     form.first->setFocus();
 
     Send({Key(Qt::Key_Tab)});
-    QCOMPARE(form.focusName(), QStringLiteral("third"));
+    QCOMPARE(FocusName(), QStringLiteral("third"));
     QCOMPARE(form.log.entries, QStringList{"exit:first"});
     Send({Key(Qt::Key_Tab)});
     QCOMPARE(form.log.entries, (QStringList{"exit:first", "exit:third"}));
@@ -213,7 +208,7 @@ void TMaskEditExTest::enterTabOff()
     form.first->setFocus();
 
     Send({Key(Qt::Key_Return)});
-    QCOMPARE(form.focusName(), QStringLiteral("first"));
+    QCOMPARE(FocusName(), QStringLiteral("first"));
     QCOMPARE(returns, 1);
     QVERIFY(form.log.entries.isEmpty());
 }
@@ -253,7 +248,7 @@ void TMaskEditExTest::entrySelection()
     } else {
         QTest::mouseClick(form.second, Qt::LeftButton, {}, form.second->rect().center());
     }
-    QCOMPARE(form.focusName(), QStringLiteral("second"));
+    QCOMPARE(FocusName(), QStringLiteral("second"));
     QCOMPARE(form.second->selectedText(), selected);
 }
 
@@ -290,17 +285,17 @@ void TMaskEditExTest::tabSkipsHiddenFields()
     for (const QString &name : hidden)
         form.named(name)->hide();
     form.first->setFocus();
-    QStringList forward{form.focusName()};
+    QStringList forward{FocusName()};
     for (qsizetype i = 1; i < path.size(); ++i) {
         Send({Key(Qt::Key_Tab)});
-        forward.append(form.focusName());
+        forward.append(FocusName());
     }
     QCOMPARE(forward, path);
 
-    QStringList backward{form.focusName()};
+    QStringList backward{FocusName()};
     for (qsizetype i = 1; i < path.size(); ++i) {
         Send({Key(Qt::Key_Backtab, Qt::ShiftModifier)});
-        backward.prepend(form.focusName());
+        backward.prepend(FocusName());
     }
     QCOMPARE(backward, path);
 }

@@ -21,6 +21,13 @@ inline bool ShowActive(QWidget &window)
     return QTest::qWaitForWindowActive(&window);
 }
 
+// The object name of the widget that has the focus, "<none>" when none has.
+inline QString FocusName()
+{
+    QWidget *w = QApplication::focusWidget();
+    return w ? w->objectName() : QStringLiteral("<none>");
+}
+
 // One press and release of a key, with the text a keyboard would give it.
 struct KeyStroke {
     Qt::Key key = Qt::Key_unknown;
