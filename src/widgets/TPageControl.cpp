@@ -2,6 +2,7 @@
 
 #include "widgets/TTabSheet.h"
 
+#include <QEvent>
 #include <QTabBar>
 
 // The tab row: its tabs all of one size when the page control sets one.
@@ -40,7 +41,8 @@ TPageControl::TPageControl(QWidget *parent)
     m_tabRow->setFocusPolicy(Qt::StrongFocus);
     m_tabRow->setDrawBase(true);
     setTabBar(m_tabRow);
-    connect(this, &QTabWidget::currentChanged, this, &TPageControl::onCurrentChanged);
+    // While the window is hidden a new page gets no show event; the switch itself announces it.
+    connect(this, &QTabWidget::currentChanged, this, &TPageControl::announceActivePage);
 }
 
 void TPageControl::addPage(TTabSheet *page, const QString &caption)
@@ -48,6 +50,7 @@ void TPageControl::addPage(TTabSheet *page, const QString &caption)
     m_adding = true;
     const int index = addTab(page, caption);
     m_adding = false;
+    page->installEventFilter(this);
     if (m_tabTextColor.isValid())
         m_tabRow->setTabTextColor(index, m_tabTextColor);
     m_onDisplay = activePage();
@@ -87,11 +90,18 @@ void TPageControl::setTabTextColor(const QColor &color)
         m_tabRow->setTabTextColor(i, color);
 }
 
-void TPageControl::onCurrentChanged(int)
+bool TPageControl::eventFilter(QObject *watched, QEvent *event)
 {
-    // QTabWidget reports the new page after hiding the old one (where a focused field exits)
-    // and showing the new one, so the page's handler sees it visible and may move the focus
-    // into it.
+    // A page switch hides the old page (where a focused field exits), shows the new one and
+    // then moves the focus into it. Announcing the page while it is being shown lets its
+    // handler run as it appears and place the focus itself, before the switch would.
+    if (event->type() == QEvent::Show && watched == currentWidget())
+        announceActivePage();
+    return QTabWidget::eventFilter(watched, event);
+}
+
+void TPageControl::announceActivePage()
+{
     TTabSheet *page = activePage();
     if (m_adding || page == m_onDisplay)
         return;

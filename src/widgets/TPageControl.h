@@ -20,7 +20,9 @@ public:
     // The page on display, or nullptr when there is none.
     TTabSheet *activePage() const;
     // Puts `page` (one of ours) on display. When it was not on display already, its shown()
-    // runs to its end before this returns; a focused field on the old page exits first.
+    // runs to its end before this returns. A focused field on the old page exits first; the
+    // page is announced as it appears, before the focus would move into it, so the handler
+    // may place the focus on the page itself.
     void setActivePage(TTabSheet *page);
 
     // Every tab gets exactly this size; an invalid size restores the style's own sizes.
@@ -31,10 +33,13 @@ public:
     void setTabFont(const QFont &font);
     void setTabTextColor(const QColor &color);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     class TabRow;
 
-    void onCurrentChanged(int index);
+    void announceActivePage();
 
     TabRow *m_tabRow;
     TTabSheet *m_onDisplay = nullptr;

@@ -12,6 +12,7 @@ public:
 
 signals:
     // This page became the page on display (its tab was chosen, by the learner or by
-    // TPageControl::setActivePage). Never emitted while it already is, nor when it is added.
+    // TPageControl::setActivePage), emitted as it appears, after a focused field on the old
+    // page has exited. Never emitted while it already is on display, nor when it is added.
     void shown();
 };

@@ -1,0 +1,221 @@
+// The page control: a page's show event, the order of a field's exit and the page switch, and
+// the fixed tab size.
+
+#include "widgettest.h"
+#include "widgets/TMaskEditEx.h"
+#include "widgets/TPageControl.h"
+#include "widgets/TTabSheet.h"
+
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+// Two pages with two fields each; the handlers are connected after building, as the window
+// does.
+struct Form {
+    QWidget window;
+    TPageControl *pages = new TPageControl(&window);
+    TTabSheet *welcome = new TTabSheet;
+    TTabSheet *workspace = new TTabSheet;
+    TMaskEditEx *fieldA = new TMaskEditEx(welcome);
+    TMaskEditEx *fieldB = new TMaskEditEx(welcome);
+    TMaskEditEx *answer = new TMaskEditEx(workspace);
+    TMaskEditEx *remainder = new TMaskEditEx(workspace);
+    SignalLog log;
+
+    Form()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(pages);
+        for (auto [page, fields] : {std::pair{welcome, std::pair{fieldA, fieldB}},
+                                    std::pair{workspace, std::pair{answer, remainder}}}) {
+            auto *column = new QVBoxLayout(page);
+            column->addWidget(fields.first);
+            column->addWidget(fields.second);
+        }
+        fieldA->setObjectName(QStringLiteral("fieldA"));
+        fieldB->setObjectName(QStringLiteral("fieldB"));
+        answer->setObjectName(QStringLiteral("answer"));
+        remainder->setObjectName(QStringLiteral("remainder"));
+        pages->tabBar()->setObjectName(QStringLiteral("tabs"));
+        pages->setTabSize(QSize(294, 20));
+        pages->addPage(welcome, QStringLiteral("TALLIMO"));
+        pages->addPage(workspace, QStringLiteral("WORKSPACE"));
+        window.resize(600, 300);
+
+        QObject::connect(welcome, &TTabSheet::shown, log.recorder("shown:welcome"));
+        QObject::connect(workspace, &TTabSheet::shown, log.recorder("shown:workspace"));
+        for (TMaskEditEx *field : {fieldA, fieldB, answer, remainder})
+            QObject::connect(field, &TMaskEditEx::exited, log.recorder("exit:" + field->objectName()));
+    }
+
+    QPoint tabCentre(int index) const { return pages->tabBar()->tabRect(index).center(); }
+};
+
+} // namespace
+
+class TPageControlTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buildingShowsNothing();
+    void switching_data();
+    void switching();
+    void shownHandlerMovesTheFocusIn_data();
+    void shownHandlerMovesTheFocusIn();
+    void setActivePageIsSynchronous();
+    void shownHandlerSwitchingBack();
+    void everyTabHasTheSetSize();
+};
+
+void TPageControlTest::buildingShowsNothing()
+{
+    // Adding pages, even with a handler already connected, announces no page.
+    QWidget window;
+    TPageControl pages(&window);
+    auto *first = new TTabSheet;
+    int shown = 0;
+    QObject::connect(first, &TTabSheet::shown, [&] { ++shown; });
+    pages.addPage(first, QStringLiteral("TALLIMO"));
+    pages.addPage(new TTabSheet, QStringLiteral("WORKSPACE"));
+    QVERIFY(ShowActive(window));
+    QCOMPARE(shown, 0);
+    QCOMPARE(pages.activePage(), first);
+}
+
+void TPageControlTest::switching_data()
+{
+    QTest::addColumn<QString>("focusAt");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("log");
+    QTest::addColumn<QString>("page");
+
+    const QStringList judgedThenShown{"exit:fieldA", "shown:workspace"};
+    // a focused field on the old page is judged before the new page shows
+    QTest::newRow("tab click") << "fieldA" << "click tab 1" << judgedThenShown << "workspace";
+    QTest::newRow("Ctrl+Tab in a field") << "fieldA" << "Ctrl+Tab" << judgedThenShown << "workspace";
+    QTest::newRow("Ctrl+Shift+Tab in a field") << "fieldA" << "Ctrl+Shift+Tab" << judgedThenShown << "workspace";
+    QTest::newRow("program") << "fieldA" << "setActivePage 1" << judgedThenShown << "workspace";
+    // from the tab row
+    QTest::newRow("Right on the tab row") << "tabs" << "Right" << QStringList{"shown:workspace"} << "workspace";
+    QTest::newRow("Left on the first tab") << "tabs" << "Left" << QStringList() << "welcome";
+    QTest::newRow("Ctrl+Tab on the tab row") << "tabs" << "Ctrl+Tab" << QStringList{"shown:workspace"} << "workspace";
+    // the page already on display
+    QTest::newRow("click on the shown tab") << "fieldA" << "click tab 0" << QStringList{"exit:fieldA"} << "welcome";
+    QTest::newRow("program, page on display") << "fieldA" << "setActivePage 0" << QStringList() << "welcome";
+}
+
+void TPageControlTest::switching()
+{
+    QFETCH(QString, focusAt);
+    QFETCH(QString, how);
+    QFETCH(QStringList, log);
+    QFETCH(QString, page);
+
+    Form form;
+    QVERIFY(ShowActive(form.window));
+    form.window.findChild<QWidget *>(focusAt)->setFocus();
+    QCOMPARE(FocusName(), focusAt);
+
+    if (how.startsWith("click tab "))
+        QTest::mouseClick(form.pages->tabBar(), Qt::LeftButton, {}, form.tabCentre(how.back().digitValue()));
+    else if (how.startsWith("setActivePage "))
+        form.pages->setActivePage(how.back() == u'0' ? form.welcome : form.workspace);
+    else if (how == "Ctrl+Tab")
+        Send({Key(Qt::Key_Tab, Qt::ControlModifier)});
+    else if (how == "Ctrl+Shift+Tab")
+        Send({Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier)});
+    else
+        Send({Key(how == "Right" ? Qt::Key_Right : Qt::Key_Left)});
+
+    QCOMPARE(form.log.entries, log);
+    QCOMPARE(form.pages->activePage(), page == "welcome" ? form.welcome : form.workspace);
+    QVERIFY(form.pages->activePage()->isVisible());
+}
+
+void TPageControlTest::shownHandlerMovesTheFocusIn_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("tab click") << "click";
+    QTest::newRow("Ctrl+Tab") << "Ctrl+Tab";
+    QTest::newRow("program") << "program";
+}
+
+void TPageControlTest::shownHandlerMovesTheFocusIn()
+{
+    // The workspace deals as it appears and ends with the focus in its first field; the page
+    // control must leave the focus there and not first visit the field the page remembers
+    // (that would judge it).
+    QFETCH(QString, how);
+
+    Form form;
+    form.answer->setText(QStringLiteral("0"));
+    QObject::connect(form.workspace, &TTabSheet::shown, form.answer, [&] {
+        QVERIFY(form.workspace->isVisible());
+        form.answer->setFocus();
+    });
+    QVERIFY(ShowActive(form.window));
+    form.fieldB->setFocus();
+    const auto switchToWorkspace = [&] {
+        if (how == "click")
+            QTest::mouseClick(form.pages->tabBar(), Qt::LeftButton, {}, form.tabCentre(1));
+        else if (how == "Ctrl+Tab")
+            Send({Key(Qt::Key_Tab, Qt::ControlModifier)});
+        else
+            form.pages->setActivePage(form.workspace);
+    };
+
+    switchToWorkspace();
+    QCOMPARE(form.log.entries, (QStringList{"exit:fieldB", "shown:workspace"}));
+    QCOMPARE(FocusName(), QStringLiteral("answer"));
+    QCOMPARE(form.answer->selectedText(), QStringLiteral("0"));
+
+    // On to the remainder, away to the welcome page and back: the page remembers the
+    // remainder, but the handler's field gets the focus and the remainder is not judged again.
+    Send({Key(Qt::Key_Tab)});
+    form.pages->setActivePage(form.welcome);
+    QCOMPARE(FocusName(), QStringLiteral("fieldB"));
+    form.log.entries.clear();
+    switchToWorkspace();
+    QCOMPARE(form.log.entries, (QStringList{"exit:fieldB", "shown:workspace"}));
+    QCOMPARE(FocusName(), QStringLiteral("answer"));
+}
+
+void TPageControlTest::setActivePageIsSynchronous()
+{
+    Form form;
+    bool sawItOnDisplay = false;
+    QObject::connect(form.workspace, &TTabSheet::shown, form.workspace, [&] {
+        sawItOnDisplay = form.pages->activePage() == form.workspace;
+    });
+    form.pages->setActivePage(form.workspace);
+    QVERIFY(sawItOnDisplay);
+    QCOMPARE(form.log.entries, QStringList{"shown:workspace"});
+    form.pages->setActivePage(form.workspace);
+    QCOMPARE(form.log.entries, QStringList{"shown:workspace"});
+}
+
+void TPageControlTest::shownHandlerSwitchingBack()
+{
+    // A show handler may itself switch pages: each page is announced once, in order.
+    Form form;
+    QObject::connect(form.workspace, &TTabSheet::shown, form.pages, [&] { form.pages->setActivePage(form.welcome); });
+    QVERIFY(ShowActive(form.window));
+    form.pages->setActivePage(form.workspace);
+    QCOMPARE(form.log.entries, (QStringList{"shown:workspace", "shown:welcome"}));
+    QCOMPARE(form.pages->activePage(), form.welcome);
+}
+
+void TPageControlTest::everyTabHasTheSetSize()
+{
+    Form form;
+    QVERIFY(ShowActive(form.window));
+    for (int i = 0; i < form.pages->count(); ++i)
+        QCOMPARE(form.pages->tabBar()->tabRect(i).size(), QSize(294, 20));
+}
+
+QTEST_MAIN(TPageControlTest)
+#include "TPageControl_test.moc"
