@@ -1,0 +1,523 @@
+#include "frmMain.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "widgets/TAdvSpinEdit.h"
+#include "widgets/TBitBtn.h"
+#include "widgets/THTMLabel.h"
+#include "widgets/TImage.h"
+#include "widgets/TMaskEditEx.h"
+#include "widgets/TPageControl.h"
+#include "widgets/TPanel.h"
+#include "widgets/TRadioGroup.h"
+#include "widgets/TShape.h"
+#include "widgets/TSpeedButton.h"
+#include "widgets/TStatusBar.h"
+#include "widgets/TTabSheet.h"
+#include "widgets/win1252.h"
+
+using practice::TBlockField;
+
+namespace {
+
+// The window's client area: 600 x 484 outside, less the sizeable frame and the caption.
+constexpr QSize ClientSize{592, 457};
+constexpr int StatusBarHeight = 19;
+
+// Windows colours of the layout.
+const QColor clBlue{0x00, 0x00, 0xFF};
+const QColor clNavy{0x00, 0x00, 0x80};
+const QColor clGreen{0x00, 0x80, 0x00};
+const QColor clRed{0xFF, 0x00, 0x00};
+const QColor clBlack{0x00, 0x00, 0x00};
+const QColor clSilver{0xC0, 0xC0, 0xC0};
+
+// The first installed family of a preferred face and its nearest free stand-in.
+QString InstalledFamily(const QString &preferred, const QString &standIn)
+{
+    return QFontDatabase::families().contains(preferred) ? preferred : standIn;
+}
+
+// Verdana (or DejaVu Sans) at 8 point for 96 dots per inch: 11 pixels high.
+QFont VerdanaFont(bool bold = false)
+{
+    QFont font(InstalledFamily(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")));
+    font.setPixelSize(11);
+    font.setBold(bold);
+    return font;
+}
+
+QFont GaramondFont()
+{
+    QFont font(InstalledFamily(QStringLiteral("Garamond"), QStringLiteral("EB Garamond")));
+    font.setPixelSize(11);
+    return font;
+}
+
+// The font colour of a control and, through the palette, of the children that inherit it.
+void SetFontColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+template <typename T>
+T *Make(QWidget *parent, const QString &name, QRect geometry)
+{
+    auto *widget = new T(parent);
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+// A label sized to its text, as labels are.
+QLabel *MakeLabel(QWidget *parent, const QString &name, QPoint at, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+// The welcome page's pictures.
+struct TPictureSpec {
+    const char *name;
+    QRect geometry;
+    const char *resource;
+    bool centred;
+};
+constexpr TPictureSpec WelcomePictures[] = {
+    {"Image6", {8, 8, 569, 49}, ":/assets/banner.jpg", true},
+    {"Image1", {48, 96, 100, 101}, ":/assets/addition.jpg", false},
+    {"Image3", {168, 96, 100, 101}, ":/assets/subtraction.jpg", false},
+    {"Image4", {48, 191, 100, 101}, ":/assets/multiplication.jpg", false},
+    {"Image2", {168, 191, 100, 101}, ":/assets/division.jpg", false},
+    {"Image5", {376, 80, 170, 225}, ":/assets/cover.jpg", false},
+};
+
+// The flat buttons over the operation pictures, SpeedButton1 ... SpeedButton4 in this order.
+struct TSpeedButtonSpec {
+    const char *name;
+    QRect geometry;
+};
+constexpr TSpeedButtonSpec SpeedButtons[] = {
+    {"SpeedButton1", {168, 120, 97, 73}}, // subtraction
+    {"SpeedButton2", {56, 120, 89, 73}},  // addition
+    {"SpeedButton3", {54, 211, 89, 81}},  // multiplication
+    {"SpeedButton4", {175, 211, 89, 81}}, // division
+};
+
+// The problem blocks: one column per letter, two rows; y positions of each element per row.
+constexpr int BlockColumnX[] = {42, 146, 250, 354, 458};
+constexpr int BlockWidth = 80;
+struct TBlockRowY {
+    int first, second, rule, answer, bar, remainder;
+};
+constexpr TBlockRowY BlockRows[] = {
+    {16, 40, 64, 72, 96, 120},     // upper row, A-E
+    {160, 184, 208, 216, 240, 266}, // lower row, F-J
+};
+constexpr const char *RuleShapeNames[] = {"Shape3",  "Shape4",  "Shape6",  "Shape7",  "Shape10",
+                                          "Shape12", "Shape13", "Shape16", "Shape17", "Shape20"};
+
+std::size_t BlockIndex(char letter) { return static_cast<std::size_t>(letter - 'A'); }
+
+// Control names carry the block's letter; block A's first operand alone is spelled "addA1".
+QString BlockControlName(const char *prefix, char letter, const char *suffix)
+{
+    if (letter == 'A' && QByteArrayView(prefix) == "Add" && QByteArrayView(suffix) == "1")
+        return QStringLiteral("addA1");
+    return QString::fromLatin1(prefix) + QLatin1Char(letter) + QString::fromLatin1(suffix);
+}
+
+QColor MarkFill(practice::TBlockMark mark)
+{
+    const std::uint32_t bgr = practice::MarkColour(mark);
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tallimo"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(QIcon(QStringLiteral(":/assets/tallimo.ico")));
+    setFont(VerdanaFont());
+    SetFontColour(this, clBlack);
+    resize(ClientSize);
+
+    PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"),
+                                      {0, 0, ClientSize.width(), ClientSize.height() - StatusBarHeight});
+    PageControl1->setTabFont(VerdanaFont(true));
+    PageControl1->setTabTextColor(clBlue);
+    PageControl1->setTabSize(QSize(294, 20));
+
+    TabSheet1 = new TTabSheet;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    SetFontColour(TabSheet1, clBlue);
+    TabSheet2 = new TTabSheet;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
+    PageControl1->addPage(TabSheet1, QStringLiteral("TALLIMO"));
+    PageControl1->addPage(TabSheet2, QStringLiteral("WORKSPACE"));
+    BuildWelcomePage();
+    BuildWorkspacePage();
+
+    StatusBar1 = Make<TStatusBar>(this, QStringLiteral("StatusBar1"),
+                                  {0, ClientSize.height() - StatusBarHeight, ClientSize.width(), StatusBarHeight});
+    StatusBar1->addPanel(250);
+    StatusBar1->addPanel(0);
+    StatusBar1->setPanelText(1, QStringLiteral("Use 'Tab' to move to next answer block"));
+
+    BuildTabOrder();
+    PageControl1->setActivePage(TabSheet1);
+    ConnectHandlers();
+    FormCreate();
+}
+
+void TForm1::BuildWelcomePage()
+{
+    // The white ground fills the page whatever its size; every other control lies over it.
+    auto *ground = new TShape(TabSheet1);
+    ground->setObjectName(QStringLiteral("Shape1"));
+    auto *layout = new QVBoxLayout(TabSheet1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(ground);
+
+    auto *frame = Make<TShape>(TabSheet1, QStringLiteral("Shape2"), {32, 80, 257, 243});
+    frame->setBrushStyle(Qt::NoBrush);
+    frame->setPen(clSilver, Qt::DashDotDotLine);
+
+    for (const TPictureSpec &spec : WelcomePictures) {
+        auto *picture = Make<TImage>(TabSheet1, QString::fromLatin1(spec.name), spec.geometry);
+        picture->setCenter(spec.centred);
+        picture->setPicture(QString::fromLatin1(spec.resource));
+    }
+    for (std::size_t i = 0; i < speedButtons_.size(); ++i)
+        speedButtons_[i] = Make<TSpeedButton>(TabSheet1, QString::fromLatin1(SpeedButtons[i].name),
+                                              SpeedButtons[i].geometry);
+
+    HTMLabel1 = Make<THTMLabel>(TabSheet1, QStringLiteral("HTMLabel1"), {232, 364, 121, 13});
+    HTMLabel1->setFont(GaramondFont());
+    SetFontColour(HTMLabel1, clRed);
+    HTMLabel1->setURLColor(clBlue);
+    const QString address = QString::fromLatin1(ProductAddress);
+    HTMLabel1->setHTMLText(QStringLiteral("<a href=\"https://%1/\">%1</a>").arg(address));
+}
+
+void TForm1::BuildWorkspacePage()
+{
+    ptype = Make<TRadioGroup>(TabSheet2, QStringLiteral("ptype"), {0, 0, 433, 55});
+    ptype->setTitle(QStringLiteral("Practice Type"));
+    ptype->setColumns(4);
+    ptype->setItems({QStringLiteral("Addition"), QStringLiteral("Subtraction"), QStringLiteral("Multiplication"),
+                     QStringLiteral("Division")});
+    ptype->setItemIndex(practice::ptAddition);
+    SetFontColour(ptype, clBlack);
+
+    Panel2 = Make<TPanel>(TabSheet2, QStringLiteral("Panel2"), {440, 5, 143, 50});
+    SetFontColour(Panel2, clBlack);
+    MakeLabel(Panel2, QStringLiteral("Label1"), {18, 3}, QStringLiteral("# Generated Digits"));
+    DAdd = Make<TAdvSpinEdit>(Panel2, QStringLiteral("DAdd"), {22, 21, 41, 22});
+    lblX = MakeLabel(Panel2, QStringLiteral("lblX"), {70, 24}, QStringLiteral("+"));
+    DAdd2 = Make<TAdvSpinEdit>(Panel2, QStringLiteral("DAdd2"), {86, 21, 41, 22});
+    for (TAdvSpinEdit *digits : {DAdd, DAdd2}) {
+        digits->setRange(1, 6);
+        digits->setValue(1);
+        digits->lineEdit()->setObjectName(QString()); // the field answers to its spin field's name
+    }
+
+    Panel1 = Make<TPanel>(TabSheet2, QStringLiteral("Panel1"), {0, 68, 584, 340});
+    SetFontColour(Panel1, clBlue);
+    for (std::size_t i = 0; i < practice::BlockLetters.size(); ++i)
+        BuildBlock(i, practice::BlockLetters[i]);
+
+    Label8 = MakeLabel(Panel1, QStringLiteral("Label8"), {42, 105}, QStringLiteral("Remainder"));
+    Label10 = MakeLabel(Panel1, QStringLiteral("Label10"), {42, 249}, QStringLiteral("Remainder"));
+    for (QLabel *heading : {Label8, Label10}) {
+        heading->setFont(VerdanaFont(true));
+        heading->resize(70, 13);
+        SetFontColour(heading, clNavy);
+        heading->hide();
+    }
+    QLabel *lastAnswer = MakeLabel(Panel1, QStringLiteral("Label13"), {42, 307}, QStringLiteral("Last answer:"));
+    lastAnswer->setFont(VerdanaFont(true));
+    lblAddRes = MakeLabel(Panel1, QStringLiteral("lblAddRes"), {135, 307}, QString());
+
+    AddReset = Make<TBitBtn>(Panel1, QStringLiteral("AddReset"), {458, 302, 81, 25});
+    AddReset->setText(QStringLiteral("AGAIN"));
+    AddReset->setGlyph(QImage(QStringLiteral(":/assets/again.png")), QImage(QStringLiteral(":/assets/again@2x.png")));
+}
+
+// One block: its column of controls at the letter's column and row.
+void TForm1::BuildBlock(std::size_t index, char letter)
+{
+    const int x = BlockColumnX[index % 5];
+    const TBlockRowY &row = BlockRows[index / 5];
+    TBlockControls &block = blocks_[index];
+
+    auto makeEdit = [&](const QString &name, int y, const QString &text) {
+        auto *edit = Make<TMaskEditEx>(Panel1, name, {x, y, BlockWidth, 21});
+        edit->setAlignement(Qt::AlignRight);
+        edit->setText(text);
+        return edit;
+    };
+    block.first = makeEdit(BlockControlName("Add", letter, "1"), row.first, QStringLiteral("0"));
+    block.second = makeEdit(BlockControlName("Add", letter, "2"), row.second, QStringLiteral("0"));
+    block.rule = Make<TShape>(Panel1, QString::fromLatin1(RuleShapeNames[index]), {x, row.rule, BlockWidth, 1});
+    block.answer = makeEdit(BlockControlName("Add", letter, "3"), row.answer, QString());
+    block.bar = Make<TShape>(Panel1, BlockControlName("shp", letter, ""), {x, row.bar, BlockWidth, 6});
+    block.remainder = makeEdit(BlockControlName("DivR", letter, ""), row.remainder, QStringLiteral("0"));
+    SetFontColour(block.remainder, clGreen);
+    block.remainder->hide();
+}
+
+// The learner's path: the tab row, the type choice, each answer and its remainder, "AGAIN",
+// the operands, and the two digit counts. Hidden fields are skipped by the focus chain.
+void TForm1::BuildTabOrder()
+{
+    std::vector<QWidget *> order{PageControl1->tabBar(), ptype};
+    for (const TBlockControls &block : blocks_) {
+        order.push_back(block.answer);
+        order.push_back(block.remainder);
+    }
+    order.push_back(AddReset);
+    for (const TBlockControls &block : blocks_) {
+        order.push_back(block.first);
+        order.push_back(block.second);
+    }
+    order.push_back(DAdd);
+    order.push_back(DAdd2);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::ConnectHandlers()
+{
+    const std::array<void (TForm1::*)(), 4> clicks{&TForm1::SpeedButton1Click, &TForm1::SpeedButton2Click,
+                                                   &TForm1::SpeedButton3Click, &TForm1::SpeedButton4Click};
+    for (std::size_t i = 0; i < speedButtons_.size(); ++i)
+        connect(speedButtons_[i], &TSpeedButton::clicked, this, [this, handler = clicks[i]] {
+            Guarded([this, handler] { (this->*handler)(); });
+        });
+    connect(ptype, &TRadioGroup::clicked, this, [this] { Guarded([this] { ptypeClick(); }); });
+    connect(TabSheet2, &TTabSheet::shown, this, [this] { Guarded([this] { TabSheet2Show(); }); });
+    for (TAdvSpinEdit *digits : {DAdd, DAdd2})
+        connect(digits, &TAdvSpinEdit::changed, this, [this] { Guarded([this] { DAddChange(); }); });
+    connect(AddReset, &TBitBtn::clicked, this, [this] { Guarded([this] { AddResetClick(); }); });
+    for (std::size_t i = 0; i < blocks_.size(); ++i) {
+        const char letter = practice::BlockLetters[i];
+        connect(blocks_[i].answer, &TMaskEditEx::exited, this,
+                [this, letter] { Guarded([this, letter] { AnswerExit(letter); }); });
+        connect(blocks_[i].remainder, &TMaskEditEx::exited, this,
+                [this, letter] { Guarded([this, letter] { RemainderExit(letter); }); });
+    }
+}
+
+// --- handlers -------------------------------------------------------------------------------
+
+void TForm1::FormCreate()
+{
+    practice::Randomize();
+    ReadDecimalSeparator();
+}
+
+void TForm1::SpeedButton1Click() { ShowPractice(practice::ptSubtraction); }
+void TForm1::SpeedButton2Click() { ShowPractice(practice::ptAddition); }
+void TForm1::SpeedButton3Click() { ShowPractice(practice::ptMultiplication); }
+void TForm1::SpeedButton4Click() { ShowPractice(practice::ptDivision); }
+
+// Showing the workspace deals for the type still selected; selecting the picture's type then deals
+// again only when the selection really changes.
+void TForm1::ShowPractice(practice::TPracticeType type)
+{
+    Nested([this] { PageControl1->setActivePage(TabSheet2); });
+    lblX->setText(FromWin1252(practice::OperatorSign(type)));
+    lblX->adjustSize();
+    Nested([this, type] { ptype->setItemIndex(type); });
+}
+
+void TForm1::ptypeClick()
+{
+    const bool division = ptype->itemIndex() >= practice::ptDivision;
+    for (QLabel *heading : {Label8, Label10})
+        heading->setVisible(division);
+    for (TBlockControls &block : blocks_)
+        block.remainder->setVisible(division);
+    lblX->setText(FromWin1252(practice::OperatorSign(ptype->itemIndex())));
+    lblX->adjustSize();
+    practice::GenerateSheet(*this);
+}
+
+void TForm1::TabSheet2Show() { practice::GenerateSheet(*this); }
+void TForm1::DAddChange() { practice::GenerateSheet(*this); }
+void TForm1::AddResetClick() { practice::GenerateSheet(*this); }
+
+void TForm1::AnswerExit(char letter) { practice::CheckAnswer(TPracticeSheet::Block(letter), tally_); }
+void TForm1::RemainderExit(char letter) { practice::CheckDivision(TPracticeSheet::Block(letter), tally_); }
+
+// --- the error boundary ---------------------------------------------------------------------
+
+void TForm1::Guarded(const std::function<void()> &handler)
+{
+    ++handlerDepth_;
+    try {
+        handler();
+    } catch (...) {
+        // Inside an outer handler the failure goes on to the setting that ran this one (Nested).
+        if (!nestedFailure_)
+            nestedFailure_ = std::current_exception();
+    }
+    --handlerDepth_;
+    if (handlerDepth_ > 0 || !nestedFailure_)
+        return;
+    try {
+        std::rethrow_exception(std::exchange(nestedFailure_, nullptr));
+    } catch (const std::exception &error) {
+        ShowError(error);
+    } catch (...) {
+        ShowError(std::runtime_error("Unknown error"));
+    }
+}
+
+void TForm1::Nested(const std::function<void()> &setting)
+{
+    setting();
+    if (nestedFailure_)
+        std::rethrow_exception(std::exchange(nestedFailure_, nullptr));
+}
+
+void TForm1::ShowError(const std::exception &error)
+{
+    QString message = FromWin1252(error.what());
+    if (!message.isEmpty() && message.back().unicode() > u'.')
+        message += QLatin1Char('.');
+    // A message quoting a pasted text of megabytes would take the box minutes to lay out: show
+    // its beginning and its end.
+    constexpr qsizetype shownEnds = 500;
+    if (message.size() > 2 * shownEnds + 1)
+        message = message.left(shownEnds) + QChar(0x2026) + message.right(shownEnds);
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok,
+                    this);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    // Hand the activation back to the window, whose focused field gets the focus again (not an exit).
+    activateWindow();
+}
+
+// --- the sheet over the controls -------------------------------------------------------------
+
+TForm1::TBlockControls &TForm1::Block(char letter) { return blocks_.at(BlockIndex(letter)); }
+const TForm1::TBlockControls &TForm1::Block(char letter) const { return blocks_.at(BlockIndex(letter)); }
+
+TMaskEditEx *TForm1::FieldControl(char letter, TBlockField field) const
+{
+    const TBlockControls &block = Block(letter);
+    switch (field) {
+    case TBlockField::First: return block.first;
+    case TBlockField::Second: return block.second;
+    case TBlockField::Answer: return block.answer;
+    case TBlockField::Remainder: break;
+    }
+    return block.remainder;
+}
+
+int TForm1::PracticeType() const { return ptype->itemIndex(); }
+int TForm1::FirstDigits() const { return DAdd->value(); }
+int TForm1::SecondDigits() const { return DAdd2->value(); }
+
+void TForm1::SetSecondDigits(int count)
+{
+    Nested([this, count] { DAdd2->setValue(count); });
+}
+
+std::string TForm1::Field(char letter, TBlockField field) const
+{
+    return ToWin1252(FieldControl(letter, field)->text());
+}
+
+void TForm1::SetField(char letter, TBlockField field, const std::string &text)
+{
+    FieldControl(letter, field)->setText(FromWin1252(text));
+}
+
+void TForm1::SetMark(char letter, practice::TBlockMark mark) { Block(letter).bar->setBrushColor(MarkFill(mark)); }
+
+void TForm1::SetLastAnswer(const std::string &line)
+{
+    lblAddRes->setText(FromWin1252(line));
+    lblAddRes->adjustSize();
+}
+
+void TForm1::SetScoreLine(const std::string &line) { StatusBar1->setPanelText(0, FromWin1252(line)); }
+
+// Moving the focus can run the exit handlers of the field that had it.
+void TForm1::FocusFirstAnswer()
+{
+    Nested([this] { Block('A').answer->setFocus(Qt::OtherFocusReason); });
+}
+
+void TForm1::ProcessPendingMessages()
+{
+    Nested([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+}
+
+// --- window events ----------------------------------------------------------------------------
+
+// Only the page control and the status bar follow the window's size.
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    const QSize size = event->size();
+    PageControl1->setGeometry(0, 0, size.width(), size.height() - StatusBarHeight);
+    StatusBar1->setGeometry(0, size.height() - StatusBarHeight, size.width(), StatusBarHeight);
+    QWidget::resizeEvent(event);
+}
+
+// The first time the window shows: centred on the desktop, the focus on the tab row.
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    if (const QScreen *screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    PageControl1->tabBar()->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        ReadDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+// The user's decimal symbol, or a full stop when it is not one Windows-1252 character.
+void TForm1::ReadDecimalSeparator()
+{
+    const std::string symbol = ToWin1252(QLocale::system().decimalPoint());
+    practice::SetDecimalSeparator(symbol.size() == 1 && symbol != "?" ? symbol[0] : '.');
+}

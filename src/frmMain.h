@@ -1,0 +1,122 @@
+#pragma once
+// The main window: a welcome page with the four operation pictures and a workspace page with the
+// sheet of ten problem blocks. The window's controls are the sheet's storage: TForm1 implements
+// the practice logic's sheet interface over them, and its handlers call the practice logic.
+
+#include <QWidget>
+
+#include <array>
+#include <exception>
+#include <functional>
+
+#include "practice/practice.h"
+
+class QLabel;
+class TBitBtn;
+class TAdvSpinEdit;
+class THTMLabel;
+class TImage;
+class TMaskEditEx;
+class TPageControl;
+class TPanel;
+class TRadioGroup;
+class TShape;
+class TSpeedButton;
+class TStatusBar;
+class TTabSheet;
+
+class TForm1 : public QWidget, public practice::TPracticeSheet {
+public:
+    // Builds the whole window from its layout and seeds the random generator; no handler runs
+    // while it is being built. The window opens on the welcome page.
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // The product's web address, shown and opened by the welcome page's link.
+    static constexpr const char *ProductAddress = "www.tallimo.example";
+
+    // The practice sheet over the controls (texts converted to and from Windows-1252 here).
+    int PracticeType() const override;
+    int FirstDigits() const override;
+    int SecondDigits() const override;
+    void SetSecondDigits(int count) override;
+    std::string Field(char letter, practice::TBlockField field) const override;
+    void SetField(char letter, practice::TBlockField field, const std::string &text) override;
+    void SetMark(char letter, practice::TBlockMark mark) override;
+    void SetLastAnswer(const std::string &line) override;
+    void SetScoreLine(const std::string &line) override;
+    void FocusFirstAnswer() override;
+    void ProcessPendingMessages() override;
+
+    const practice::TScoreTally &Tally() const { return tally_; }
+
+    // Handlers, named after their control and event.
+    void FormCreate();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void ptypeClick();
+    void TabSheet2Show();
+    void DAddChange();
+    void AddResetClick();
+    // The exit handlers of the answer fields (AddA3 ... AddJ3) and remainder fields (DivRA ... DivRJ).
+    void AnswerExit(char letter);
+    void RemainderExit(char letter);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct TBlockControls {
+        TMaskEditEx *first = nullptr;
+        TMaskEditEx *second = nullptr;
+        TShape *rule = nullptr;
+        TMaskEditEx *answer = nullptr;
+        TShape *bar = nullptr;
+        TMaskEditEx *remainder = nullptr;
+    };
+
+    void BuildWelcomePage();
+    void BuildWorkspacePage();
+    void BuildBlock(std::size_t column, char letter);
+    void BuildTabOrder();
+    void ConnectHandlers();
+    void ShowPractice(practice::TPracticeType type);
+    TBlockControls &Block(char letter);
+    const TBlockControls &Block(char letter) const;
+    TMaskEditEx *FieldControl(char letter, practice::TBlockField field) const;
+
+    // Runs one handler inside the window's error boundary: a failure of the practice logic ends the
+    // handler and is shown in the error box. A handler nested inside another (a setting that runs
+    // a handler before it returns) hands its failure on to the setting, as if it had raised there.
+    void Guarded(const std::function<void()> &handler);
+    // Makes a setting that runs a handler to its end, then raises what that handler raised.
+    void Nested(const std::function<void()> &setting);
+    void ShowError(const std::exception &error);
+    void ReadDecimalSeparator();
+
+    practice::TScoreTally tally_;
+    int handlerDepth_ = 0;
+    std::exception_ptr nestedFailure_;
+    bool placed_ = false;
+
+    TPageControl *PageControl1 = nullptr;
+    TTabSheet *TabSheet1 = nullptr;
+    TTabSheet *TabSheet2 = nullptr;
+    TStatusBar *StatusBar1 = nullptr;
+    std::array<TSpeedButton *, 4> speedButtons_{}; // SpeedButton1 ... SpeedButton4
+    THTMLabel *HTMLabel1 = nullptr;
+    TRadioGroup *ptype = nullptr;
+    TPanel *Panel1 = nullptr;
+    TPanel *Panel2 = nullptr;
+    TAdvSpinEdit *DAdd = nullptr;
+    TAdvSpinEdit *DAdd2 = nullptr;
+    QLabel *lblX = nullptr;
+    QLabel *Label8 = nullptr;
+    QLabel *Label10 = nullptr;
+    QLabel *lblAddRes = nullptr;
+    TBitBtn *AddReset = nullptr;
+    std::array<TBlockControls, practice::BlockLetters.size()> blocks_{};
+};

@@ -1,0 +1,337 @@
+// The learner's whole road through the window, with real key presses and mouse clicks: picking an
+// operation, answering right, wrong and not at all, division through the remainder fields, "AGAIN",
+// digit counts, leaving the workspace and coming back, and the error box.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <optional>
+
+#include "frmMain.h"
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+    TForm1 *form = nullptr;
+
+    template <typename T = QWidget>
+    T *Find(const QString &name) const
+    {
+        T *widget = form->findChild<T *>(name);
+        if (!widget)
+            qFatal("no control named %s", qPrintable(name));
+        return widget;
+    }
+    QLineEdit *Edit(const QString &name) const
+    {
+        if (auto *edit = qobject_cast<QLineEdit *>(Find(name)))
+            return edit;
+        return Find(name)->findChild<QLineEdit *>();
+    }
+    static QString FirstName(QChar letter)
+    {
+        return letter == u'A' ? QStringLiteral("addA1") : (QStringLiteral("Add") + letter + u'1');
+    }
+    QString Text(const QString &name) const { return Edit(name)->text(); }
+    QString Operand(QChar letter, int which) const
+    {
+        return Text(which == 1 ? FirstName(letter) : (QStringLiteral("Add") + letter + u'2'));
+    }
+    QString FocusName() const
+    {
+        QWidget *focus = QApplication::focusWidget();
+        while (focus && focus->objectName().isEmpty())
+            focus = focus->parentWidget();
+        return focus ? focus->objectName() : QString();
+    }
+    QString ScoreLine() const { return Find(QStringLiteral("StatusBar1"))->findChildren<QLabel *>().first()->text(); }
+    QString LastAnswer() const { return Find<QLabel>(QStringLiteral("lblAddRes"))->text(); }
+    QTabWidget *Pages() const { return Find<QTabWidget>(QStringLiteral("PageControl1")); }
+    QString PageShown() const { return Pages()->currentWidget()->objectName(); }
+
+    // The colour the indicator bar of a block shows inside its frame.
+    QColor Mark(QChar letter) const
+    {
+        QWidget *bar = Find((QStringLiteral("shp") + letter));
+        return bar->grab().toImage().pixelColor(bar->width() / 2, bar->height() / 2);
+    }
+
+    void ClickPicture(const char *button) { QTest::mouseClick(Find(QString::fromLatin1(button)), Qt::LeftButton); }
+    void Type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    void FocusField(const QString &name) { Edit(name)->setFocus(Qt::TabFocusReason); }
+
+    // Answers to the operands as dealt.
+    qint64 Value(QChar letter, int which) const { return Operand(letter, which).toLongLong(); }
+
+    // Closes the next error box and records its caption and text.
+    struct Box {
+        QString caption, text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool othersDisabled = false;
+    };
+    std::optional<Box> box;
+    void ExpectErrorBox()
+    {
+        box.reset();
+        QTimer::singleShot(0, this, [this] { CloseBox(); });
+    }
+    void CloseBox()
+    {
+        auto *dialog = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, this, [this] { CloseBox(); });
+            return;
+        }
+        box = Box{dialog->windowTitle(), dialog->text(), dialog->icon(), !form->isEnabled() || QApplication::activeModalWidget() == dialog};
+        dialog->accept();
+    }
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("TLM")); }
+    void init()
+    {
+        form = new TForm1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        practice::RandSeed(1234);
+    }
+    void cleanup()
+    {
+        delete form;
+        form = nullptr;
+    }
+
+    void startsOnTheWelcomePageUndealt()
+    {
+        QCOMPARE(PageShown(), QStringLiteral("TabSheet1"));
+        QCOMPARE(QApplication::focusWidget(), Pages()->tabBar());
+        QCOMPARE(Operand('A', 1), QStringLiteral("0"));
+        QCOMPARE(ScoreLine(), QString());
+    }
+
+    // Each picture opens the workspace with a fresh sheet of its type.
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<bool>("remainders");
+        QTest::newRow("addition") << "SpeedButton2" << "+" << false;
+        QTest::newRow("subtraction") << "SpeedButton1" << "-" << false;
+        QTest::newRow("multiplication") << "SpeedButton3" << "x" << false;
+        QTest::newRow("division") << "SpeedButton4" << QStringLiteral("\u00F7") << true;
+    }
+    void pictures()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, sign);
+        QFETCH(bool, remainders);
+        ClickPicture(qPrintable(button));
+        QCOMPARE(PageShown(), QStringLiteral("TabSheet2"));
+        QCOMPARE(Find<QLabel>(QStringLiteral("lblX"))->text(), sign);
+        QCOMPARE(FocusName(), QStringLiteral("AddA3"));
+        QCOMPARE(Find(QStringLiteral("Label8"))->isVisible(), remainders);
+        QCOMPARE(Find(QStringLiteral("DivRJ"))->isVisible(), remainders);
+        for (int i = 0; i < 10; ++i) {
+            const QChar letter(u'A' + i);
+            QVERIFY(Operand(letter, 1).size() == 1 && Operand(letter, 1) != QLatin1String("0"));
+            QCOMPARE(Text((QStringLiteral("DivR") + letter)), QStringLiteral("0"));
+        }
+    }
+
+    void rightWrongAndUnanswered()
+    {
+        ClickPicture("SpeedButton2");
+        const qint64 sum = Value('A', 1) + Value('A', 2);
+        Type(QString::number(sum));
+        Key(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("AddB3"));
+        QCOMPARE(Mark('A'), QColor(0, 0x80, 0));
+        QCOMPARE(LastAnswer(), QStringLiteral("%1 + %2 = %3").arg(Operand('A', 1), Operand('A', 2)).arg(sum));
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 1 [ 100% ]"));
+
+        Key(Qt::Key_Tab); // block B left empty: not judged
+        QCOMPARE(Mark('B'), QColor(Qt::white));
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 1 [ 100% ]"));
+
+        Type(QString::number(Value('C', 1) + Value('C', 2) + 1));
+        Key(Qt::Key_Return); // Enter moves on as Tab does
+        QCOMPARE(FocusName(), QStringLiteral("AddD3"));
+        QCOMPARE(Mark('C'), QColor(Qt::red));
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 2 [ 50% ]"));
+
+        // Back to block A with Shift+Tab and out again: judged once more.
+        FocusField(QStringLiteral("AddA3"));
+        Key(Qt::Key_Backtab);
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 2 from 3 [ 66% ]"));
+    }
+
+    void divisionThroughTheRemainderFields()
+    {
+        ClickPicture("SpeedButton4");
+        const qint64 first = Value('A', 1), second = Value('A', 2);
+        Type(QString::number(first / second));
+        Key(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("DivRA"));
+        QCOMPARE(ScoreLine(), QString()); // leaving the answer judges nothing in division
+        // Entering the remainder selects its "0", so typing replaces it.
+        Type(QString::number(first % second));
+        Key(Qt::Key_Tab);
+        QCOMPARE(FocusName(), QStringLiteral("AddB3"));
+        QCOMPARE(Mark('A'), QColor(0, 0x80, 0));
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 1 [ 100% ]"));
+        QVERIFY(LastAnswer().startsWith(QStringLiteral("%1 \u00F7 %2 = ").arg(first).arg(second)));
+    }
+
+    void againJudgesThenDeals()
+    {
+        ClickPicture("SpeedButton3");
+        const QString before = Operand('A', 1) + Operand('A', 2) + Operand('J', 1);
+        Type(QString::number(Value('A', 1) * Value('A', 2)));
+        QTest::mouseClick(Find(QStringLiteral("AddReset")), Qt::LeftButton);
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 1 [ 100% ]"));
+        QCOMPARE(LastAnswer(), QString()); // the deal after the judgement empties the line
+        QCOMPARE(Mark('A'), QColor(Qt::white));
+        QCOMPARE(Text(QStringLiteral("AddA3")), QString());
+        QCOMPARE(FocusName(), QStringLiteral("AddA3"));
+        Q_UNUSED(before);
+    }
+
+    void sameTypePictureDealsOnce()
+    {
+        ClickPicture("SpeedButton3");
+        QTest::mouseClick(Pages()->tabBar(), Qt::LeftButton, {}, Pages()->tabBar()->tabRect(0).center());
+        QCOMPARE(PageShown(), QStringLiteral("TabSheet1"));
+        ClickPicture("SpeedButton3");
+        QCOMPARE(PageShown(), QStringLiteral("TabSheet2"));
+        QCOMPARE(Find<QLabel>(QStringLiteral("lblX"))->text(), QStringLiteral("x"));
+        QCOMPARE(FocusName(), QStringLiteral("AddA3"));
+    }
+
+    void switchingFromDivisionToAddition()
+    {
+        ClickPicture("SpeedButton4");
+        QList<QRadioButton *> items = Find(QStringLiteral("ptype"))->findChildren<QRadioButton *>();
+        QTest::mouseClick(items[0], Qt::LeftButton);
+        QVERIFY(!Find(QStringLiteral("Label8"))->isVisible());
+        QVERIFY(!Find(QStringLiteral("DivRA"))->isVisible());
+        QCOMPARE(Find<QLabel>(QStringLiteral("lblX"))->text(), QStringLiteral("+"));
+        QCOMPARE(FocusName(), QStringLiteral("AddA3"));
+    }
+
+    // Typing 9: nine-digit operands at once, then the exit clamp brings six-digit ones.
+    void digitCountOutOfRange()
+    {
+        ClickPicture("SpeedButton2");
+        FocusField(QStringLiteral("DAdd"));
+        Edit(QStringLiteral("DAdd"))->selectAll();
+        Type(QStringLiteral("9"));
+        QCOMPARE(FocusName(), QStringLiteral("AddA3"));
+        QCOMPARE(Text(QStringLiteral("DAdd")), QStringLiteral("6"));
+        QCOMPARE(Operand('A', 1).size(), 6);
+        QCOMPARE(Operand('J', 1).size(), 6);
+        QCOMPARE(Operand('J', 2).size(), 1);
+    }
+
+    // Raising the second count above the first in subtraction brings it straight back down.
+    void loweringTheSecondCountInSubtraction()
+    {
+        ClickPicture("SpeedButton1");
+        FocusField(QStringLiteral("DAdd2"));
+        Key(Qt::Key_Up);
+        QCOMPARE(Text(QStringLiteral("DAdd2")), QStringLiteral("1"));
+        QCOMPARE(Operand('A', 2).size(), 1);
+        QCOMPARE(FocusName(), QStringLiteral("AddA3"));
+        for (int i = 0; i < 10; ++i) {
+            const QChar letter(u'A' + i);
+            QVERIFY(Value(letter, 1) >= Value(letter, 2));
+        }
+    }
+
+    void leavingTheWorkspaceAndComingBack()
+    {
+        ClickPicture("SpeedButton2");
+        Type(QString::number(Value('A', 1) + Value('A', 2)));
+        const QString firstSheet = Operand('A', 1) + Operand('A', 2);
+        // Leaving by the tab judges the focused field before the page changes.
+        QTest::mouseClick(Pages()->tabBar(), Qt::LeftButton, {}, Pages()->tabBar()->tabRect(0).center());
+        QCOMPARE(PageShown(), QStringLiteral("TabSheet1"));
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 1 [ 100% ]"));
+        Key(Qt::Key_Right); // on the tab row
+        QCOMPARE(PageShown(), QStringLiteral("TabSheet2"));
+        QCOMPARE(Text(QStringLiteral("AddA3")), QString()); // a fresh sheet
+        QCOMPARE(FocusName(), QStringLiteral("AddA3"));
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 1 [ 100% ]")); // the score survives
+        Q_UNUSED(firstSheet);
+    }
+
+    // An operand edited into a non-number: the error box, and the program carries on.
+    void editedOperandRaisesTheErrorBox()
+    {
+        ClickPicture("SpeedButton2");
+        Edit(QStringLiteral("AddB1"))->setText(QStringLiteral("seven"));
+        FocusField(QStringLiteral("AddB3"));
+        Type(QStringLiteral("12"));
+        ExpectErrorBox();
+        Key(Qt::Key_Tab);
+        QTRY_VERIFY(box.has_value());
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(box->caption, QStringLiteral("TLM"));
+        QCOMPARE(box->text, QStringLiteral("'seven' is not a valid integer value."));
+        QCOMPARE(box->icon, QMessageBox::Critical);
+        QVERIFY(box->othersDisabled);
+        QCOMPARE(Mark('B'), QColor(Qt::white));
+        QCOMPARE(ScoreLine(), QString());
+
+        // Carries on: the next judgement shows the attempt counted before the failure.
+        FocusField(QStringLiteral("AddA3"));
+        Type(QString::number(Value('A', 1) + Value('A', 2)));
+        Key(Qt::Key_Tab);
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 2 [ 50% ]"));
+    }
+
+    void divisorOfZeroRaisesTheErrorBox()
+    {
+        ClickPicture("SpeedButton4");
+        Edit(QStringLiteral("AddA2"))->setText(QStringLiteral("0"));
+        Type(QStringLiteral("3"));
+        Key(Qt::Key_Tab);
+        ExpectErrorBox();
+        Key(Qt::Key_Tab);
+        QTRY_VERIFY(box.has_value());
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(box->text, QStringLiteral("Division by zero."));
+        QCOMPARE(FocusName(), QStringLiteral("AddB3")); // the focus move stands
+    }
+
+    // A digit count of 0 in subtraction fails the deal: one box, and the digit field keeps the focus.
+    void digitCountZeroInSubtraction()
+    {
+        ClickPicture("SpeedButton1");
+        FocusField(QStringLiteral("DAdd"));
+        Edit(QStringLiteral("DAdd"))->selectAll();
+        ExpectErrorBox();
+        Type(QStringLiteral("0"));
+        QTRY_VERIFY(box.has_value());
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(box->text, QStringLiteral("'' is not a valid integer value."));
+        QCOMPARE(FocusName(), QStringLiteral("DAdd"));
+        // Leaving the field clamps it to 1 and deals again.
+        Key(Qt::Key_Tab);
+        QCOMPARE(Text(QStringLiteral("DAdd")), QStringLiteral("1"));
+        QCOMPARE(Operand('A', 1).size(), 1);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "frmMain_test.moc"
