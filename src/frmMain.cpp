@@ -262,6 +262,7 @@ void TForm1::BuildWorkspacePage()
     }
     QLabel *lastAnswer = MakeLabel(Panel1, QStringLiteral("Label13"), {42, 307}, QStringLiteral("Last answer:"));
     lastAnswer->setFont(VerdanaFont(true));
+    lastAnswer->adjustSize();
     lblAddRes = MakeLabel(Panel1, QStringLiteral("lblAddRes"), {135, 307}, QString());
 
     AddReset = Make<TBitBtn>(Panel1, QStringLiteral("AddReset"), {458, 302, 81, 25});

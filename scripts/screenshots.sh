@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Renders both pages of the main window offscreen to docs/welcome.png and docs/workspace.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build build/release --target tallimo_screenshot --parallel "$(nproc)"
+mkdir -p docs
+QT_QPA_PLATFORM=offscreen build/release/tools/screenshot/tallimo_screenshot docs
