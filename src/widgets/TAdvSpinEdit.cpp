@@ -3,7 +3,7 @@
 #include "practice/errors.h"
 #include "practice/numbers.h"
 #include "widgets/bevel.h"
-#include "widgets/focusexit.h"
+#include "widgets/focusrules.h"
 #include "widgets/win1252.h"
 
 #include <QApplication>
@@ -100,19 +100,10 @@ protected:
     void focusInEvent(QFocusEvent *event) override
     {
         QLineEdit::focusInEvent(event);
-        switch (event->reason()) {
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-        case Qt::ShortcutFocusReason:
-        case Qt::OtherFocusReason:
+        if (EntersByKeyboardOrProgram(event->reason()))
             selectAll();
-            break;
-        case Qt::MouseFocusReason:
+        else if (event->reason() == Qt::MouseFocusReason)
             m_mouseEntry = true; // the press that follows decides
-            break;
-        default:
-            break;
-        }
     }
 
     void focusOutEvent(QFocusEvent *event) override
@@ -147,7 +138,6 @@ TAdvSpinEdit::TAdvSpinEdit(QWidget *parent)
     m_field->setText(m_lastText);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_field);
-    setAttribute(Qt::WA_InputMethodEnabled);
     connect(m_field, &QLineEdit::textChanged, this, &TAdvSpinEdit::onTextChanged);
     connect(m_repeat, &QTimer::timeout, this, &TAdvSpinEdit::repeatStep);
 }

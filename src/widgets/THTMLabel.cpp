@@ -45,8 +45,6 @@ THTMLabel::THTMLabel(QWidget *parent)
     rebuild();
 }
 
-THTMLabel::~THTMLabel() = default;
-
 void THTMLabel::setHTMLText(const QString &html)
 {
     m_html = html;

@@ -18,7 +18,6 @@ public:
 
     // An empty, transparent label; links are drawn in blue until setURLColor says otherwise.
     explicit THTMLabel(QWidget *parent = nullptr);
-    ~THTMLabel() override;
 
     // The HTML to draw, in the label's font and text colour, from the top-left corner.
     void setHTMLText(const QString &html);

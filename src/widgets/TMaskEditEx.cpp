@@ -1,6 +1,6 @@
 #include "widgets/TMaskEditEx.h"
 
-#include "widgets/focusexit.h"
+#include "widgets/focusrules.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -44,17 +44,9 @@ void TMaskEditEx::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
     m_entered = true;
-    switch (event->reason()) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-    case Qt::OtherFocusReason:
-        // Typing replaces the first character, e.g. the "0" a remainder field starts with.
+    // Typing replaces the first character, e.g. the "0" a remainder field starts with.
+    if (EntersByKeyboardOrProgram(event->reason()))
         setSelection(0, text().isEmpty() ? 0 : 1);
-        break;
-    default:
-        break; // a mouse press places the caret; a returning window keeps what it had
-    }
 }
 
 void TMaskEditEx::focusOutEvent(QFocusEvent *event)

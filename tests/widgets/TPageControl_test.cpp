@@ -68,6 +68,7 @@ private slots:
     void setActivePageIsSynchronous();
     void shownHandlerSwitchingBack();
     void everyTabHasTheSetSize();
+    void captionStyleLeavesPagesAlone();
 };
 
 void TPageControlTest::buildingShowsNothing()
@@ -215,6 +216,25 @@ void TPageControlTest::everyTabHasTheSetSize()
     QVERIFY(ShowActive(form.window));
     for (int i = 0; i < form.pages->count(); ++i)
         QCOMPARE(form.pages->tabBar()->tabRect(i).size(), QSize(294, 20));
+}
+
+void TPageControlTest::captionStyleLeavesPagesAlone()
+{
+    // The captions are blue and bold; the pages keep their own fonts. A colour set before
+    // the pages are added applies to them too.
+    TPageControl pages;
+    pages.setTabTextColor(Qt::blue);
+    auto *first = new TTabSheet;
+    pages.addPage(first, QStringLiteral("TALLIMO"));
+    pages.addPage(new TTabSheet, QStringLiteral("WORKSPACE"));
+    QFont bold = pages.font();
+    bold.setBold(true);
+    pages.setTabFont(bold);
+
+    QVERIFY(pages.tabBar()->font().bold());
+    QVERIFY(!first->font().bold());
+    for (int i = 0; i < pages.count(); ++i)
+        QCOMPARE(pages.tabBar()->tabTextColor(i), QColor(Qt::blue));
 }
 
 QTEST_MAIN(TPageControlTest)

@@ -1,5 +1,5 @@
 #pragma once
-// The rule for a field's exit event, shared by the edit and the spin field.
+// What a focus change means for a field, by its reason; shared by the edit and the spin field.
 
 #include <Qt>
 
@@ -19,4 +19,12 @@ constexpr bool LeavesForAnotherControl(Qt::FocusReason reason) noexcept
     default:
         return false;
     }
+}
+
+// True when a focus-in with this reason is an entry by the keyboard (Tab, Shift+Tab, a
+// shortcut) or by the program, the entries that select text. False for a mouse press, which
+// places the caret, and for the focus coming back from another window, a popup or a menu.
+constexpr bool EntersByKeyboardOrProgram(Qt::FocusReason reason) noexcept
+{
+    return reason != Qt::MouseFocusReason && LeavesForAnotherControl(reason);
 }
