@@ -16,7 +16,7 @@ run_suite() {
 }
 
 echo "== plain build =="
-run_suite build/test
+run_suite build/test -DTALLIMO_BUILD_ARTWORK=ON
 
 echo "== sanitizer build =="
 san="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
