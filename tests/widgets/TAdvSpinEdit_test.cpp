@@ -6,6 +6,7 @@
 #include "widgets/TMaskEditEx.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -437,10 +438,13 @@ void TAdvSpinEditTest::heldArrowRepeats()
     form.spin->setRange(1, 1000);
     form.enter(QStringLiteral("1"));
 
+    QElapsedTimer held;
+    held.start();
     QTest::mousePress(form.spin, Qt::LeftButton, {}, form.upArrow());
     QCOMPARE(form.spin->text(), QStringLiteral("2"));
-    QTest::qWait(TAdvSpinEdit::kRepeatDelayMs / 2); // a timer can fire late, never early
-    QCOMPARE(form.spin->text(), QStringLiteral("2"));
+    QTest::qWait(TAdvSpinEdit::kRepeatDelayMs / 2);
+    if (held.elapsed() < TAdvSpinEdit::kRepeatDelayMs) // unless the machine stalled past the delay
+        QCOMPARE(form.spin->text(), QStringLiteral("2"));
     QTRY_VERIFY_WITH_TIMEOUT(form.spin->value() >= 3, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(form.spin->value() >= 6, 5000); // then every 100 ms
 
