@@ -3,6 +3,7 @@
 #include "practice/errors.h"
 #include "practice/numbers.h"
 #include "widgets/bevel.h"
+#include "widgets/TPasteLimit.h"
 #include "widgets/focusrules.h"
 #include "widgets/win1252.h"
 
@@ -133,7 +134,7 @@ TAdvSpinEdit::TAdvSpinEdit(QWidget *parent)
 {
     m_field->setObjectName(QStringLiteral("text"));
     m_field->setFrame(false);
-    m_field->setMaxLength(std::numeric_limits<int>::max());
+    TPasteLimit::Install(m_field);
     m_lastText = QString::number(m_minimum);
     m_field->setText(m_lastText);
     setFocusPolicy(Qt::StrongFocus);

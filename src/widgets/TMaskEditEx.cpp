@@ -1,17 +1,16 @@
 #include "widgets/TMaskEditEx.h"
 
+#include "widgets/TPasteLimit.h"
 #include "widgets/focusrules.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include <limits>
 
 TMaskEditEx::TMaskEditEx(QWidget *parent)
     : QLineEdit(parent)
 {
-    // No length limit: a pasted text is taken whole.
-    setMaxLength(std::numeric_limits<int>::max());
+    TPasteLimit::Install(this);
 }
 
 void TMaskEditEx::setAlignement(Qt::Alignment alignment)

@@ -8,7 +8,8 @@ class TMaskEditEx : public QLineEdit
     Q_OBJECT
 
 public:
-    // An empty, left-aligned field that accepts any text of any length, with Enter-as-Tab on.
+    // An empty, left-aligned field that accepts any text up to TPasteLimit::kMaxLength
+    // characters (a longer paste is cut there), with Enter-as-Tab on.
     explicit TMaskEditEx(QWidget *parent = nullptr);
 
     // Aligns the text, e.g. Qt::AlignRight | Qt::AlignVCenter for right-justified numbers.

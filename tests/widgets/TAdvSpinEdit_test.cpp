@@ -4,6 +4,7 @@
 #include "widgettest.h"
 #include "widgets/TAdvSpinEdit.h"
 #include "widgets/TMaskEditEx.h"
+#include "widgets/TPasteLimit.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -211,7 +212,7 @@ void TAdvSpinEditTest::pasteIsNotFiltered()
     QApplication::clipboard()->setText(huge);
     form.spin->lineEdit()->selectAll();
     Send({Key(Qt::Key_V, Qt::ControlModifier)});
-    QCOMPARE(form.spin->text().size(), huge.size());
+    QCOMPARE(form.spin->text().size(), qsizetype{TPasteLimit::kMaxLength});
     QCOMPARE(form.spin->value(), 1); // far beyond any integer: not a number
 }
 

@@ -2,10 +2,10 @@
 
 #include "widgettest.h"
 #include "widgets/TMaskEditEx.h"
+#include "widgets/TPasteLimit.h"
 #include "widgets/TSpeedButton.h"
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -64,7 +64,8 @@ private slots:
     void tabSkipsHiddenFields_data();
     void tabSkipsHiddenFields();
     void rightJustifiedText();
-    void hugePasteIsTakenWhole();
+    void hugePasteIsCutAtTheLimit();
+    void longPasteKeepsTheTextAroundTheSelection();
 };
 
 void TMaskEditExTest::exitRule_data()
@@ -319,24 +320,47 @@ void TMaskEditExTest::rightJustifiedText()
     QVERIFY2(leftmostInk > image.width() / 2, "the text is not against the right edge");
 }
 
-void TMaskEditExTest::hugePasteIsTakenWhole()
+void TMaskEditExTest::hugePasteIsCutAtTheLimit()
 {
-    // No length limit: a pasted text of several megabytes arrives whole, without hanging.
+    // A pasted text of several megabytes is taken up to the field's limit, and the field goes on.
     Form form;
     QVERIFY(ShowActive(form.window));
     const QString huge(4 * 1024 * 1024, QLatin1Char('7'));
     QApplication::clipboard()->setText(huge);
     form.first->setFocus();
 
-    QElapsedTimer clock;
-    clock.start();
     Send({Key(Qt::Key_V, Qt::ControlModifier)});
     form.window.repaint();
-    QCOMPARE(form.first->text().size(), huge.size());
-    QVERIFY2(clock.elapsed() < 20000, "pasting a long text took too long");
+    QCOMPARE(form.first->text().size(), qsizetype{TPasteLimit::kMaxLength});
 
     Send({Key(Qt::Key_Tab)});
     QCOMPARE(form.log.entries, QStringList{"exit:first"});
+}
+
+void TMaskEditExTest::longPasteKeepsTheTextAroundTheSelection()
+{
+    // The cut leaves room for the text outside the selection, which stays in place.
+    Form form;
+    QVERIFY(ShowActive(form.window));
+    form.first->setText(QStringLiteral("12345"));
+    form.first->setFocus();
+    form.first->setSelection(2, 2); // "34"
+    QApplication::clipboard()->setText(QString(2 * TPasteLimit::kMaxLength, QLatin1Char('9')));
+    Send({Key(Qt::Key_Insert, Qt::ShiftModifier)});
+    const QString text = form.first->text();
+    QCOMPARE(text.size(), qsizetype{TPasteLimit::kMaxLength});
+    QVERIFY(text.startsWith(QLatin1String("129")));
+    QVERIFY(text.endsWith(QLatin1String("95")));
+
+    // A short paste is Qt's own, and a full field takes nothing more.
+    form.second->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("42"));
+    Send({Key(Qt::Key_V, Qt::ControlModifier)});
+    QCOMPARE(form.second->text(), QStringLiteral("42"));
+    form.first->setFocus();
+    form.first->end(false);
+    Send({Key(Qt::Key_V, Qt::ControlModifier)});
+    QCOMPARE(form.first->text(), text);
 }
 
 QTEST_MAIN(TMaskEditExTest)
