@@ -98,13 +98,13 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, QPoint at, const QString
 }
 
 // The welcome page's pictures.
-struct TPictureSpec {
+struct TPictureEntry {
     const char *name;
     QRect geometry;
     const char *resource;
     bool centred;
 };
-constexpr TPictureSpec WelcomePictures[] = {
+constexpr TPictureEntry WelcomePictures[] = {
     {"Image6", {8, 8, 569, 49}, ":/assets/banner.jpg", true},
     {"Image1", {48, 96, 100, 101}, ":/assets/addition.jpg", false},
     {"Image3", {168, 96, 100, 101}, ":/assets/subtraction.jpg", false},
@@ -114,11 +114,11 @@ constexpr TPictureSpec WelcomePictures[] = {
 };
 
 // The flat buttons over the operation pictures, SpeedButton1 ... SpeedButton4 in this order.
-struct TSpeedButtonSpec {
+struct TSpeedButtonEntry {
     const char *name;
     QRect geometry;
 };
-constexpr TSpeedButtonSpec SpeedButtons[] = {
+constexpr TSpeedButtonEntry SpeedButtons[] = {
     {"SpeedButton1", {168, 120, 97, 73}}, // subtraction
     {"SpeedButton2", {56, 120, 89, 73}},  // addition
     {"SpeedButton3", {54, 211, 89, 81}},  // multiplication
@@ -208,10 +208,10 @@ void TForm1::BuildWelcomePage()
     frame->setBrushStyle(Qt::NoBrush);
     frame->setPen(clSilver, Qt::DashDotDotLine);
 
-    for (const TPictureSpec &spec : WelcomePictures) {
-        auto *picture = Make<TImage>(TabSheet1, QString::fromLatin1(spec.name), spec.geometry);
-        picture->setCenter(spec.centred);
-        picture->setPicture(QString::fromLatin1(spec.resource));
+    for (const TPictureEntry &entry : WelcomePictures) {
+        auto *picture = Make<TImage>(TabSheet1, QString::fromLatin1(entry.name), entry.geometry);
+        picture->setCenter(entry.centred);
+        picture->setPicture(QString::fromLatin1(entry.resource));
     }
     for (std::size_t i = 0; i < speedButtons_.size(); ++i)
         speedButtons_[i] = Make<TSpeedButton>(TabSheet1, QString::fromLatin1(SpeedButtons[i].name),

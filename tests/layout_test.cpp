@@ -15,7 +15,7 @@
 
 namespace {
 
-struct ControlSpec {
+struct ControlRow {
     const char *name;
     const char *parent; // the nearest named ancestor
     QRect geometry;     // relative to the parent; an empty size is not checked
@@ -23,7 +23,7 @@ struct ControlSpec {
 };
 
 // The fixed positions of the layout, at 96 dots per inch.
-const ControlSpec Controls[] = {
+const ControlRow Controls[] = {
     {"StatusBar1", "Form1", {0, 438, 592, 19}, true},
     {"Image6", "TabSheet1", {8, 8, 569, 49}, true},
     {"Shape2", "TabSheet1", {32, 80, 257, 243}, true},
@@ -89,7 +89,7 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("visible");
-        for (const ControlSpec &c : Controls)
+        for (const ControlRow &c : Controls)
             QTest::newRow(c.name) << QString::fromLatin1(c.parent) << c.geometry << c.visible;
         // The blocks: one column per letter, upper row A-E and lower row F-J.
         const int columns[] = {42, 146, 250, 354, 458};

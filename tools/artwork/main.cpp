@@ -532,7 +532,7 @@ void drawDiamond(QPainter &painter, const DiamondShades &shades, qreal edgeWidth
     painter.strokePath(outline, QPen(colour(shades.edge), edgeWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
 }
 
-void drawBulb(QPainter &painter, const IconImage &spec, qreal edgeWidth)
+void drawBulb(QPainter &painter, const IconImage &icon, qreal edgeWidth)
 {
     // The glass: a globe narrowing to a neck that sits in the base.
     const QPointF globeCentre(24, 15);
@@ -554,7 +554,7 @@ void drawBulb(QPainter &painter, const IconImage &spec, qreal edgeWidth)
     tint.setColorAt(1, colour(kBlueDeep));
     painter.fillPath(glass, tint);
 
-    if (spec.filament) {
+    if (icon.filament) {
         // Two support wires rising from the neck, and the coil strung between them.
         painter.setPen(QPen(colour(kWhite, 140), 0.9, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(21, 28.5), QPointF(20.5, 18));
@@ -591,25 +591,25 @@ void drawBulb(QPainter &painter, const IconImage &spec, qreal edgeWidth)
     QPainterPath shell;
     shell.addRoundedRect(base, 1.8, 1.8);
     painter.fillPath(shell, metal);
-    for (int thread = 1; thread <= spec.threads; ++thread) {
-        const qreal y = base.top() + thread * base.height() / (spec.threads + 1);
+    for (int thread = 1; thread <= icon.threads; ++thread) {
+        const qreal y = base.top() + thread * base.height() / (icon.threads + 1);
         painter.setPen(QPen(colour(kBrassDeep), edgeWidth * 0.9, Qt::SolidLine, Qt::FlatCap));
         painter.drawLine(QPointF(base.left(), y + 0.6), QPointF(base.right(), y - 0.6));
     }
     painter.strokePath(shell, QPen(colour(kBrassDeep), edgeWidth));
 }
 
-QImage drawIcon(const IconImage &spec)
+QImage drawIcon(const IconImage &icon)
 {
-    QImage image = canvas(QSize(spec.size, spec.size), 1, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
+    QImage image = canvas(QSize(icon.size, icon.size), 1, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal factor = spec.size / kIconDesign;
+    const qreal factor = icon.size / kIconDesign;
     painter.scale(factor, factor);
     // Edges stay about one device pixel wide at every size.
     const qreal edgeWidth = 1.0 / factor;
-    drawDiamond(painter, spec.diamond, edgeWidth);
-    drawBulb(painter, spec, edgeWidth);
+    drawDiamond(painter, icon.diamond, edgeWidth);
+    drawBulb(painter, icon, edgeWidth);
     painter.end();
     return image.convertToFormat(QImage::Format_ARGB32);
 }
@@ -960,9 +960,9 @@ std::vector<Asset> drawAll()
     }
 
     std::vector<PaletteImage> iconImages;
-    for (const IconImage &spec : kIconImages) {
-        const QImage picture = drawIcon(spec);
-        add(QStringLiteral("icon-%1.png").arg(spec.size), encode(picture, "png", kPngQuality));
+    for (const IconImage &icon : kIconImages) {
+        const QImage picture = drawIcon(icon);
+        add(QStringLiteral("icon-%1.png").arg(icon.size), encode(picture, "png", kPngQuality));
         iconImages.push_back(toPalette(picture));
     }
     const QByteArray ico = encodeIco(iconImages);
