@@ -229,6 +229,44 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("AddA3"));
     }
 
+    // The arrow keys on the type choice switch the type, which deals for it.
+    void arrowKeysOnTheTypeChoice()
+    {
+        ClickPicture("SpeedButton2");
+        Key(Qt::Key_Backtab); // from block A's answer back to the type choice
+        QVERIFY(qobject_cast<QRadioButton *>(QApplication::focusWidget()));
+        Key(Qt::Key_Right);
+        QCOMPARE(Find<QLabel>(QStringLiteral("lblX"))->text(), QStringLiteral("-"));
+        QCOMPARE(FocusName(), QStringLiteral("AddA3"));
+        for (int i = 0; i < 10; ++i) {
+            const QChar letter(u'A' + i);
+            QVERIFY(Value(letter, 1) >= Value(letter, 2));
+        }
+    }
+
+    // A click on the option already selected changes nothing: no deal, but the block is judged
+    // as the focus moves to the option.
+    void clickingTheSelectedTypeChangesNothing()
+    {
+        ClickPicture("SpeedButton2");
+        const QString sheet = Operand('A', 1) + Operand('B', 2) + Operand('J', 1);
+        Type(QString::number(Value('A', 1) + Value('A', 2)));
+        QTest::mouseClick(Find(QStringLiteral("ptype"))->findChildren<QRadioButton *>().first(), Qt::LeftButton);
+        QCOMPARE(Operand('A', 1) + Operand('B', 2) + Operand('J', 1), sheet);
+        QCOMPARE(Text(QStringLiteral("AddA3")), QString::number(Value('A', 1) + Value('A', 2)));
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 1 [ 100% ]"));
+    }
+
+    // Ctrl+Tab from a field leaves the workspace: the field is judged before the page changes.
+    void ctrlTabFromAFieldJudgesFirst()
+    {
+        ClickPicture("SpeedButton2");
+        Type(QString::number(Value('A', 1) + Value('A', 2) + 1));
+        Key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(PageShown(), QStringLiteral("TabSheet1"));
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 0 from 1 [ 0% ]"));
+    }
+
     // Typing 9: nine-digit operands at once, then the exit clamp brings six-digit ones.
     void digitCountOutOfRange()
     {
