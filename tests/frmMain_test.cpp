@@ -78,7 +78,7 @@ class WindowTest : public QObject {
     struct Box {
         QString caption, text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        bool othersDisabled = false;
+        bool applicationModal = false; // the program's other windows take no input meanwhile
     };
     std::optional<Box> box;
     void ExpectErrorBox()
@@ -93,7 +93,8 @@ class WindowTest : public QObject {
             QTimer::singleShot(10, this, [this] { CloseBox(); });
             return;
         }
-        box = Box{dialog->windowTitle(), dialog->text(), dialog->icon(), !form->isEnabled() || QApplication::activeModalWidget() == dialog};
+        box = Box{dialog->windowTitle(), dialog->text(), dialog->icon(),
+                  dialog->windowModality() == Qt::ApplicationModal};
         dialog->accept();
     }
 
@@ -196,7 +197,6 @@ private slots:
     void againJudgesThenDeals()
     {
         ClickPicture("SpeedButton3");
-        const QString before = Operand('A', 1) + Operand('A', 2) + Operand('J', 1);
         Type(QString::number(Value('A', 1) * Value('A', 2)));
         QTest::mouseClick(Find(QStringLiteral("AddReset")), Qt::LeftButton);
         QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 1 [ 100% ]"));
@@ -204,7 +204,6 @@ private slots:
         QCOMPARE(Mark('A'), QColor(Qt::white));
         QCOMPARE(Text(QStringLiteral("AddA3")), QString());
         QCOMPARE(FocusName(), QStringLiteral("AddA3"));
-        Q_UNUSED(before);
     }
 
     void sameTypePictureDealsOnce()
@@ -300,7 +299,6 @@ private slots:
     {
         ClickPicture("SpeedButton2");
         Type(QString::number(Value('A', 1) + Value('A', 2)));
-        const QString firstSheet = Operand('A', 1) + Operand('A', 2);
         // Leaving by the tab judges the focused field before the page changes.
         QTest::mouseClick(Pages()->tabBar(), Qt::LeftButton, {}, Pages()->tabBar()->tabRect(0).center());
         QCOMPARE(PageShown(), QStringLiteral("TabSheet1"));
@@ -310,7 +308,6 @@ private slots:
         QCOMPARE(Text(QStringLiteral("AddA3")), QString()); // a fresh sheet
         QCOMPARE(FocusName(), QStringLiteral("AddA3"));
         QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 1 [ 100% ]")); // the score survives
-        Q_UNUSED(firstSheet);
     }
 
     // An operand edited into a non-number: the error box, and the program carries on.
@@ -327,7 +324,7 @@ private slots:
         QCOMPARE(box->caption, QStringLiteral("TLM"));
         QCOMPARE(box->text, QStringLiteral("'seven' is not a valid integer value."));
         QCOMPARE(box->icon, QMessageBox::Critical);
-        QVERIFY(box->othersDisabled);
+        QVERIFY(box->applicationModal);
         QCOMPARE(Mark('B'), QColor(Qt::white));
         QCOMPARE(ScoreLine(), QString());
 
@@ -336,6 +333,22 @@ private slots:
         Type(QString::number(Value('A', 1) + Value('A', 2)));
         Key(Qt::Key_Tab);
         QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 2 [ 50% ]"));
+    }
+
+    // A message quoting a very long operand shows its beginning and its end.
+    void longMessageIsShortened()
+    {
+        ClickPicture("SpeedButton2");
+        Edit(QStringLiteral("addA1"))->setText(QString(5000, QLatin1Char('z')));
+        Type(QStringLiteral("1"));
+        ExpectErrorBox();
+        Key(Qt::Key_Tab);
+        QTRY_VERIFY(box.has_value());
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(box->text.size(), 1001);
+        QVERIFY(box->text.startsWith(QLatin1String("'zzz")));
+        QCOMPARE(box->text.at(500), QChar(0x2026));
+        QVERIFY(box->text.endsWith(QLatin1String("z' is not a valid integer value.")));
     }
 
     void divisorOfZeroRaisesTheErrorBox()
