@@ -353,9 +353,15 @@ void TForm1::SpeedButton4Click() { ShowPractice(practice::ptDivision); }
 void TForm1::ShowPractice(practice::TPracticeType type)
 {
     Nested([this] { PageControl1->setActivePage(TabSheet2); });
-    lblX->setText(FromWin1252(practice::OperatorSign(type)));
-    lblX->adjustSize();
+    ShowSign(type);
     Nested([this, type] { ptype->setItemIndex(type); });
+}
+
+// The operator sign between the two digit counts.
+void TForm1::ShowSign(int practiceType)
+{
+    lblX->setText(FromWin1252(practice::OperatorSign(practiceType)));
+    lblX->adjustSize();
 }
 
 void TForm1::ptypeClick()
@@ -365,8 +371,7 @@ void TForm1::ptypeClick()
         heading->setVisible(division);
     for (TBlockControls &block : blocks_)
         block.remainder->setVisible(division);
-    lblX->setText(FromWin1252(practice::OperatorSign(ptype->itemIndex())));
-    lblX->adjustSize();
+    ShowSign(ptype->itemIndex());
     practice::GenerateSheet(*this);
 }
 

@@ -47,8 +47,6 @@ public:
     void FocusFirstAnswer() override;
     void ProcessPendingMessages() override;
 
-    const practice::TScoreTally &Tally() const { return tally_; }
-
     // Handlers, named after their control and event.
     void FormCreate();
     void SpeedButton1Click();
@@ -84,6 +82,7 @@ private:
     void BuildTabOrder();
     void ConnectHandlers();
     void ShowPractice(practice::TPracticeType type);
+    void ShowSign(int practiceType);
     TBlockControls &Block(char letter);
     const TBlockControls &Block(char letter) const;
     TMaskEditEx *FieldControl(char letter, practice::TBlockField field) const;
