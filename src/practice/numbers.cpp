@@ -513,7 +513,10 @@ Rounded RoundToGeneralDigits(double magnitude)
     std::array<char, kExactDigits + 16> exact{};
     end = std::to_chars(exact.data(), exact.data() + exact.size(), magnitude,
                         std::chars_format::scientific, kExactDigits - 1).ptr;
-    return RoundHalfUp(SplitScientific(exact.data(), end, exponent), exponent);
+    // Split first: the power of ten is read from the exact digits, and the shortest ones of a
+    // denormal may stand at another power ("1e-323" for 9.88e-324).
+    const std::string_view exactDigits = SplitScientific(exact.data(), end, exponent);
+    return RoundHalfUp(exactDigits, exponent);
 }
 
 // Lays out the rounded value in plain or scientific notation. The text is put together in a

@@ -430,6 +430,8 @@ TEST_P(GeneralFormat, PrintsTheRoundedValue)
 }
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kDenormMin = std::numeric_limits<double>::denorm_min();
+constexpr double kNormalMin = std::numeric_limits<double>::min();
 
 const GeneralCase kGeneralCases[] = {
     // zero
@@ -458,8 +460,18 @@ const GeneralCase kGeneralCases[] = {
     {"Large", 1e300, '.', "1E300"},
     {"Small", 1e-300, '.', "1E-300"},
     {"DoubleMax", std::numeric_limits<double>::max(), '.', "1.79769313486232E308"},
-    {"SmallestNormal", std::numeric_limits<double>::min(), '.', "2.2250738585072E-308"},
-    {"SmallestDenormal", std::numeric_limits<double>::denorm_min(), '.', "4.94065645841247E-324"},
+    // the denormals and their edges: formatted from their exact value as normal values are,
+    // even where the shortest digits that read back stand at another power of ten
+    {"SmallestDenormal", kDenormMin, '.', "4.94065645841247E-324"},
+    {"MinusSmallestDenormal", -kDenormMin, '.', "-4.94065645841247E-324"},
+    {"TwiceTheSmallestDenormal", 2 * kDenormMin, '.', "9.88131291682493E-324"}, // shortest: 1e-323
+    {"DenormalNearTenToTheMinus310", 1e-310, '.', "9.99999999999997E-311"},     // shortest: 1e-310
+    {"DenormalRoundsUp", 3e-320, '.', "2.99996660154805E-320"},                 // 2.99996660154804|9
+    {"DenormalOfManyDigits", 1.5e-315, '.', "1.50000000019285E-315"},
+    {"LargestDenormal", std::nextafter(kNormalMin, 0.0), '.', "2.2250738585072E-308"},
+    {"SmallestNormal", kNormalMin, '.', "2.2250738585072E-308"},
+    {"AboveTheSmallestNormal", std::nextafter(kNormalMin, 1.0), '.', "2.2250738585072E-308"},
+    {"MinusLargestDenormal", -std::nextafter(kNormalMin, 0.0), '.', "-2.2250738585072E-308"},
     // rounding half up on the exact value's first dropped digit
     {"HalfRoundsUpIntoTenToTheFifteenth", 999999999999999.5, '.', "1E15"},
     {"BelowHalfRoundsDown", 999999999999999.4, '.', "999999999999999"},

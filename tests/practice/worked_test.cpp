@@ -58,6 +58,9 @@ static const LineCase lineCases[] = {
     {"FloatingQuarter", ptSubtraction, "0.5", ".25", 0.25, "0.5 - .25 = 0.25"},
     {"FloatingToWhole", ptSubtraction, "2.5", "0.5", 2, "2.5 - 0.5 = 2"},
     {"PointOnlyInSecondStaysInteger", ptSubtraction, "9", "4", 5, "9 - 4 = 5"},
+    {"DenormalDifference", ptSubtraction, "3.0E-308", "1.0E-308", 2e-308, "3.0E-308 - 1.0E-308 = 2E-308"},
+    {"DenormalDifferenceOfTwoTinyValues", ptSubtraction, "1.5E-323", "0.5E-323", 9.8813129168249309e-324,
+     "1.5E-323 - 0.5E-323 = 9.88131291682493E-324"},
     // wrapping arithmetic
     {"SumWrapsIn32Bits", ptAddition, "2147483647", "1", -2147483648.0, "2147483647 + 1 = -2147483648"},
     {"DifferenceWrapsIn32Bits", ptSubtraction, "-2147483648", "1", 2147483647,
