@@ -423,8 +423,11 @@ void TForm1::ShowError(const std::exception &error)
     constexpr qsizetype shownEnds = 500;
     if (message.size() > 2 * shownEnds + 1)
         message = message.left(shownEnds) + QChar(0x2026) + message.right(shownEnds);
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), QString(), QMessageBox::Ok,
                     this);
+    // The message quotes a field's text as it stood, which may look like markup: never rich text.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(message);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     // Hand the activation back to the window, whose focused field gets the focus again (not an exit).

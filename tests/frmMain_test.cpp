@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -77,6 +78,7 @@ class WindowTest : public QObject {
     // Closes the next error box and records its caption and text.
     struct Box {
         QString caption, text;
+        QString shown; // the text as the box's label lays it out
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         bool applicationModal = false; // the program's other windows take no input meanwhile
     };
@@ -93,8 +95,11 @@ class WindowTest : public QObject {
             QTimer::singleShot(10, this, [this] { CloseBox(); });
             return;
         }
-        box = Box{dialog->windowTitle(), dialog->text(), dialog->icon(),
-                  dialog->windowModality() == Qt::ApplicationModal};
+        // The label lays its text out in a document: plain text as it stands, rich text as markup.
+        const auto *label = dialog->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        const auto *document = label ? label->findChild<QTextDocument *>() : nullptr;
+        box = Box{dialog->windowTitle(), dialog->text(), document ? document->toPlainText() : QString(),
+                  dialog->icon(), dialog->windowModality() == Qt::ApplicationModal};
         dialog->accept();
     }
 
@@ -333,6 +338,36 @@ private slots:
         Type(QString::number(Value('A', 1) + Value('A', 2)));
         Key(Qt::Key_Tab);
         QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 2 [ 50% ]"));
+    }
+
+    // The box quotes the operand exactly as it stood in the field: markup, entities and line
+    // breaks are shown as the characters they are.
+    void errorBoxShowsPlainText_data()
+    {
+        QTest::addColumn<QString>("operand");
+        QTest::newRow("bold markup") << QStringLiteral("<b>big</b>");
+        QTest::newRow("entity") << QStringLiteral("&lt;");
+        QTest::newRow("entity and ampersand") << QStringLiteral("1 &amp; 2 &");
+        QTest::newRow("link") << QStringLiteral("<a href=\"https://x/\">7</a>");
+        QTest::newRow("unclosed tag") << QStringLiteral("<i>7");
+        QTest::newRow("line break") << QStringLiteral("1\n2");
+        QTest::newRow("markup over a line break") << QStringLiteral("<b>1</b>\n<br>2");
+    }
+    void errorBoxShowsPlainText()
+    {
+        QFETCH(QString, operand);
+        ClickPicture("SpeedButton2");
+        Edit(QStringLiteral("AddB1"))->setText(operand);
+        QCOMPARE(Edit(QStringLiteral("AddB1"))->text(), operand);
+        FocusField(QStringLiteral("AddB3"));
+        Type(QStringLiteral("12"));
+        ExpectErrorBox();
+        Key(Qt::Key_Tab);
+        QTRY_VERIFY(box.has_value());
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        const QString message = u'\'' + operand + QStringLiteral("' is not a valid integer value.");
+        QCOMPARE(box->text, message);
+        QCOMPARE(box->shown, message);
     }
 
     // A message quoting a very long operand shows its beginning and its end.
