@@ -12,7 +12,6 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -399,10 +398,12 @@ void TForm1::Guarded(const std::function<void()> &handler)
         return;
     try {
         std::rethrow_exception(std::exchange(nestedFailure_, nullptr));
+    } catch (const practice::Exception &error) {
+        ShowError(error.Message()); // the whole message: a quoted text may hold a NUL
     } catch (const std::exception &error) {
-        ShowError(error);
+        ShowError(error.what());
     } catch (...) {
-        ShowError(std::runtime_error("Unknown error"));
+        ShowError("Unknown error");
     }
 }
 
@@ -413,9 +414,9 @@ void TForm1::Nested(const std::function<void()> &setting)
         std::rethrow_exception(std::exchange(nestedFailure_, nullptr));
 }
 
-void TForm1::ShowError(const std::exception &error)
+void TForm1::ShowError(const std::string &text)
 {
-    QString message = FromWin1252(error.what());
+    QString message = FromWin1252(text);
     if (!message.isEmpty() && message.back().unicode() > u'.')
         message += QLatin1Char('.');
     // A message quoting a pasted text of megabytes would take the box minutes to lay out: show

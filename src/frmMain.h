@@ -8,6 +8,7 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <string>
 
 #include "practice/practice.h"
 
@@ -93,7 +94,8 @@ private:
     void Guarded(const std::function<void()> &handler);
     // Makes a setting that runs a handler to its end, then raises what that handler raised.
     void Nested(const std::function<void()> &setting);
-    void ShowError(const std::exception &error);
+    // Shows a message (Windows-1252, of any characters) in the error box, with its full stop.
+    void ShowError(const std::string &message);
     void ReadDecimalSeparator();
 
     practice::TScoreTally tally_;

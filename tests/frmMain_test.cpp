@@ -3,6 +3,7 @@
 // digit counts, leaving the workspace and coming back, and the error box.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -87,6 +88,22 @@ class WindowTest : public QObject {
     {
         box.reset();
         QTimer::singleShot(0, this, [this] { CloseBox(); });
+    }
+    // Tabs out of the focused field, whose judgement fails, and waits for the box to close.
+    void TabOutToTheErrorBox()
+    {
+        ExpectErrorBox();
+        Key(Qt::Key_Tab);
+        QTRY_VERIFY(box.has_value());
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+    // Pastes `text` over the whole text of a field, as the learner would.
+    void PasteInto(const QString &name, const QString &text)
+    {
+        FocusField(name);
+        Edit(name)->selectAll();
+        QApplication::clipboard()->setText(text);
+        Key(Qt::Key_V, Qt::ControlModifier);
     }
     void CloseBox()
     {
@@ -322,10 +339,8 @@ private slots:
         Edit(QStringLiteral("AddB1"))->setText(QStringLiteral("seven"));
         FocusField(QStringLiteral("AddB3"));
         Type(QStringLiteral("12"));
-        ExpectErrorBox();
-        Key(Qt::Key_Tab);
-        QTRY_VERIFY(box.has_value());
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        TabOutToTheErrorBox();
+        QVERIFY(box);
         QCOMPARE(box->caption, QStringLiteral("TLM"));
         QCOMPARE(box->text, QStringLiteral("'seven' is not a valid integer value."));
         QCOMPARE(box->icon, QMessageBox::Critical);
@@ -361,13 +376,44 @@ private slots:
         QCOMPARE(Edit(QStringLiteral("AddB1"))->text(), operand);
         FocusField(QStringLiteral("AddB3"));
         Type(QStringLiteral("12"));
-        ExpectErrorBox();
-        Key(Qt::Key_Tab);
-        QTRY_VERIFY(box.has_value());
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        TabOutToTheErrorBox();
+        QVERIFY(box);
         const QString message = u'\'' + operand + QStringLiteral("' is not a valid integer value.");
         QCOMPARE(box->text, message);
         QCOMPARE(box->shown, message);
+    }
+
+    // A pasted operand holding a NUL or another control character: the box shows the whole
+    // message, the characters after it and the message's own words included.
+    void errorBoxShowsTheWholeMessage_data()
+    {
+        QTest::addColumn<QString>("operand");
+        const QChar nul(0);
+        QTest::newRow("NUL at the start") << nul + QStringLiteral("12");
+        QTest::newRow("NUL in the middle") << QStringLiteral("1") + nul + QStringLiteral("2");
+        QTest::newRow("NUL at the end") << QStringLiteral("12") + nul;
+        QTest::newRow("NUL alone") << QString(nul);
+        QTest::newRow("tab") << QStringLiteral("1\t2");
+        QTest::newRow("carriage return and line feed") << QStringLiteral("1\r\n2");
+        QTest::newRow("escape and delete") << QStringLiteral("\x1b[1m2\x7f");
+        QString controls;
+        for (char16_t c = 1; c < 0x20; ++c)
+            controls += QChar(c);
+        QTest::newRow("every other C0 control") << controls;
+        QTest::newRow("code page's undefined bytes") << QStringLiteral("1\u0081\u008D\u008F\u0090\u009D2");
+    }
+    void errorBoxShowsTheWholeMessage()
+    {
+        QFETCH(QString, operand);
+        ClickPicture("SpeedButton2");
+        PasteInto(QStringLiteral("AddB2"), operand);
+        QCOMPARE(Text(QStringLiteral("AddB2")), operand);
+        FocusField(QStringLiteral("AddB3"));
+        Type(QStringLiteral("12"));
+        TabOutToTheErrorBox();
+        QVERIFY(box);
+        QCOMPARE(box->text, u'\'' + operand + QStringLiteral("' is not a valid integer value."));
+        QVERIFY(box->shown.endsWith(QLatin1String("' is not a valid integer value.")));
     }
 
     // A message quoting a very long operand shows its beginning and its end.
@@ -376,10 +422,8 @@ private slots:
         ClickPicture("SpeedButton2");
         Edit(QStringLiteral("addA1"))->setText(QString(5000, QLatin1Char('z')));
         Type(QStringLiteral("1"));
-        ExpectErrorBox();
-        Key(Qt::Key_Tab);
-        QTRY_VERIFY(box.has_value());
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        TabOutToTheErrorBox();
+        QVERIFY(box);
         QCOMPARE(box->text.size(), 1001);
         QVERIFY(box->text.startsWith(QLatin1String("'zzz")));
         QCOMPARE(box->text.at(500), QChar(0x2026));
@@ -392,10 +436,8 @@ private slots:
         Edit(QStringLiteral("AddA2"))->setText(QStringLiteral("0"));
         Type(QStringLiteral("3"));
         Key(Qt::Key_Tab);
-        ExpectErrorBox();
-        Key(Qt::Key_Tab);
-        QTRY_VERIFY(box.has_value());
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        TabOutToTheErrorBox();
+        QVERIFY(box);
         QCOMPARE(box->text, QStringLiteral("Division by zero."));
         QCOMPARE(FocusName(), QStringLiteral("AddB3")); // the focus move stands
     }
