@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "frmMain.h"
+#include "widgets/widgettest.h"
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -75,6 +76,20 @@ class WindowTest : public QObject {
 
     // Answers to the operands as dealt.
     qint64 Value(QChar letter, int which) const { return Operand(letter, which).toLongLong(); }
+
+    // Everything a wheel turn could change that the learner would notice.
+    QStringList State() const
+    {
+        QStringList state{PageShown(), FocusName(), Text(QStringLiteral("DAdd")), Text(QStringLiteral("DAdd2")),
+                          ScoreLine(), LastAnswer()};
+        for (QRadioButton *item : Find(QStringLiteral("ptype"))->findChildren<QRadioButton *>())
+            state << (item->isChecked() ? QStringLiteral("checked") : QStringLiteral("-"));
+        for (int i = 0; i < 10; ++i) {
+            const QChar letter(u'A' + i);
+            state << Operand(letter, 1) << Operand(letter, 2) << Text(QStringLiteral("Add") + letter + u'3');
+        }
+        return state;
+    }
 
     // Closes the next error box and records its caption and text.
     struct Box {
@@ -286,6 +301,62 @@ private slots:
         Key(Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(PageShown(), QStringLiteral("TabSheet1"));
         QCOMPARE(ScoreLine(), QStringLiteral("Score: 0 from 1 [ 0% ]"));
+    }
+
+    // The wheel switches no page and changes no choice, count, field or focus, wherever it is
+    // turned: up, down and sideways, over every kind of control of both pages.
+    void wheelChangesNothing_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QPoint>("at"); // a point inside the control; (-1, -1) for its centre
+        const QPoint centre(-1, -1);
+        QTest::newRow("welcome: tab row, own tab") << "TabSheet1" << "tabs" << QPoint(100, 10);
+        QTest::newRow("welcome: tab row, other tab") << "TabSheet1" << "tabs" << QPoint(400, 10);
+        QTest::newRow("welcome: picture button") << "TabSheet1" << "SpeedButton2" << centre;
+        QTest::newRow("welcome: cover picture") << "TabSheet1" << "Image5" << centre;
+        QTest::newRow("welcome: link") << "TabSheet1" << "HTMLabel1" << centre;
+        QTest::newRow("welcome: page") << "TabSheet1" << "TabSheet1" << QPoint(300, 380);
+        QTest::newRow("welcome: page frame") << "TabSheet1" << "PageControl1" << QPoint(1, 200);
+        QTest::newRow("workspace: tab row, own tab") << "TabSheet2" << "tabs" << QPoint(400, 10);
+        QTest::newRow("workspace: tab row, other tab") << "TabSheet2" << "tabs" << QPoint(100, 10);
+        QTest::newRow("workspace: selected type") << "TabSheet2" << "item0" << centre;
+        QTest::newRow("workspace: other type") << "TabSheet2" << "item2" << centre;
+        QTest::newRow("workspace: type frame") << "TabSheet2" << "ptype" << QPoint(2, 30);
+        QTest::newRow("workspace: first digit count text") << "TabSheet2" << "DAdd" << QPoint(10, 11);
+        QTest::newRow("workspace: first digit count arrows") << "TabSheet2" << "DAdd" << QPoint(33, 6);
+        QTest::newRow("workspace: second digit count text") << "TabSheet2" << "DAdd2" << QPoint(10, 11);
+        QTest::newRow("workspace: second digit count arrows") << "TabSheet2" << "DAdd2" << QPoint(33, 16);
+        QTest::newRow("workspace: digit panel") << "TabSheet2" << "Panel2" << QPoint(5, 45);
+        QTest::newRow("workspace: focused answer") << "TabSheet2" << "AddA3" << centre;
+        QTest::newRow("workspace: other answer") << "TabSheet2" << "AddF3" << centre;
+        QTest::newRow("workspace: operand") << "TabSheet2" << "AddC1" << centre;
+        QTest::newRow("workspace: again") << "TabSheet2" << "AddReset" << centre;
+        QTest::newRow("workspace: sheet panel") << "TabSheet2" << "Panel1" << QPoint(10, 10);
+        QTest::newRow("workspace: status bar") << "TabSheet2" << "StatusBar1" << QPoint(100, 10);
+        QTest::newRow("workspace: page frame") << "TabSheet2" << "PageControl1" << QPoint(1, 200);
+    }
+    void wheelChangesNothing()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, control);
+        QFETCH(QPoint, at);
+        ClickPicture("SpeedButton2");
+        Edit(QStringLiteral("DAdd"))->setText(QStringLiteral("3")); // deals, the focus in block A
+        Type(QString::number(Value('A', 1) + Value('A', 2)));
+        if (page == QLatin1String("TabSheet1"))
+            QTest::mouseClick(Pages()->tabBar(), Qt::LeftButton, {}, Pages()->tabBar()->tabRect(0).center());
+        QCOMPARE(PageShown(), page);
+        QWidget *target = control == QLatin1String("tabs") ? Pages()->tabBar() : Find(control);
+        if (at == QPoint(-1, -1))
+            at = target->rect().center();
+        const QStringList before = State();
+        for (const QPoint angle : {QPoint(0, 120), QPoint(0, -120), QPoint(0, -120), QPoint(120, 0), QPoint(-120, 0),
+                                   QPoint(0, 360), QPoint(0, -360)}) {
+            SendWheel(target, at, angle);
+            QCoreApplication::processEvents();
+            QCOMPARE(State(), before);
+        }
     }
 
     // Typing 9: nine-digit operands at once, then the exit clamp brings six-digit ones.

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QTabBar>
+#include <QWheelEvent>
 
 // The tab row: its tabs all of one size when the page control sets one.
 class TPageControl::TabRow final : public QTabBar
@@ -20,6 +21,10 @@ public:
     QSize tabSize() const { return m_tabSize; }
 
 protected:
+    // A page is switched by a click on its tab, by the keys or by the program, never by the
+    // wheel: the turn goes on to the window, where nothing takes it.
+    void wheelEvent(QWheelEvent *event) override { event->ignore(); }
+
     QSize tabSizeHint(int index) const override
     {
         return m_tabSize.isValid() ? m_tabSize : QTabBar::tabSizeHint(index);

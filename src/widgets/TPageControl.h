@@ -10,7 +10,8 @@ class TPageControl : public QTabWidget
     Q_OBJECT
 
 public:
-    // An empty page control whose tab row takes the focus on a click and on Tab.
+    // An empty page control whose tab row takes the focus on a click and on Tab. The mouse
+    // wheel switches no page.
     explicit TPageControl(QWidget *parent = nullptr);
 
     // Appends `page` (taking ownership) with its tab caption. The first page added is the one

@@ -103,6 +103,11 @@ void TPageControlTest::switching_data()
     QTest::newRow("Right on the tab row") << "tabs" << "Right" << QStringList{"shown:workspace"} << "workspace";
     QTest::newRow("Left on the first tab") << "tabs" << "Left" << QStringList() << "welcome";
     QTest::newRow("Ctrl+Tab on the tab row") << "tabs" << "Ctrl+Tab" << QStringList{"shown:workspace"} << "workspace";
+    // the wheel switches no page, over either tab, whichever has the focus
+    QTest::newRow("wheel down on the tab row") << "tabs" << "wheel 0 -120" << QStringList() << "welcome";
+    QTest::newRow("wheel up over the other tab") << "tabs" << "wheel 1 120" << QStringList() << "welcome";
+    QTest::newRow("wheel sideways") << "tabs" << "wheel 0 -120 x" << QStringList() << "welcome";
+    QTest::newRow("wheel on the tab row from a field") << "fieldA" << "wheel 0 -120" << QStringList() << "welcome";
     // the page already on display
     QTest::newRow("click on the shown tab") << "fieldA" << "click tab 0" << QStringList{"exit:fieldA"} << "welcome";
     QTest::newRow("program, page on display") << "fieldA" << "setActivePage 0" << QStringList() << "welcome";
@@ -126,7 +131,14 @@ void TPageControlTest::switching()
         form.pages->setActivePage(how.back() == u'0' ? form.welcome : form.workspace);
     else if (how == "Ctrl+Tab")
         Send({Key(Qt::Key_Tab, Qt::ControlModifier)});
-    else if (how == "Ctrl+Shift+Tab")
+    else if (how.startsWith("wheel ")) {
+        const QStringList words = how.split(u' ');
+        const int delta = words.at(2).toInt();
+        for (int turn = 0; turn < 3; ++turn)
+            SendWheel(form.pages->tabBar(), form.tabCentre(words.at(1).toInt()),
+                      words.size() > 3 ? QPoint(delta, 0) : QPoint(0, delta));
+        QCOMPARE(FocusName(), focusAt);
+    } else if (how == "Ctrl+Shift+Tab")
         Send({Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier)});
     else
         Send({Key(how == "Right" ? Qt::Key_Right : Qt::Key_Left)});

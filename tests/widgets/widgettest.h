@@ -8,7 +8,9 @@
 #include <QMetaEnum>
 #include <QStringList>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <initializer_list>
 
@@ -78,6 +80,18 @@ inline void Send(const KeyStrokes &strokes)
         QVERIFY2(target, "no widget has the focus");
         QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, stroke.modifiers);
     }
+}
+
+// A wheel turn over a point of `widget`, handed to its window as the platform hands it: the
+// window finds the control under the pointer, and each control that ignores the turn passes it
+// on to its parent.
+inline void SendWheel(QWidget *widget, QPoint at, QPoint angle)
+{
+    QWidget *window = widget->window();
+    QWheelEvent turn(widget->mapTo(window, at), widget->mapToGlobal(at), QPoint(), angle, Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(window->windowHandle(), &turn);
 }
 
 // The ways the focus can leave a field, each done for real.
