@@ -247,6 +247,7 @@ void TForm1::BuildWorkspacePage()
     }
 
     Panel1 = Make<TPanel>(TabSheet2, QStringLiteral("Panel1"), {0, 68, 584, 340});
+    Panel1->alignToBottom();
     SetFontColour(Panel1, clBlue);
     for (std::size_t i = 0; i < practice::BlockLetters.size(); ++i)
         BuildBlock(i, practice::BlockLetters[i]);
@@ -494,7 +495,8 @@ void TForm1::ProcessPendingMessages()
 
 // --- window events ----------------------------------------------------------------------------
 
-// Only the page control and the status bar follow the window's size.
+// The page control and the status bar follow the window's size (and the sheet's panel follows
+// its page); every other control keeps its place.
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     const QSize size = event->size();

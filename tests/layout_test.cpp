@@ -185,16 +185,54 @@ private slots:
         }
     }
 
-    // Only the page control and the status bar follow a new window size.
+    // The page control and the status bar follow the window's size, and the sheet's panel lies
+    // along the bottom of its page at every size; every other control keeps its place.
+    void resizing_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QRect>("page"); // both pages, in the page control
+        QTest::addColumn<QRect>("panel");
+        QTest::newRow("opening size") << QSize(592, 457) << QRect(4, 26, 584, 408) << QRect(0, 68, 584, 340);
+        QTest::newRow("larger") << QSize(800, 600) << QRect(4, 26, 792, 551) << QRect(0, 211, 792, 340);
+        QTest::newRow("smaller") << QSize(500, 400) << QRect(4, 26, 492, 351) << QRect(0, 11, 492, 340);
+        QTest::newRow("lower than the panel") << QSize(400, 300) << QRect(4, 26, 392, 251) << QRect(0, -89, 392, 340);
+    }
     void resizing()
     {
-        form->resize(800, 600);
-        QTRY_COMPARE(Find(QStringLiteral("PageControl1"))->geometry(), QRect(0, 0, 800, 581));
-        QCOMPARE(Find(QStringLiteral("StatusBar1"))->geometry(), QRect(0, 581, 800, 19));
-        QCOMPARE(Find(QStringLiteral("Panel1"))->geometry(), QRect(0, 68, 584, 340));
+        QFETCH(QSize, client);
+        QFETCH(QRect, page);
+        QFETCH(QRect, panel);
+        auto *pages = Find<QTabWidget>(QStringLiteral("PageControl1"));
+        QWidget *sheet = Find(QStringLiteral("Panel1"));
+        QHash<QString, QRect> inside; // Panel1's controls
+        for (QWidget *child : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            inside.insert(child->objectName(), child->geometry());
+
+        form->resize(client);
+        pages->setCurrentIndex(1);
+        QTRY_COMPARE(pages->geometry(), QRect(0, 0, client.width(), client.height() - 19));
+        QCOMPARE(Find(QStringLiteral("StatusBar1"))->geometry(), QRect(0, client.height() - 19, client.width(), 19));
+        QWidget *workspace = Find(QStringLiteral("TabSheet2"));
+        QCOMPARE(QRect(workspace->mapTo(pages, QPoint()), workspace->size()), page);
+        QCOMPARE(sheet->geometry(), panel);
+        QCOMPARE(sheet->geometry().bottom(), workspace->height() - 1);
+        for (QWidget *child : sheet->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QCOMPARE(child->geometry(), inside.value(child->objectName()));
+        for (const ControlRow &c : Controls) {
+            if (QByteArrayView(c.name) == "StatusBar1" || QByteArrayView(c.name) == "Panel1")
+                continue;
+            const QWidget *control = Find(QString::fromLatin1(c.name));
+            QVERIFY2(control->pos() == c.geometry.topLeft(), c.name);
+            QVERIFY2(c.geometry.size().isEmpty() || control->size() == c.geometry.size(), c.name);
+        }
+        pages->setCurrentIndex(0);
+        QWidget *welcome = Find(QStringLiteral("TabSheet1"));
+        QCOMPARE(QRect(welcome->mapTo(pages, QPoint()), welcome->size()), page);
+        QCOMPARE(Find(QStringLiteral("Shape1"))->geometry(), QRect(QPoint(), page.size())); // the white ground
+
         const QList<QLabel *> panels = Find(QStringLiteral("StatusBar1"))->findChildren<QLabel *>();
         QCOMPARE(panels[0]->width(), 250);
-        QVERIFY(panels.last()->geometry().right() >= 800 - 30); // up to the size grip
+        QVERIFY(panels.last()->geometry().right() >= client.width() - 30); // up to the size grip
     }
 
     void startsOnTheTabRow()

@@ -2,9 +2,47 @@
 
 #include "widgets/TTabSheet.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QWheelEvent>
+
+namespace {
+
+// Where a page lies inside the page control, below a tab row along the top: 4 pixels in from
+// the sides and the bottom and 6 below the tabs, as the layout's page sizes are measured
+// (a 592 x 438 control with 20-pixel tabs holds 584 x 408 pages).
+constexpr QMargins kPageInset{4, 6, 4, 4};
+
+// The platform's style with the pages placed at that inset; everything else is drawn as the
+// style draws it. It serves the page control alone: the tab row and the pages keep the
+// application's style.
+class PageStyle final : public QProxyStyle
+{
+public:
+    explicit PageStyle(QObject *owner)
+        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+    {
+        setParent(owner);
+    }
+
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const auto *frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option);
+        if (element != SE_TabWidgetTabContents || !frame
+            || (frame->shape != QTabBar::RoundedNorth && frame->shape != QTabBar::TriangularNorth))
+            return QProxyStyle::subElementRect(element, option, widget);
+        const QRect tabs = QProxyStyle::subElementRect(SE_TabWidgetTabBar, option, widget);
+        QRect page = option->rect;
+        page.setTop(tabs.bottom() + 1);
+        return page.marginsRemoved(kPageInset);
+    }
+};
+
+} // namespace
 
 // The tab row: its tabs all of one size when the page control sets one.
 class TPageControl::TabRow final : public QTabBar
@@ -46,6 +84,7 @@ TPageControl::TPageControl(QWidget *parent)
     m_tabRow->setFocusPolicy(Qt::StrongFocus);
     m_tabRow->setDrawBase(true);
     setTabBar(m_tabRow);
+    setStyle(new PageStyle(this));
     // While the window is hidden a new page gets no show event; the switch itself announces it.
     connect(this, &QTabWidget::currentChanged, this, &TPageControl::announceActivePage);
 }

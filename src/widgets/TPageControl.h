@@ -11,7 +11,8 @@ class TPageControl : public QTabWidget
 
 public:
     // An empty page control whose tab row takes the focus on a click and on Tab. The mouse
-    // wheel switches no page.
+    // wheel switches no page. The pages lie 4 pixels in from its sides and bottom and 6 below
+    // the tab row.
     explicit TPageControl(QWidget *parent = nullptr);
 
     // Appends `page` (taking ownership) with its tab caption. The first page added is the one

@@ -14,6 +14,17 @@ public:
 
     static constexpr int kBevelWidth = 2;
 
+    // From now on the panel lies along the bottom of its parent: as wide as the parent, with
+    // the height it has, its bottom edge on the parent's at every size. Its children keep
+    // their places inside it.
+    void alignToBottom();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void followParent();
+
+    bool m_bottomAligned = false;
 };
