@@ -68,6 +68,7 @@ private slots:
     void setActivePageIsSynchronous();
     void shownHandlerSwitchingBack();
     void everyTabHasTheSetSize();
+    void pagesLieInsideTheBorder();
     void captionStyleLeavesPagesAlone();
 };
 
@@ -228,6 +229,29 @@ void TPageControlTest::everyTabHasTheSetSize()
     QVERIFY(ShowActive(form.window));
     for (int i = 0; i < form.pages->count(); ++i)
         QCOMPARE(form.pages->tabBar()->tabRect(i).size(), QSize(294, 20));
+}
+
+void TPageControlTest::pagesLieInsideTheBorder()
+{
+    // 4 pixels in from the sides and the bottom and 6 below the tab row, at every size; the tab
+    // row and the pages are drawn in the application's style.
+    QWidget window;
+    TPageControl pages(&window);
+    pages.setTabSize(QSize(294, 20));
+    auto *first = new TTabSheet;
+    auto *second = new TTabSheet;
+    pages.addPage(first, QStringLiteral("TALLIMO"));
+    pages.addPage(second, QStringLiteral("WORKSPACE"));
+    pages.setGeometry(0, 0, 592, 438);
+    QVERIFY(ShowActive(window));
+    const auto placed = [&](QWidget *page) { return QRect(page->mapTo(&pages, QPoint()), page->size()); };
+    QCOMPARE(placed(first), QRect(4, 26, 584, 408));
+    pages.resize(700, 300);
+    QCOMPARE(placed(first), QRect(4, 26, 692, 270));
+    pages.setActivePage(second);
+    QCOMPARE(placed(second), QRect(4, 26, 692, 270));
+    QCOMPARE(pages.tabBar()->style(), QApplication::style());
+    QCOMPARE(first->style(), QApplication::style());
 }
 
 void TPageControlTest::captionStyleLeavesPagesAlone()

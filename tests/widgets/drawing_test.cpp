@@ -1,4 +1,4 @@
-// The drawn controls: shapes, bevelled panels, the status bar and pictures.
+// The drawn controls: shapes, bevelled and bottom-aligned panels, the status bar and pictures.
 
 #include "widgettest.h"
 #include "widgets/TImage.h"
@@ -68,6 +68,7 @@ private slots:
     void shapes();
     void dashedFrame();
     void panelBevels();
+    void bottomAlignedPanel();
     void statusBarPanels();
     void statusBarLooks();
     void doubleSizePath_data();
@@ -164,6 +165,30 @@ void DrawingTest::panelBevels()
     QCOMPARE(image.pixel(mx, 38), dark); // inner bottom
     QCOMPARE(image.pixel(mx, my), fill);
     QVERIFY(light != dark);
+}
+
+void DrawingTest::bottomAlignedPanel()
+{
+    // Along the bottom of its parent at every size: as wide, its height kept, and its children
+    // where they were inside it. A parent resized while hidden has it in place as it shows.
+    QWidget parent;
+    parent.resize(300, 200);
+    auto *panel = new TPanel(&parent);
+    panel->setGeometry(10, 20, 100, 80);
+    auto *child = new QLabel(QStringLiteral("Last answer:"), panel);
+    child->move(42, 30);
+    panel->alignToBottom();
+    QCOMPARE(panel->geometry(), QRect(0, 120, 300, 80));
+    QVERIFY(ShowActive(parent));
+    for (const QSize size : {QSize(500, 400), QSize(120, 50), QSize(300, 200)}) {
+        parent.resize(size);
+        QCOMPARE(panel->geometry(), QRect(0, size.height() - 80, size.width(), 80));
+        QCOMPARE(child->pos(), QPoint(42, 30));
+    }
+    parent.hide();
+    parent.resize(250, 90);
+    QVERIFY(ShowActive(parent));
+    QCOMPARE(panel->geometry(), QRect(0, 10, 250, 80));
 }
 
 void DrawingTest::statusBarPanels()
