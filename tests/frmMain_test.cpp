@@ -109,8 +109,21 @@ class WindowTest : public QObject {
     {
         ExpectErrorBox();
         Key(Qt::Key_Tab);
+        WaitForTheErrorBox();
+    }
+    void WaitForTheErrorBox()
+    {
         QTRY_VERIFY(box.has_value());
         QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+    // In subtraction a first digit count of 0 fails the deal, which raises the error box.
+    void TypeZeroIntoTheFirstDigitCount()
+    {
+        FocusField(QStringLiteral("DAdd"));
+        Edit(QStringLiteral("DAdd"))->selectAll();
+        ExpectErrorBox();
+        Type(QStringLiteral("0"));
+        WaitForTheErrorBox();
     }
     // Pastes `text` over the whole text of a field, as the learner would.
     void PasteInto(const QString &name, const QString &text)
@@ -513,16 +526,59 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("AddB3")); // the focus move stands
     }
 
+    // After an error box and a page switch the focus is on a control the keyboard can use: the
+    // tab row when the page was left by its tab or by Ctrl+Tab, and the next Right works. A
+    // failed deal keeps the focus in the digit count; the tab row's taking of the focus then
+    // runs its exit, whose clamp deals again and puts the focus in block A's answer, on the
+    // page the switch hides.
+    void focusAfterTheErrorBoxAndAPageSwitch_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("digit count 0, then the tab") << "digit count" << "click";
+        QTest::newRow("digit count 0, then Ctrl+Tab") << "digit count" << "Ctrl+Tab";
+        // the judgement on leaving fails
+        QTest::newRow("bad operand, left by the tab") << "operand" << "click";
+        QTest::newRow("bad operand, left by Ctrl+Tab") << "operand" << "Ctrl+Tab";
+        // no failure at all
+        QTest::newRow("answer, left by the tab") << "" << "click";
+        QTest::newRow("answer, left by Ctrl+Tab") << "" << "Ctrl+Tab";
+    }
+    void focusAfterTheErrorBoxAndAPageSwitch()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, leave);
+        ClickPicture("SpeedButton1");
+        if (failure == QLatin1String("digit count")) {
+            TypeZeroIntoTheFirstDigitCount();
+            QVERIFY(box);
+            QCOMPARE(FocusName(), QStringLiteral("DAdd"));
+        } else {
+            if (failure == QLatin1String("operand")) {
+                Edit(QStringLiteral("AddA2"))->setText(QStringLiteral("seven"));
+                ExpectErrorBox();
+            }
+            Type(QStringLiteral("1"));
+        }
+        if (leave == QLatin1String("click"))
+            QTest::mouseClick(Pages()->tabBar(), Qt::LeftButton, {}, Pages()->tabBar()->tabRect(0).center());
+        else
+            Key(Qt::Key_Tab, Qt::ControlModifier);
+        if (failure == QLatin1String("operand"))
+            WaitForTheErrorBox();
+        QCOMPARE(PageShown(), QStringLiteral("TabSheet1"));
+        QCOMPARE(QApplication::focusWidget(), Pages()->tabBar());
+        Key(Qt::Key_Right);
+        QCOMPARE(PageShown(), QStringLiteral("TabSheet2"));
+        QCOMPARE(FocusName(), QStringLiteral("AddA3"));
+    }
+
     // A digit count of 0 in subtraction fails the deal: one box, and the digit field keeps the focus.
     void digitCountZeroInSubtraction()
     {
         ClickPicture("SpeedButton1");
-        FocusField(QStringLiteral("DAdd"));
-        Edit(QStringLiteral("DAdd"))->selectAll();
-        ExpectErrorBox();
-        Type(QStringLiteral("0"));
-        QTRY_VERIFY(box.has_value());
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        TypeZeroIntoTheFirstDigitCount();
+        QVERIFY(box);
         QCOMPARE(box->text, QStringLiteral("'' is not a valid integer value."));
         QCOMPARE(FocusName(), QStringLiteral("DAdd"));
         // Leaving the field clamps it to 1 and deals again.

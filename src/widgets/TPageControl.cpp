@@ -87,6 +87,7 @@ TPageControl::TPageControl(QWidget *parent)
     setStyle(new PageStyle(this));
     // While the window is hidden a new page gets no show event; the switch itself announces it.
     connect(this, &QTabWidget::currentChanged, this, &TPageControl::announceActivePage);
+    connect(this, &QTabWidget::currentChanged, this, &TPageControl::keepTheFocusUsable);
 }
 
 void TPageControl::addPage(TTabSheet *page, const QString &caption)
@@ -152,4 +153,17 @@ void TPageControl::announceActivePage()
     m_onDisplay = page;
     if (page)
         emit page->shown();
+}
+
+void TPageControl::keepTheFocusUsable()
+{
+    // A switch hides the page that held the focus. When the new page has no control to take
+    // it, Qt hands the focus to the page itself, which takes no keys; this happens on Ctrl+Tab
+    // from a field, and on a click on a tab whenever a handler run by the tab row's taking of
+    // the focus (a field's exit) moved the focus back onto the old page. The tab row takes it.
+    QWidget *focus = window()->focusWidget();
+    if (focus && focus != this && !isAncestorOf(focus))
+        return; // elsewhere in the window: none of the switch's business
+    if (!focus || !focus->isVisible() || focus->focusPolicy() == Qt::NoFocus)
+        m_tabRow->setFocus(Qt::OtherFocusReason);
 }

@@ -24,7 +24,8 @@ public:
     // Puts `page` (one of ours) on display. When it was not on display already, its shown()
     // runs to its end before this returns. A focused field on the old page exits first; the
     // page is announced as it appears, before the focus would move into it, so the handler
-    // may place the focus on the page itself.
+    // may place the focus on the page itself. A switch that takes the focus off the old page
+    // leaves it on a control of the new page, or on the tab row when the page has none.
     void setActivePage(TTabSheet *page);
 
     // Every tab gets exactly this size; an invalid size restores the style's own sizes.
@@ -42,6 +43,7 @@ private:
     class TabRow;
 
     void announceActivePage();
+    void keepTheFocusUsable();
 
     TabRow *m_tabRow;
     TTabSheet *m_onDisplay = nullptr;

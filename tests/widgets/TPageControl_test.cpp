@@ -6,6 +6,7 @@
 #include "widgets/TPageControl.h"
 #include "widgets/TTabSheet.h"
 
+#include <QLabel>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -69,6 +70,8 @@ private slots:
     void shownHandlerSwitchingBack();
     void everyTabHasTheSetSize();
     void pagesLieInsideTheBorder();
+    void focusOnTheTabRowWhenThePageHasNoControl_data();
+    void focusOnTheTabRowWhenThePageHasNoControl();
     void captionStyleLeavesPagesAlone();
 };
 
@@ -252,6 +255,51 @@ void TPageControlTest::pagesLieInsideTheBorder()
     QCOMPARE(placed(second), QRect(4, 26, 692, 270));
     QCOMPARE(pages.tabBar()->style(), QApplication::style());
     QCOMPARE(first->style(), QApplication::style());
+}
+
+void TPageControlTest::focusOnTheTabRowWhenThePageHasNoControl_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("exitRefocuses"); // the field's exit handler focuses the other field
+
+    QTest::newRow("Ctrl+Tab") << "Ctrl+Tab" << false;
+    QTest::newRow("program") << "program" << false;
+    QTest::newRow("tab click") << "click" << false;
+    // the tab row's taking of the focus runs the exit, which sends the focus back onto the
+    // page being left
+    QTest::newRow("tab click, exit refocuses") << "click" << true;
+    QTest::newRow("Ctrl+Tab, exit refocuses") << "Ctrl+Tab" << true;
+}
+
+void TPageControlTest::focusOnTheTabRowWhenThePageHasNoControl()
+{
+    // Leaving a page with the focus in it for a page that has nothing to take the focus (the
+    // welcome page: pictures and a link) leaves the focus on the tab row, where Left and Right
+    // work, and not on the page itself.
+    QFETCH(QString, how);
+    QFETCH(bool, exitRefocuses);
+
+    Form form;
+    form.pages->removeTab(0);
+    auto *bare = new TTabSheet;
+    bare->setObjectName(QStringLiteral("bare"));
+    new QLabel(QStringLiteral("TALLIMO"), bare);
+    form.pages->addPage(bare, QStringLiteral("TALLIMO"));
+    QVERIFY(ShowActive(form.window));
+    if (exitRefocuses)
+        QObject::connect(form.answer, &TMaskEditEx::exited, form.remainder, [&] { form.remainder->setFocus(); });
+    form.answer->setFocus();
+
+    if (how == "click")
+        QTest::mouseClick(form.pages->tabBar(), Qt::LeftButton, {}, form.tabCentre(1));
+    else if (how == "Ctrl+Tab")
+        Send({Key(Qt::Key_Tab, Qt::ControlModifier)});
+    else
+        form.pages->setActivePage(bare);
+    QCOMPARE(form.pages->activePage(), bare);
+    QCOMPARE(FocusName(), QStringLiteral("tabs"));
+    Send({Key(Qt::Key_Left)});
+    QCOMPARE(form.pages->activePage(), form.workspace);
 }
 
 void TPageControlTest::captionStyleLeavesPagesAlone()
