@@ -46,6 +46,50 @@ const QColor clRed{0xFF, 0x00, 0x00};
 const QColor clBlack{0x00, 0x00, 0x00};
 const QColor clSilver{0xC0, 0xC0, 0xC0};
 
+// The window's palette: the system colours of a light desktop, which the layout's fixed font
+// colours are drawn on (clBtnFace, clWindow, clWindowText, clBtnText and the bevel shades).
+// The window keeps it under any desktop colour scheme, so the navy, blue, green and black
+// texts keep their contrast. Every role is set, so nothing of the desktop's palette shows
+// through; the error box is a window of its own and follows the desktop.
+struct TPaletteEntry {
+    QPalette::ColorRole role;
+    QRgb normal;   // active and inactive
+    QRgb disabled;
+};
+constexpr TPaletteEntry LightDesktop[] = {
+    {QPalette::Window, 0xF0F0F0, 0xF0F0F0},          // clBtnFace
+    {QPalette::WindowText, 0x000000, 0x6D6D6D},      // clWindowText; clGrayText when disabled
+    {QPalette::Base, 0xFFFFFF, 0xF0F0F0},            // clWindow
+    {QPalette::AlternateBase, 0xF7F7F7, 0xF7F7F7},
+    {QPalette::Text, 0x000000, 0x6D6D6D},
+    {QPalette::PlaceholderText, 0x6D6D6D, 0x6D6D6D},
+    {QPalette::Button, 0xF0F0F0, 0xF0F0F0},          // clBtnFace
+    {QPalette::ButtonText, 0x000000, 0x6D6D6D},      // clBtnText
+    {QPalette::BrightText, 0xFFFFFF, 0xFFFFFF},
+    {QPalette::Light, 0xFFFFFF, 0xFFFFFF},           // clBtnHighlight
+    {QPalette::Midlight, 0xE3E3E3, 0xE3E3E3},        // cl3DLight
+    {QPalette::Mid, 0xA0A0A0, 0xA0A0A0},
+    {QPalette::Dark, 0xA0A0A0, 0xA0A0A0},            // clBtnShadow
+    {QPalette::Shadow, 0x696969, 0x696969},          // cl3DDkShadow
+    {QPalette::Highlight, 0x0078D7, 0xF0F0F0},       // clHighlight
+    {QPalette::HighlightedText, 0xFFFFFF, 0x6D6D6D}, // clHighlightText
+    {QPalette::Link, 0x0000FF, 0x6D6D6D},
+    {QPalette::LinkVisited, 0x800080, 0x6D6D6D},
+    {QPalette::ToolTipBase, 0xFFFFE1, 0xFFFFE1},     // clInfoBk
+    {QPalette::ToolTipText, 0x000000, 0x000000},     // clInfoText
+};
+
+QPalette LightDesktopPalette()
+{
+    QPalette palette;
+    for (const TPaletteEntry &entry : LightDesktop) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, entry.role, QColor(entry.normal));
+        palette.setColor(QPalette::Disabled, entry.role, QColor(entry.disabled));
+    }
+    return palette;
+}
+
 // The first installed family of a preferred face and its nearest free stand-in.
 QString InstalledFamily(const QString &preferred, const QString &standIn)
 {
@@ -163,6 +207,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(QIcon(QStringLiteral(":/assets/tallimo.ico")));
     setFont(VerdanaFont());
+    setPalette(LightDesktopPalette()); // before any control, so each is made with it
     SetFontColour(this, clBlack);
     resize(ClientSize);
 
