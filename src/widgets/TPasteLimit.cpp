@@ -8,11 +8,29 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QMouseEvent>
 
 #include <algorithm>
 #include <memory>
+
+namespace {
+
+// True when `action` triggers the field's paste(), and then that connection is gone: the standard
+// menu's Paste entry is found by what it does, not by an object name, which not every Qt version
+// sets. Qt connects it by the slot's signature in some versions (6.4) and by function pointer in
+// others; each kind is removed by its own kind of disconnect.
+bool TakePasteConnection(QAction *action, QLineEdit *edit)
+{
+    static const QMetaMethod triggered = QMetaMethod::fromSignal(&QAction::triggered);
+    static const QMetaMethod paste =
+        QLineEdit::staticMetaObject.method(QLineEdit::staticMetaObject.indexOfSlot("paste()"));
+    return QObject::disconnect(action, triggered, edit, paste)
+        || QObject::disconnect(action, &QAction::triggered, edit, &QLineEdit::paste);
+}
+
+} // namespace
 
 TPasteLimit::TPasteLimit(QLineEdit *edit) : QObject(edit) {}
 
@@ -26,6 +44,15 @@ bool TPasteLimit::Overflows(const QLineEdit *edit, const QString &text)
 {
     const qsizetype kept = edit->text().size() - edit->selectedText().size();
     return text.size() > kMaxLength - kept;
+}
+
+bool TPasteLimit::PasteCut(QLineEdit *edit)
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!Overflows(edit, text))
+        return false;
+    Insert(edit, text);
+    return true;
 }
 
 void TPasteLimit::Insert(QLineEdit *edit, const QString &text)
@@ -43,11 +70,8 @@ bool TPasteLimit::eventFilter(QObject *watched, QEvent *event)
 
     switch (event->type()) {
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste) &&
-            Overflows(edit, clipboard->text())) {
-            Insert(edit, clipboard->text());
+        if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste) && PasteCut(edit))
             return true;
-        }
         break;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton && clipboard->supportsSelection() &&
@@ -71,15 +95,12 @@ bool TPasteLimit::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ContextMenu: {
         // The standard menu, with its Paste going through the limit.
         const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
-        if (QAction *paste = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-            paste->disconnect();
-            connect(paste, &QAction::triggered, edit, [edit] {
-                const QString text = QGuiApplication::clipboard()->text();
-                if (Overflows(edit, text))
-                    Insert(edit, text);
-                else
-                    edit->paste();
-            });
+        for (QAction *action : menu->actions()) {
+            if (TakePasteConnection(action, edit))
+                connect(action, &QAction::triggered, edit, [edit] {
+                    if (!PasteCut(edit))
+                        edit->paste();
+                });
         }
         menu->exec(static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;

@@ -19,8 +19,8 @@ public:
     static constexpr int kMaxLength = 1 << 20;
 
     // Sets the field's maxLength() to kMaxLength and watches its pastes (the paste keys, the
-    // context menu's Paste, the middle button's selection paste) and drops. The filter is owned
-    // by the field.
+    // context menu's Paste, the middle button's selection paste) and drops, which all take the
+    // same cut. The filter is owned by the field.
     static void Install(QLineEdit *edit);
 
     // Inserts `text` at the cursor of `edit`, replacing its selection, cut to the room left.
@@ -33,4 +33,7 @@ private:
     explicit TPasteLimit(QLineEdit *edit);
     // Whether `text` would overflow the field; only then is the insertion taken over.
     static bool Overflows(const QLineEdit *edit, const QString &text);
+    // Pastes the clipboard's text cut to the room left when it would overflow the field, and
+    // returns true; returns false, doing nothing, when it fits (Qt's own paste then serves).
+    static bool PasteCut(QLineEdit *edit);
 };

@@ -6,6 +6,9 @@
 #include "widgets/TSpeedButton.h"
 
 #include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -66,6 +69,8 @@ private slots:
     void rightJustifiedText();
     void hugePasteIsCutAtTheLimit();
     void longPasteKeepsTheTextAroundTheSelection();
+    void everyWayOfPastingTakesTheSameCut_data();
+    void everyWayOfPastingTakesTheSameCut();
 };
 
 void TMaskEditExTest::exitRule_data()
@@ -361,6 +366,87 @@ void TMaskEditExTest::longPasteKeepsTheTextAroundTheSelection()
     form.first->end(false);
     Send({Key(Qt::Key_V, Qt::ControlModifier)});
     QCOMPARE(form.first->text(), text);
+}
+
+void TMaskEditExTest::everyWayOfPastingTakesTheSameCut_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("overflows");
+    for (const bool overflows : {true, false}) {
+        const char *size = overflows ? "long" : "short";
+        QTest::addRow("Ctrl+V, %s", size) << "Ctrl+V" << overflows;
+        QTest::addRow("Shift+Insert, %s", size) << "Shift+Insert" << overflows;
+        QTest::addRow("context menu, %s", size) << "menu" << overflows;
+        QTest::addRow("middle button, %s", size) << "middle" << overflows;
+        QTest::addRow("drop, %s", size) << "drop" << overflows;
+    }
+}
+
+void TMaskEditExTest::everyWayOfPastingTakesTheSameCut()
+{
+    // A paste longer than the room left is cut before the field takes it, whichever way it
+    // comes: the field's own cut at its length limit (slow for a long text, and reported as
+    // rejected input) never runs. A text that fits is pasted whole.
+    QFETCH(QString, way);
+    QFETCH(bool, overflows);
+    Form form;
+    QVERIFY(ShowActive(form.window));
+    form.first->setText(QStringLiteral("12"));
+    form.first->setFocus();
+    form.first->end(false);
+    const QString text = overflows ? QString(1'060'000, QLatin1Char('7')) + QStringLiteral("end")
+                                   : QStringLiteral("42");
+    QClipboard *clipboard = QApplication::clipboard();
+    QSignalSpy ownCut(form.first, &QLineEdit::inputRejected);
+    QWidget *window = &form.window;
+    const QPoint inField = form.first->mapTo(window, form.first->rect().center());
+
+    if (way == "Ctrl+V" || way == "Shift+Insert") {
+        clipboard->setText(text);
+        Send({way == "Ctrl+V" ? Key(Qt::Key_V, Qt::ControlModifier) : Key(Qt::Key_Insert, Qt::ShiftModifier)});
+    } else if (way == "menu") {
+        // A right click brings the field's own menu; a click on its Paste entry pastes.
+        clipboard->setText(text);
+        bool clicked = false;
+        QTimer::singleShot(0, &form.window, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction *paste = nullptr;
+            for (QAction *action : menu->actions())
+                if (action->text().startsWith(QLatin1String("&Paste")))
+                    paste = action;
+            QVERIFY(paste && paste->isEnabled());
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(paste).center());
+            clicked = true;
+        });
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, inField);
+        QTRY_VERIFY(clicked);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    } else if (way == "middle") {
+        if (!clipboard->supportsSelection())
+            QSKIP("this platform has no selection to paste");
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(window->windowHandle(), Qt::MiddleButton, {}, inField);
+    } else {
+        // A drag from another program: entering, moving over the field and dropping there.
+        QMimeData data;
+        data.setText(text);
+        const auto deliver = [&](QDropEvent &event) {
+            QSpontaneKeyEvent::setSpontaneous(&event);
+            QApplication::instance()->notify(window->windowHandle(), &event);
+        };
+        QDragEnterEvent enter(inField, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        deliver(enter);
+        QDragMoveEvent move(inField, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        deliver(move);
+        QDropEvent drop(inField, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        deliver(drop);
+        form.first->end(false);
+    }
+    const QString taken = form.first->text();
+    QCOMPARE(taken.size(), overflows ? qsizetype{TPasteLimit::kMaxLength} : 4);
+    QCOMPARE(taken.left(3), overflows ? QStringLiteral("127") : QStringLiteral("124"));
+    QCOMPARE(ownCut.count(), 0);
 }
 
 QTEST_MAIN(TMaskEditExTest)
