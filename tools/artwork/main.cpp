@@ -503,11 +503,21 @@ struct IconImage {
     bool filament;   // the glowing filament inside the glass
 };
 
+// The images of the window icon (tallimo.ico).
 constexpr std::array kIconImages{
     IconImage{48, kGreyDiamond, 3, true},
     IconImage{32, kAmberDiamond, 3, false},
     IconImage{16, kGreyDiamond, 2, false},
 };
+
+// The sizes at which the desktop's icon theme (hicolor) gets the icon, installed with the menu entry.
+// One colour at every size, so the icon looks the same wherever the desktop shows it.
+constexpr std::array kThemeIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+
+IconImage themeIcon(int size)
+{
+    return IconImage{size, kGreyDiamond, size < 32 ? 2 : 3, size >= 48};
+}
 
 void drawDiamond(QPainter &painter, const DiamondShades &shades, qreal edgeWidth)
 {
@@ -606,8 +616,9 @@ QImage drawIcon(const IconImage &icon)
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal factor = icon.size / kIconDesign;
     painter.scale(factor, factor);
-    // Edges stay about one device pixel wide at every size.
-    const qreal edgeWidth = 1.0 / factor;
+    // Edges are one device pixel wide up to 64 pixels and grow with the larger sizes, so that the
+    // outline still reads at 128 and 256 pixels.
+    const qreal edgeWidth = std::max(1.0, icon.size / 64.0) / factor;
     drawDiamond(painter, icon.diamond, edgeWidth);
     drawBulb(painter, icon, edgeWidth);
     painter.end();
@@ -960,11 +971,10 @@ std::vector<Asset> drawAll()
     }
 
     std::vector<PaletteImage> iconImages;
-    for (const IconImage &icon : kIconImages) {
-        const QImage picture = drawIcon(icon);
-        add(QStringLiteral("icon-%1.png").arg(icon.size), encode(picture, "png", kPngQuality));
-        iconImages.push_back(toPalette(picture));
-    }
+    for (const IconImage &icon : kIconImages)
+        iconImages.push_back(toPalette(drawIcon(icon)));
+    for (const int size : kThemeIconSizes)
+        add(QStringLiteral("icon-%1.png").arg(size), encode(drawIcon(themeIcon(size)), "png", kPngQuality));
     const QByteArray ico = encodeIco(iconImages);
     requireIconReadsBack(ico, iconImages);
     add(QStringLiteral("tallimo.ico"), ico);
