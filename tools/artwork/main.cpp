@@ -1,7 +1,8 @@
 // tallimo_artwork: draws Tallimo's pictures, icon and button glyph and writes them to a folder.
 //
 //   tallimo_artwork <output-folder>          write every file (the committed copies live in assets/)
-//   tallimo_artwork --check <asset-folder>   draw everything again and report files that differ
+//   tallimo_artwork --check <asset-folder>   draw everything again and report files that differ, and
+//                                            pictures in the folder that it does not draw
 //
 // Every picture is vector drawing with QPainter; text is drawn as DejaVu glyph outlines, so the
 // output depends neither on the screen's resolution nor on hinting, and two runs write the same bytes.
@@ -993,16 +994,27 @@ int writeAll(const QString &folder)
     return 0;
 }
 
+// Every picture in `folder` must be one the generator draws, byte for byte; a picture it does not
+// draw is reported too, so the folder holds nothing that would go stale unnoticed.
 int checkAll(const QString &folder)
 {
     int differing = 0;
+    QStringList drawn;
     for (const Asset &asset : drawAll()) {
+        drawn.append(asset.name);
         QFile file(QDir(folder).filePath(asset.name));
         if (!file.open(QIODevice::ReadOnly) || file.readAll() != asset.bytes) {
             std::fprintf(stderr, "%s differs from what the generator draws\n", qPrintable(file.fileName()));
             ++differing;
         }
     }
+    const QStringList pictures = QDir(folder).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png"),
+                                                         QStringLiteral("*.ico")}, QDir::Files);
+    for (const QString &name : pictures)
+        if (!drawn.contains(name)) {
+            std::fprintf(stderr, "%s is not drawn by the generator\n", qPrintable(QDir(folder).filePath(name)));
+            ++differing;
+        }
     return differing == 0 ? 0 : 1;
 }
 
