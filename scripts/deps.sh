@@ -1,14 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Tallimo need.
+# Installs the Debian packages that Tallimo needs, by command:
+#   deps.sh run       building and running the program (the run and screenshot commands)
+#   deps.sh package   the above, and the tools that build the Debian package
+#   deps.sh test      all of the above, and what the tests need: GoogleTest, Google Benchmark, and
+#                     the tools that validate and read the installed files
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
 
-packages=(
+run_packages=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libgtest-dev libbenchmark-dev
     fonts-dejavu-core fonts-ebgaramond
 )
+package_packages=(
+    dpkg-dev file
+)
+test_packages=(
+    libgtest-dev libbenchmark-dev
+    desktop-file-utils appstream man-db
+)
+
+case "${1:-}" in
+    run) packages=("${run_packages[@]}") ;;
+    package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: deps.sh run|package|test" >&2; exit 2 ;;
+esac
 [ "${TALLIMO_WITH_X:-0}" = 1 ] && packages+=(xvfb x11-utils imagemagick)
 
 missing=()

@@ -2,7 +2,7 @@
 # Renders both pages of the main window offscreen to docs/welcome.png and docs/workspace.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh run
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/release --target tallimo_screenshot --parallel "$(nproc)"
 mkdir -p docs

@@ -1,7 +1,8 @@
 // tallimo_artwork: draws Tallimo's pictures, icon and button glyph and writes them to a folder.
 //
 //   tallimo_artwork <output-folder>          write every file (the committed copies live in assets/)
-//   tallimo_artwork --check <asset-folder>   draw everything again and report files that differ
+//   tallimo_artwork --check <asset-folder>   draw everything again and report files that differ, and
+//                                            pictures in the folder that it does not draw
 //
 // Every picture is vector drawing with QPainter; text is drawn as DejaVu glyph outlines, so the
 // output depends neither on the screen's resolution nor on hinting, and two runs write the same bytes.
@@ -503,11 +504,21 @@ struct IconImage {
     bool filament;   // the glowing filament inside the glass
 };
 
+// The images of the window icon (tallimo.ico).
 constexpr std::array kIconImages{
     IconImage{48, kGreyDiamond, 3, true},
     IconImage{32, kAmberDiamond, 3, false},
     IconImage{16, kGreyDiamond, 2, false},
 };
+
+// The sizes at which the desktop's icon theme (hicolor) gets the icon, installed with the menu entry.
+// One colour at every size, so the icon looks the same wherever the desktop shows it.
+constexpr std::array kThemeIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+
+IconImage themeIcon(int size)
+{
+    return IconImage{size, kGreyDiamond, size < 32 ? 2 : 3, size >= 48};
+}
 
 void drawDiamond(QPainter &painter, const DiamondShades &shades, qreal edgeWidth)
 {
@@ -606,8 +617,9 @@ QImage drawIcon(const IconImage &icon)
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal factor = icon.size / kIconDesign;
     painter.scale(factor, factor);
-    // Edges stay about one device pixel wide at every size.
-    const qreal edgeWidth = 1.0 / factor;
+    // Edges are one device pixel wide up to 64 pixels and grow with the larger sizes, so that the
+    // outline still reads at 128 and 256 pixels.
+    const qreal edgeWidth = std::max(1.0, icon.size / 64.0) / factor;
     drawDiamond(painter, icon.diamond, edgeWidth);
     drawBulb(painter, icon, edgeWidth);
     painter.end();
@@ -960,11 +972,10 @@ std::vector<Asset> drawAll()
     }
 
     std::vector<PaletteImage> iconImages;
-    for (const IconImage &icon : kIconImages) {
-        const QImage picture = drawIcon(icon);
-        add(QStringLiteral("icon-%1.png").arg(icon.size), encode(picture, "png", kPngQuality));
-        iconImages.push_back(toPalette(picture));
-    }
+    for (const IconImage &icon : kIconImages)
+        iconImages.push_back(toPalette(drawIcon(icon)));
+    for (const int size : kThemeIconSizes)
+        add(QStringLiteral("icon-%1.png").arg(size), encode(drawIcon(themeIcon(size)), "png", kPngQuality));
     const QByteArray ico = encodeIco(iconImages);
     requireIconReadsBack(ico, iconImages);
     add(QStringLiteral("tallimo.ico"), ico);
@@ -983,16 +994,27 @@ int writeAll(const QString &folder)
     return 0;
 }
 
+// Every picture in `folder` must be one the generator draws, byte for byte; a picture it does not
+// draw is reported too, so the folder holds nothing that would go stale unnoticed.
 int checkAll(const QString &folder)
 {
     int differing = 0;
+    QStringList drawn;
     for (const Asset &asset : drawAll()) {
+        drawn.append(asset.name);
         QFile file(QDir(folder).filePath(asset.name));
         if (!file.open(QIODevice::ReadOnly) || file.readAll() != asset.bytes) {
             std::fprintf(stderr, "%s differs from what the generator draws\n", qPrintable(file.fileName()));
             ++differing;
         }
     }
+    const QStringList pictures = QDir(folder).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png"),
+                                                         QStringLiteral("*.ico")}, QDir::Files);
+    for (const QString &name : pictures)
+        if (!drawn.contains(name)) {
+            std::fprintf(stderr, "%s is not drawn by the generator\n", qPrintable(QDir(folder).filePath(name)));
+            ++differing;
+        }
     return differing == 0 ? 0 : 1;
 }
 

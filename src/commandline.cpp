@@ -1,0 +1,101 @@
+// The command line: the two options, their usage text and the version line.
+
+#include "commandline.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr const char *kProgram = "tallimo";
+
+// The options with their names and the line the usage gives each; the parser and the usage are both
+// made from this table.
+struct OptionRow {
+    const char *shortName;
+    const char *longName;
+    const char *description;
+};
+
+constexpr std::array kOptions{
+    OptionRow{"h", "help", "Show this help and exit."},
+    OptionRow{"v", "version", "Show the program's version and exit."},
+};
+constexpr std::size_t kHelp = 0, kVersion = 1;
+
+QCommandLineOption MakeOption(const OptionRow &row)
+{
+    return QCommandLineOption({QString::fromLatin1(row.shortName), QString::fromLatin1(row.longName)},
+                              QString::fromLatin1(row.description));
+}
+
+QString UsageText()
+{
+    QString text = QStringLiteral("Usage: %1 [options]\n"
+                                  "Mental arithmetic practice: sheets of ten written sums, each judged as you "
+                                  "leave its answer.\n\nOptions:\n")
+                       .arg(QLatin1String(kProgram));
+    qsizetype width = 0;
+    for (const OptionRow &row : kOptions)
+        width = std::max(width, qsizetype(std::strlen(row.longName)));
+    for (const OptionRow &row : kOptions)
+        text += QStringLiteral("  -%1, --%2  %3\n")
+                    .arg(QLatin1String(row.shortName), QString::fromLatin1(row.longName).leftJustified(width),
+                         QLatin1String(row.description));
+    text += QStringLiteral("\nQt's own options (-platform, -style, -reverse and the like) are accepted too.\n"
+                           "With no options the program opens its window; the keys are listed in %1(6).\n")
+                .arg(QLatin1String(kProgram));
+    return text;
+}
+
+TCommandLineAnswer Unreadable(const QString &complaint)
+{
+    return {TCommandLineAnswer::Kind::Unreadable,
+            QStringLiteral("%1: %2\n\n").arg(QLatin1String(kProgram), complaint) + UsageText()};
+}
+
+} // namespace
+
+TCommandLineAnswer ReadCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // Words after a single dash are whole option names, as Qt's own options are (-platform, not -p -l ...).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    std::vector<QCommandLineOption> options;
+    for (const OptionRow &row : kOptions) {
+        options.push_back(MakeOption(row));
+        parser.addOption(options.back());
+    }
+
+    if (!parser.parse(arguments))
+        return Unreadable(parser.errorText());
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+        return Unreadable(QStringLiteral("unexpected argument '%1'.").arg(extra.front()));
+    if (parser.isSet(options[kHelp]))
+        return {TCommandLineAnswer::Kind::Help, UsageText()};
+    if (parser.isSet(options[kVersion]))
+        return {TCommandLineAnswer::Kind::Version,
+                QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram), QLatin1String(TALLIMO_VERSION))};
+    return {};
+}
+
+QStringList ArgumentList(int argc, const char *const *argv)
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list.append(QString::fromLocal8Bit(argv[i]));
+    return list;
+}
+
+int PrintAnswer(const TCommandLineAnswer &answer)
+{
+    const bool refused = answer.kind == TCommandLineAnswer::Kind::Unreadable;
+    std::fputs(answer.text.toLocal8Bit().constData(), refused ? stderr : stdout);
+    return refused ? 2 : 0;
+}

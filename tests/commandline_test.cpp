@@ -1,0 +1,109 @@
+// Reading the command line: which lines start the program, which are answered with the usage or the
+// version, and which are refused, with the text each answer prints.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "commandline.h"
+
+namespace {
+
+using Kind = TCommandLineAnswer::Kind;
+
+struct LineCase {
+    const char *name;
+    QStringList arguments;   // after the program's name
+    Kind kind;
+};
+
+TCommandLineAnswer Read(const QStringList &arguments)
+{
+    return ReadCommandLine(QStringList{QStringLiteral("tallimo")} + arguments);
+}
+
+class CommandLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(CommandLine, ReadsAs)
+{
+    EXPECT_EQ(Read(GetParam().arguments).kind, GetParam().kind);
+}
+
+const LineCase kLines[] = {
+    {"Empty", {}, Kind::Start},
+    // the two options, in every spelling
+    {"LongHelp", {"--help"}, Kind::Help},
+    {"ShortHelp", {"-h"}, Kind::Help},
+    {"QtStyleHelp", {"-help"}, Kind::Help},
+    {"LongVersion", {"--version"}, Kind::Version},
+    {"ShortVersion", {"-v"}, Kind::Version},
+    {"QtStyleVersion", {"-version"}, Kind::Version},
+    {"HelpBeforeVersion", {"--version", "--help"}, Kind::Help},
+    {"RepeatedVersion", {"-v", "--version"}, Kind::Version},
+    // refused lines
+    {"UnknownLong", {"--bogus"}, Kind::Unreadable},
+    {"UnknownShort", {"-x"}, Kind::Unreadable},
+    {"ArgumentOutsideAnOption", {"sheet.txt"}, Kind::Unreadable},
+    {"ArgumentAfterEndOfOptions", {"--", "--help"}, Kind::Unreadable},
+    {"ValueGivenToAFlag", {"--version=2"}, Kind::Unreadable},
+    {"UnknownBesideVersion", {"--version", "--bogus"}, Kind::Unreadable},
+    {"UnknownBesideHelp", {"--bogus", "-h"}, Kind::Unreadable},
+    // a single dash starts a whole word, as in Qt's options: -reverse is not -r -e -v ...
+    {"QtOptionNotReadAsLetters", {"-reverse"}, Kind::Unreadable},
+    {"CompactedLettersRefused", {"-hv"}, Kind::Unreadable},
+    // Qt's own options before QApplication took them out: refused here, read again afterwards
+    {"QtOptionWithValue", {"-platform", "offscreen", "--version"}, Kind::Unreadable},
+    // a value of a Qt option that looks like an option is never taken for one
+    {"QtOptionWhoseValueIsAnOption", {"-qwindowtitle", "--version"}, Kind::Unreadable},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, testing::ValuesIn(kLines),
+                         [](const testing::TestParamInfo<LineCase> &info) { return std::string(info.param.name); });
+
+TEST(CommandLineAnswer, VersionLineNamesTheProgramAndItsVersion)
+{
+    const TCommandLineAnswer answer = Read({"--version"});
+    EXPECT_EQ(answer.text, QStringLiteral("tallimo " TALLIMO_EXPECTED_VERSION "\n"));
+}
+
+TEST(CommandLineAnswer, UsageListsBothOptions)
+{
+    const QString usage = Read({"--help"}).text;
+    EXPECT_TRUE(usage.startsWith(QStringLiteral("Usage: tallimo [options]\n"))) << usage.toStdString();
+    for (const char *option : {"-h, --help", "-v, --version"})
+        EXPECT_TRUE(usage.contains(QLatin1String(option))) << option;
+    EXPECT_TRUE(usage.endsWith(QLatin1Char('\n')));
+}
+
+TEST(CommandLineAnswer, RefusalNamesTheCulpritThenGivesTheUsage)
+{
+    const QString usage = Read({"--help"}).text;
+    struct {
+        QStringList arguments;
+        const char *culprit;
+    } const cases[] = {
+        {{"--bogus"}, "'bogus'"},
+        {{"sheet.txt"}, "'sheet.txt'"},
+        {{"-v", "--frobnicate"}, "'frobnicate'"},
+    };
+    for (const auto &c : cases) {
+        const QString text = Read(c.arguments).text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("tallimo: "))) << text.toStdString();
+        EXPECT_TRUE(text.section(QLatin1Char('\n'), 0, 0).contains(QLatin1String(c.culprit))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(usage)) << text.toStdString();
+    }
+}
+
+TEST(CommandLineAnswer, StartPrintsNothing)
+{
+    EXPECT_TRUE(Read({}).text.isEmpty());
+}
+
+TEST(CommandLineAnswer, ArgumentListKeepsEveryArgumentInOrder)
+{
+    const char *const argv[] = {"tallimo", "-platform", "offscreen", "na\xC3\xAFve", ""};
+    EXPECT_EQ(ArgumentList(5, argv),
+              (QStringList{"tallimo", "-platform", "offscreen", QString::fromUtf8("na\xC3\xAFve"), ""}));
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary root as a user or a package would, and checks the
+# result: every file in place and nothing else, both validators silent, the icons the sizes they
+# claim, the manual page readable, the installed program answering its command line, and the
+# Debian package holding the same tree and running from a fresh root.
+#
+#   install_test.sh <build dir> <version> <app id> <release date> <icon size>...
+set -euo pipefail
+
+build=$1 version=$2 id=$3 date=$4
+shift 4
+sizes=("$@")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+nl=$'\n'
+
+# expect <status> <stdout> <stderr> -- command...: runs the command and checks its exit status and that
+# each of its outputs matches the glob pattern given for it, as a whole ('' for nothing at all).
+expect() {
+    local status=$1 out=$2 err=$3; shift 4
+    local got=0 stdout stderr
+    "$@" >"$work/out" 2>"$work/err" || got=$?
+    # The dot keeps the trailing line breaks that command substitution would drop.
+    stdout=$(cat "$work/out"; echo .) stderr=$(cat "$work/err"; echo .)
+    [ "$got" -eq "$status" ] || fail "'$*' exited with $got, not $status"
+    # shellcheck disable=SC2053 # the right sides are patterns
+    [[ ${stdout%.} == $out ]] || fail "'$*' wrote on stdout: $(head -c 300 "$work/out")"
+    # shellcheck disable=SC2053
+    [[ ${stderr%.} == $err ]] || fail "'$*' wrote on stderr: $(head -c 300 "$work/err")"
+}
+
+# -- the installed tree
+root=$work/root
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+expected=(
+    usr/bin/tallimo
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$id.metainfo.xml"
+    usr/share/man/man6/tallimo.6.gz
+    usr/share/doc/tallimo/copyright
+    usr/share/doc/tallimo/changelog.gz
+)
+for size in "${sizes[@]}"; do
+    expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$root" && find . -type f -printf '%P\n' | sort) \
+    || fail "the installed tree differs from the list above (< missing, > unexpected)"
+[ -x "$root/usr/bin/tallimo" ] || fail "the program is not executable"
+
+# -- the menu entry and the metadata: no error, no warning
+desktop=$root/usr/share/applications/$id.desktop
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+expect 0 '' '' -- desktop-file-validate "$desktop"
+grep -qx "Icon=$id" "$desktop" || fail "the menu entry does not name the icon $id"
+grep -qx "Exec=tallimo" "$desktop" || fail "the menu entry does not start tallimo"
+# appstreamcli <command>...: must pass and report no error and no warning. Notes may stand: the id's
+# top-level domain, "example", is one the validator does not know, which it notes as an info.
+appstream() {
+    appstreamcli "$@" >"$work/as" 2>&1 || fail "'appstreamcli $*' failed: $(cat "$work/as")"
+    ! grep -Eq '^ *[EW]: ' "$work/as" || fail "'appstreamcli $*' reported: $(grep -E '^ *[EW]: ' "$work/as")"
+}
+appstream validate --no-net "$metainfo"
+appstream validate-tree --no-net "$root"
+grep -q "<release version=\"$version\" date=\"$date\">" "$metainfo" || fail "the metadata's release is not $version of $date"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "the metadata does not launch $id.desktop"
+
+# -- the icons are the sizes their folders claim
+for size in "${sizes[@]}"; do
+    icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+    file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" \
+        || fail "$icon is $(file -b "$icon")"
+done
+
+# -- the manual page: the right header, and man reads it without a complaint
+page=$root/usr/share/man/man6/tallimo.6.gz
+gzip -dc "$page" | head -1 | grep -qx ".TH TALLIMO 6 \"$date\" \"Tallimo $version\" \"Games Manual\"" \
+    || fail "the manual page's header is $(gzip -dc "$page" | head -1)"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) \
+    || fail "man cannot format the page"
+[ -z "$warnings" ] || fail "man warns: $warnings"
+
+# -- the installed program's command line; --version needs no display at all
+program=$root/usr/bin/tallimo
+usage="Usage: tallimo \\[options\\]$nl*"
+expect 0 "tallimo $version$nl" '' -- "$program" --version
+expect 0 "tallimo $version$nl" '' -- env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" -v
+expect 0 "$usage-v, --version*" '' -- "$program" --help
+# Every option the usage lists is in the manual page too.
+for option in $(grep -Eo -- '--[a-z-]+' "$work/out"); do
+    gzip -dc "$page" | grep -qF -- "\\-\\-${option#--}" || fail "the manual page leaves out $option"
+done
+# Once Qt is started it may write notes of its own on stderr before the complaint.
+expect 2 '' "*tallimo: Unknown option 'bogus'.$nl$nl$usage" -- "$program" --bogus
+expect 0 "tallimo $version$nl" '*' -- "$program" -platform offscreen --version
+
+# -- any prefix: the same tree under it
+DESTDIR=$work/opt cmake --install "$build" --prefix /opt/tallimo >/dev/null
+for file in bin/tallimo "share/applications/$id.desktop" share/man/man6/tallimo.6.gz; do
+    [ -f "$work/opt/opt/tallimo/$file" ] || fail "no $file under the prefix /opt/tallimo"
+done
+
+# -- the Debian package: built from the same rules, the same files, and it runs from a fresh root
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack" 2>&1 \
+    || fail "cpack failed: $(cat "$work/cpack")"
+deb=$work/package/tallimo_${version}_$(dpkg --print-architecture).deb
+if [ -f "$deb" ]; then
+    dpkg-deb -c "$deb" >"$work/contents"
+    diff <(printf '%s\n' "${expected[@]}" | sort) \
+         <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' "$work/contents" | sort) \
+        || fail "the package's files differ from the installed tree (< missing, > unexpected)"
+    for field in Maintainer Description Section; do
+        [ -n "$(dpkg-deb -f "$deb" "$field")" ] || fail "the package has no $field"
+    done
+    dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' \
+        || fail "the package's dependencies were not worked out from its libraries: $(dpkg-deb -f "$deb" Depends)"
+    dpkg-deb -x "$deb" "$work/fresh"
+    expect 0 "tallimo $version$nl" '' -- "$work/fresh/usr/bin/tallimo" --version
+else
+    fail "cpack wrote no $(basename "$deb"): $(ls "$work/package")"
+fi
+
+[ "$failures" -eq 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
+echo "installed tree, metadata, icons, manual page, command line and package all check out"
