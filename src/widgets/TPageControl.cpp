@@ -1,8 +1,10 @@
 #include "widgets/TPageControl.h"
 
 #include "widgets/TTabSheet.h"
+#include "widgets/focusframe.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QTabBar>
 
 // The tab row: its tabs all of one size when the page control sets one.
@@ -27,6 +29,20 @@ protected:
     QSize minimumTabSizeHint(int index) const override
     {
         return m_tabSize.isValid() ? m_tabSize : QTabBar::minimumTabSizeHint(index);
+    }
+    // The focused row frames its current tab in the caption colour, also when the program
+    // gave it the focus (at start).
+    void paintEvent(QPaintEvent *event) override
+    {
+        QTabBar::paintEvent(event);
+        const int current = currentIndex();
+        if (!hasFocus() || current < 0)
+            return;
+        QColor colour = tabTextColor(current);
+        if (!colour.isValid())
+            colour = palette().color(QPalette::WindowText);
+        QPainter painter(this);
+        DrawFocusFrame(painter, tabRect(current).adjusted(4, 3, -4, -3), colour, 1);
     }
 
 private:
