@@ -3,6 +3,7 @@
 #include "widgets/TAdvSpinEdit.h"
 #include "widgets/THTMLabel.h"
 #include "widgets/TImage.h"
+#include "widgets/TPanel.h"
 #include "widgets/TPasteLimit.h"
 #include "widgets/TShape.h"
 #include "widgets/TStatusBar.h"
@@ -62,7 +63,7 @@ public:
         const QWidget *w = widget();
         if (w->isWindow())
             return QAccessible::Window;
-        if (qobject_cast<const TTabSheet *>(w))
+        if (qobject_cast<const TTabSheet *>(w) || qobject_cast<const TPanel *>(w))
             return QAccessible::Pane;
         if (qobject_cast<const TStatusBar *>(w))
             return QAccessible::StatusBar;
@@ -288,13 +289,13 @@ private:
 };
 
 // Qt asks for each class of an object from the most derived up, every factory in turn, the
-// last added first. Our classes have no interface of Qt's before the plain widget's; a spin
-// field's text is asked for as a line edit.
+// last added first. Our classes reach the plain widget's class before any of Qt's, except the
+// panel, which Qt would take as a frame; a spin field's text is asked for as a line edit.
 QAccessibleInterface *Factory(const QString &key, QObject *object)
 {
     if (key == QLatin1String("QLineEdit"))
         return SpinFieldOf(object) ? new TSpinTextAccessible(static_cast<QLineEdit *>(object)) : nullptr;
-    if (key != QLatin1String("QWidget"))
+    if (key != QLatin1String("QWidget") && key != QLatin1String("TPanel"))
         return nullptr;
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)

@@ -5,7 +5,7 @@
 // row, group boxes); our classes that draw themselves reach Qt only as anonymous fillers. The
 // factory installed here answers for them:
 //  - a top-level plain widget: a frame (role Window) named by its title;
-//  - a page (TTabSheet): a pane named by its tab's caption;
+//  - a page (TTabSheet): a pane named by its tab's caption; a panel (TPanel): a pane;
 //  - the text of a spin field (TAdvSpinEdit): a spin box, named and described by the spin field,
 //    with its value, minimum and maximum; it stands in the spin field's place in the tree;
 //  - a named shape (TShape): a graphic with the shape's name and description;
