@@ -220,8 +220,10 @@ void TAdvSpinEdit::paintEvent(QPaintEvent *)
         DrawBevel(painter, area, sunken ? Bevel::Lowered : Bevel::Raised, palette());
         DrawArrow(painter, area, arrow == Arrow::Up, arrowColor);
     }
-    if (m_field->hasFocus())
-        DrawFocusFrame(painter, rect(), palette().color(QPalette::Text), kFocusFrameWidth);
+    if (m_field->hasFocus()) {
+        const QColor colour = FocusFrameColour(palette().color(QPalette::Text), palette().color(QPalette::Base));
+        DrawFocusFrame(painter, rect(), colour, kFocusFrameWidth);
+    }
 }
 
 void TAdvSpinEdit::resizeEvent(QResizeEvent *event)

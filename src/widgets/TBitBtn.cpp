@@ -71,5 +71,6 @@ void TBitBtn::paintEvent(QPaintEvent *event)
         return;
     QPainter painter(this);
     const QRect inside = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
-    DrawFocusFrame(painter, inside, palette().color(QPalette::ButtonText), 1);
+    const QColor colour = FocusFrameColour(palette().color(QPalette::ButtonText), palette().color(QPalette::Button));
+    DrawFocusFrame(painter, inside, colour, 1);
 }

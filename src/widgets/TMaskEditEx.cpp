@@ -67,5 +67,6 @@ void TMaskEditEx::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     QPainter painter(this);
-    DrawFocusFrame(painter, rect(), palette().color(QPalette::Text), kFocusFrameWidth);
+    const QColor colour = FocusFrameColour(palette().color(QPalette::Text), palette().color(QPalette::Base));
+    DrawFocusFrame(painter, rect(), colour, kFocusFrameWidth);
 }

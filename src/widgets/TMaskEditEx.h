@@ -35,7 +35,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    // The focused field wears a frame in its text colour.
+    // The focused field wears a frame in its text colour (see FocusFrameColour).
     void paintEvent(QPaintEvent *event) override;
 
 private:

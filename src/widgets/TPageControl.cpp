@@ -42,7 +42,8 @@ protected:
         if (!colour.isValid())
             colour = palette().color(QPalette::WindowText);
         QPainter painter(this);
-        DrawFocusFrame(painter, tabRect(current).adjusted(4, 3, -4, -3), colour, 1);
+        DrawFocusFrame(painter, tabRect(current).adjusted(4, 3, -4, -3),
+                       FocusFrameColour(colour, palette().color(QPalette::Button)), 1);
     }
 
 private:

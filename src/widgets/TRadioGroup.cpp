@@ -44,7 +44,8 @@ protected:
         const QRect content = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this)
                                   .united(style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this));
         QPainter painter(this);
-        DrawFocusFrame(painter, content.adjusted(-1, -1, 1, 1) & rect(), palette().color(QPalette::WindowText), 1);
+        const QColor colour = FocusFrameColour(palette().color(QPalette::WindowText), palette().color(QPalette::Window));
+        DrawFocusFrame(painter, content.adjusted(-1, -1, 1, 1) & rect(), colour, 1);
     }
 };
 
