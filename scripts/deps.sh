@@ -16,7 +16,7 @@ package_packages=(
     dpkg-dev file
 )
 test_packages=(
-    libgtest-dev libbenchmark-dev
+    qt6-base-private-dev libgtest-dev libbenchmark-dev
     desktop-file-utils appstream man-db
 )
 

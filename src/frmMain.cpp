@@ -9,9 +9,12 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +31,7 @@
 #include "widgets/TSpeedButton.h"
 #include "widgets/TStatusBar.h"
 #include "widgets/TTabSheet.h"
+#include "widgets/accessible.h"
 #include "widgets/win1252.h"
 
 using practice::TBlockField;
@@ -140,33 +144,49 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, QPoint at, const QString
     return label;
 }
 
-// The welcome page's pictures.
+// The welcome page's pictures, with what a screen reader says they show; the operation tiles
+// only repeat their buttons' names and are left unnamed, as decoration.
 struct TPictureEntry {
     const char *name;
     QRect geometry;
     const char *resource;
     bool centred;
+    const char *shows;
 };
 constexpr TPictureEntry WelcomePictures[] = {
-    {"Image6", {8, 8, 569, 49}, ":/assets/banner.jpg", true},
-    {"Image1", {48, 96, 100, 101}, ":/assets/addition.jpg", false},
-    {"Image3", {168, 96, 100, 101}, ":/assets/subtraction.jpg", false},
-    {"Image4", {48, 191, 100, 101}, ":/assets/multiplication.jpg", false},
-    {"Image2", {168, 191, 100, 101}, ":/assets/division.jpg", false},
-    {"Image5", {376, 80, 170, 225}, ":/assets/cover.jpg", false},
+    {"Image6", {8, 8, 569, 49}, ":/assets/banner.jpg", true, "Tallimo, mental arithmetic practice"},
+    {"Image1", {48, 96, 100, 101}, ":/assets/addition.jpg", false, nullptr},
+    {"Image3", {168, 96, 100, 101}, ":/assets/subtraction.jpg", false, nullptr},
+    {"Image4", {48, 191, 100, 101}, ":/assets/multiplication.jpg", false, nullptr},
+    {"Image2", {168, 191, 100, 101}, ":/assets/division.jpg", false, nullptr},
+    {"Image5", {376, 80, 170, 225}, ":/assets/cover.jpg", false,
+     "Tallimo cover: Sharpen your mental maths! www.tallimo.example"},
 };
+
+// The practice types as the type choice lists them and the picture buttons are named.
+constexpr const char *PracticeTypeNames[] = {"Addition", "Subtraction", "Multiplication", "Division"};
 
 // The flat buttons over the operation pictures, SpeedButton1 ... SpeedButton4 in this order.
 struct TSpeedButtonEntry {
     const char *name;
     QRect geometry;
+    practice::TPracticeType type;
 };
 constexpr TSpeedButtonEntry SpeedButtons[] = {
-    {"SpeedButton1", {168, 120, 97, 73}}, // subtraction
-    {"SpeedButton2", {56, 120, 89, 73}},  // addition
-    {"SpeedButton3", {54, 211, 89, 81}},  // multiplication
-    {"SpeedButton4", {175, 211, 89, 81}}, // division
+    {"SpeedButton1", {168, 120, 97, 73}, practice::ptSubtraction},
+    {"SpeedButton2", {56, 120, 89, 73}, practice::ptAddition},
+    {"SpeedButton3", {54, 211, 89, 81}, practice::ptMultiplication},
+    {"SpeedButton4", {175, 211, 89, 81}, practice::ptDivision},
 };
+
+// Ctrl+1 ... Ctrl+4 start the practice types in their order.
+QKeySequence OperationKey(practice::TPracticeType type)
+{
+    return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + static_cast<int>(type)));
+}
+const QKeySequence AgainKey(Qt::CTRL | Qt::Key_N);
+
+QString KeyText(const QKeySequence &key) { return key.toString(QKeySequence::NativeText); }
 
 // The problem blocks: one column per letter, two rows; y positions of each element per row.
 constexpr int BlockColumnX[] = {42, 146, 250, 354, 458};
@@ -197,10 +217,36 @@ QColor MarkFill(practice::TBlockMark mark)
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
+// What a screen reader says of a block's mark.
+QString VerdictText(practice::TBlockMark mark)
+{
+    switch (mark) {
+    case practice::bmCorrect: return QStringLiteral("right");
+    case practice::bmWrong: return QStringLiteral("wrong");
+    case practice::bmNone: break;
+    }
+    return QStringLiteral("not judged yet");
+}
+
+// The operator signs as speech reads them best: a true minus and times sign.
+QString SpokenSign(int practiceType)
+{
+    static constexpr char16_t signs[] = {u'+', u'\u2212', u'\u00D7', u'\u00F7'};
+    return QString(QChar(signs[std::clamp(practiceType, 0, 3)]));
+}
+
+// An operand as a screen reader gets it: a pasted text of any length is cut short.
+QString SpokenOperand(const QString &text)
+{
+    constexpr qsizetype longest = 100;
+    return text.size() > longest ? text.left(longest) + QChar(0x2026) : text;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
+    InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tallimo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -256,10 +302,19 @@ void TForm1::BuildWelcomePage()
         auto *picture = Make<TImage>(TabSheet1, QString::fromLatin1(entry.name), entry.geometry);
         picture->setCenter(entry.centred);
         picture->setPicture(QString::fromLatin1(entry.resource));
+        if (entry.shows)
+            picture->setAccessibleName(QString::fromLatin1(entry.shows));
     }
-    for (std::size_t i = 0; i < speedButtons_.size(); ++i)
-        speedButtons_[i] = Make<TSpeedButton>(TabSheet1, QString::fromLatin1(SpeedButtons[i].name),
-                                              SpeedButtons[i].geometry);
+    for (std::size_t i = 0; i < speedButtons_.size(); ++i) {
+        const TSpeedButtonEntry &entry = SpeedButtons[i];
+        speedButtons_[i] = Make<TSpeedButton>(TabSheet1, QString::fromLatin1(entry.name), entry.geometry);
+        const QString operation = QString::fromLatin1(PracticeTypeNames[entry.type]);
+        const QString key = KeyText(OperationKey(entry.type));
+        speedButtons_[i]->setAccessibleName(operation);
+        speedButtons_[i]->setAccessibleDescription(
+            QStringLiteral("Starts %1 practice (%2)").arg(operation.toLower(), key));
+        speedButtons_[i]->setToolTip(QStringLiteral("%1 (%2)").arg(operation, key));
+    }
 
     HTMLabel1 = Make<THTMLabel>(TabSheet1, QStringLiteral("HTMLabel1"), {232, 364, 121, 13});
     HTMLabel1->setFont(GaramondFont());
@@ -274,8 +329,10 @@ void TForm1::BuildWorkspacePage()
     ptype = Make<TRadioGroup>(TabSheet2, QStringLiteral("ptype"), {0, 0, 433, 55});
     ptype->setTitle(QStringLiteral("Practice Type"));
     ptype->setColumns(4);
-    ptype->setItems({QStringLiteral("Addition"), QStringLiteral("Subtraction"), QStringLiteral("Multiplication"),
-                     QStringLiteral("Division")});
+    QStringList types;
+    for (const char *type : PracticeTypeNames)
+        types << QString::fromLatin1(type);
+    ptype->setItems(types);
     ptype->setItemIndex(practice::ptAddition);
     SetFontColour(ptype, clBlack);
 
@@ -290,6 +347,8 @@ void TForm1::BuildWorkspacePage()
         digits->setValue(1);
         digits->lineEdit()->setObjectName(QString()); // the field answers to its spin field's name
     }
+    DAdd->setAccessibleName(QStringLiteral("Digits of the first number"));
+    DAdd2->setAccessibleName(QStringLiteral("Digits of the second number"));
 
     Panel1 = Make<TPanel>(TabSheet2, QStringLiteral("Panel1"), {0, 68, 584, 340});
     Panel1->alignToBottom();
@@ -309,9 +368,11 @@ void TForm1::BuildWorkspacePage()
     lastAnswer->setFont(VerdanaFont(true));
     lastAnswer->adjustSize();
     lblAddRes = MakeLabel(Panel1, QStringLiteral("lblAddRes"), {135, 307}, QString());
+    lastAnswer->setBuddy(lblAddRes); // screen readers hear the line labelled "Last answer:"
 
     AddReset = Make<TBitBtn>(Panel1, QStringLiteral("AddReset"), {458, 302, 81, 25});
     AddReset->setText(QStringLiteral("AGAIN"));
+    AddReset->setAccessibleDescription(QStringLiteral("Deals a fresh sheet (%1)").arg(KeyText(AgainKey)));
     AddReset->setGlyph(QImage(QStringLiteral(":/assets/again.png")), QImage(QStringLiteral(":/assets/again@2x.png")));
 }
 
@@ -336,6 +397,15 @@ void TForm1::BuildBlock(std::size_t index, char letter)
     block.remainder = makeEdit(BlockControlName("DivR", letter, ""), row.remainder, QStringLiteral("0"));
     SetFontColour(block.remainder, clGreen);
     block.remainder->hide();
+
+    const QString problem = QStringLiteral("Problem ") + QLatin1Char(letter);
+    block.first->setAccessibleName(problem + QStringLiteral(", first number"));
+    block.second->setAccessibleName(problem + QStringLiteral(", second number"));
+    block.answer->setAccessibleName(problem + QStringLiteral(", answer"));
+    block.remainder->setAccessibleName(problem + QStringLiteral(", remainder"));
+    block.bar->setAccessibleName(problem + QStringLiteral(" mark"));
+    block.bar->setAccessibleDescription(VerdictText(block.mark));
+    DescribeBlock(letter);
 }
 
 // The learner's path: the tab row, the type choice, each answer and its remainder, "AGAIN",
@@ -362,10 +432,20 @@ void TForm1::ConnectHandlers()
 {
     const std::array<void (TForm1::*)(), 4> clicks{&TForm1::SpeedButton1Click, &TForm1::SpeedButton2Click,
                                                    &TForm1::SpeedButton3Click, &TForm1::SpeedButton4Click};
-    for (std::size_t i = 0; i < speedButtons_.size(); ++i)
-        connect(speedButtons_[i], &TSpeedButton::clicked, this, [this, handler = clicks[i]] {
-            Guarded([this, handler] { (this->*handler)(); });
-        });
+    for (std::size_t i = 0; i < speedButtons_.size(); ++i) {
+        const auto click = [this, handler = clicks[i]] { Guarded([this, handler] { (this->*handler)(); }); };
+        connect(speedButtons_[i], &TSpeedButton::clicked, this, click);
+        // Ctrl+1 ... Ctrl+4, on either page, do what a click on the picture does.
+        connect(new QShortcut(OperationKey(SpeedButtons[i].type), this), &QShortcut::activated, this, click);
+    }
+    connect(new QShortcut(AgainKey, this), &QShortcut::activated, this, &TForm1::AgainShortcut);
+    // The platform's Quit keys, and Ctrl+Q where the platform has none (as on Windows).
+    auto *quit = new QShortcut(this);
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (!quitKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
+        quitKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setKeys(quitKeys);
+    connect(quit, &QShortcut::activated, this, &QWidget::close);
     connect(ptype, &TRadioGroup::clicked, this, [this] { Guarded([this] { ptypeClick(); }); });
     connect(TabSheet2, &TTabSheet::shown, this, [this] { Guarded([this] { TabSheet2Show(); }); });
     for (TAdvSpinEdit *digits : {DAdd, DAdd2})
@@ -377,6 +457,8 @@ void TForm1::ConnectHandlers()
                 [this, letter] { Guarded([this, letter] { AnswerExit(letter); }); });
         connect(blocks_[i].remainder, &TMaskEditEx::exited, this,
                 [this, letter] { Guarded([this, letter] { RemainderExit(letter); }); });
+        for (TMaskEditEx *operand : {blocks_[i].first, blocks_[i].second})
+            connect(operand, &QLineEdit::textChanged, this, [this, letter] { DescribeBlock(letter); });
     }
 }
 
@@ -407,6 +489,32 @@ void TForm1::ShowSign(int practiceType)
 {
     lblX->setText(FromWin1252(practice::OperatorSign(practiceType)));
     lblX->adjustSize();
+    for (const char letter : practice::BlockLetters)
+        DescribeBlock(letter);
+}
+
+// What screen readers give as the description of each of the block's fields: the problem as
+// its operands and the selected type stand, and the verdict once the block is judged.
+void TForm1::DescribeBlock(char letter)
+{
+    const TBlockControls &block = Block(letter);
+    QString problem = SpokenOperand(block.first->text()) + QLatin1Char(' ') + SpokenSign(ptype->itemIndex())
+                      + QLatin1Char(' ') + SpokenOperand(block.second->text());
+    if (block.mark != practice::bmNone)
+        problem += QStringLiteral(", ") + VerdictText(block.mark);
+    for (TMaskEditEx *field : {block.first, block.second, block.answer, block.remainder})
+        if (field->accessibleDescription() != problem)
+            field->setAccessibleDescription(problem);
+}
+
+// Ctrl+N on the workspace does what a click on "AGAIN" does: the press takes the focus first,
+// so the focused field is judged, then the button clicks and deals.
+void TForm1::AgainShortcut()
+{
+    if (PageControl1->activePage() != TabSheet2)
+        return;
+    AddReset->setFocus(Qt::ShortcutFocusReason);
+    AddReset->click();
 }
 
 void TForm1::ptypeClick()
@@ -517,7 +625,15 @@ void TForm1::SetField(char letter, TBlockField field, const std::string &text)
     FieldControl(letter, field)->setText(FromWin1252(text));
 }
 
-void TForm1::SetMark(char letter, practice::TBlockMark mark) { Block(letter).bar->setBrushColor(MarkFill(mark)); }
+void TForm1::SetMark(char letter, practice::TBlockMark mark)
+{
+    TBlockControls &block = Block(letter);
+    block.bar->setBrushColor(MarkFill(mark));
+    block.mark = mark;
+    if (block.bar->accessibleDescription() != VerdictText(mark))
+        block.bar->setAccessibleDescription(VerdictText(mark));
+    DescribeBlock(letter);
+}
 
 void TForm1::SetLastAnswer(const std::string &line)
 {

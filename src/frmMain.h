@@ -75,6 +75,7 @@ private:
         TMaskEditEx *answer = nullptr;
         TShape *bar = nullptr;
         TMaskEditEx *remainder = nullptr;
+        practice::TBlockMark mark = practice::bmNone; // what the bar shows, for screen readers
     };
 
     void BuildWelcomePage();
@@ -84,6 +85,8 @@ private:
     void ConnectHandlers();
     void ShowPractice(practice::TPracticeType type);
     void ShowSign(int practiceType);
+    void DescribeBlock(char letter);
+    void AgainShortcut();
     TBlockControls &Block(char letter);
     const TBlockControls &Block(char letter) const;
     TMaskEditEx *FieldControl(char letter, practice::TBlockField field) const;

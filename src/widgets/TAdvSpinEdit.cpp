@@ -3,10 +3,12 @@
 #include "practice/errors.h"
 #include "practice/numbers.h"
 #include "widgets/bevel.h"
+#include "widgets/focusframe.h"
 #include "widgets/TPasteLimit.h"
 #include "widgets/focusrules.h"
 #include "widgets/win1252.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -101,6 +103,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override
     {
         QLineEdit::focusInEvent(event);
+        m_owner->update(); // the focus frame around the whole spin field
         if (EntersByKeyboardOrProgram(event->reason()))
             selectAll();
         else if (event->reason() == Qt::MouseFocusReason)
@@ -111,6 +114,7 @@ protected:
     {
         m_mouseEntry = false;
         QLineEdit::focusOutEvent(event);
+        m_owner->update();
         if (LeavesForAnotherControl(event->reason()))
             m_owner->clampOnExit();
     }
@@ -215,6 +219,10 @@ void TAdvSpinEdit::paintEvent(QPaintEvent *)
         const bool sunken = m_pressed == arrow && m_underMouse == arrow;
         DrawBevel(painter, area, sunken ? Bevel::Lowered : Bevel::Raised, palette());
         DrawArrow(painter, area, arrow == Arrow::Up, arrowColor);
+    }
+    if (m_field->hasFocus()) {
+        const QColor colour = FocusFrameColour(palette().color(QPalette::Text), palette().color(QPalette::Base));
+        DrawFocusFrame(painter, rect(), colour, kFocusFrameWidth);
     }
 }
 
@@ -328,6 +336,10 @@ void TAdvSpinEdit::onTextChanged(const QString &text)
     if (text == m_lastText)
         return;
     m_lastText = text;
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent notice(m_field, value());
+        QAccessible::updateAccessibility(&notice);
+    }
     emit changed();
 }
 

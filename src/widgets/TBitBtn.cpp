@@ -1,12 +1,16 @@
 #include "widgets/TBitBtn.h"
 
+#include "widgets/focusframe.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPixmap>
 
 namespace {
 constexpr qreal kDoubleRatio = 2.0;
+constexpr int kFocusInset = 3; // inside the button's bevel
 }
 
 TBitBtn::TBitBtn(QWidget *parent)
@@ -58,4 +62,15 @@ void TBitBtn::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TBitBtn::paintEvent(QPaintEvent *event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    const QRect inside = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
+    const QColor colour = FocusFrameColour(palette().color(QPalette::ButtonText), palette().color(QPalette::Button));
+    DrawFocusFrame(painter, inside, colour, 1);
 }

@@ -29,4 +29,6 @@ public:
 protected:
     // Enter and Return on the focused button click it, as Space does.
     void keyPressEvent(QKeyEvent *event) override;
+    // The focused button wears a frame in its caption colour around its glyph and caption.
+    void paintEvent(QPaintEvent *event) override;
 };

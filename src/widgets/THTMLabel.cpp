@@ -34,6 +34,25 @@ void Open(const QString &target)
         QDesktopServices::openUrl(QUrl(target));
 }
 
+// The runs of linked text in `document`, in order.
+struct LinkRun {
+    int begin, end;
+    QString target;
+};
+QList<LinkRun> LinkRuns(const QTextDocument &document)
+{
+    QList<LinkRun> links;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextFragment piece = fragment.fragment();
+            const QString target = piece.charFormat().anchorHref();
+            if (piece.charFormat().isAnchor() && !target.isEmpty())
+                links.append({piece.position(), piece.position() + piece.length(), target});
+        }
+    }
+    return links;
+}
+
 } // namespace
 
 THTMLabel::THTMLabel(QWidget *parent)
@@ -70,6 +89,13 @@ QColor THTMLabel::urlColor() const
 QString THTMLabel::linkAt(const QPoint &pos) const
 {
     return m_document->documentLayout()->anchorAt(pos);
+}
+
+void THTMLabel::openFirstLink() const
+{
+    const QList<LinkRun> links = LinkRuns(*m_document);
+    if (!links.isEmpty() && IsOpenable(links.first().target))
+        Open(links.first().target);
 }
 
 void THTMLabel::setLinkOpener(LinkOpener opener)
@@ -128,21 +154,14 @@ void THTMLabel::rebuild()
     m_document->setDefaultFont(font());
     m_document->setHtml(m_html);
     // Collect the link runs first: formatting them changes the fragments being walked.
-    QList<std::pair<int, int>> links;
-    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
-        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
-            const QTextFragment piece = fragment.fragment();
-            if (piece.charFormat().isAnchor() && !piece.charFormat().anchorHref().isEmpty())
-                links.append({piece.position(), piece.position() + piece.length()});
-        }
-    }
+    const QList<LinkRun> links = LinkRuns(*m_document);
     QTextCharFormat link;
     link.setForeground(m_urlColor);
     link.setFontUnderline(true);
-    for (const auto &[begin, end] : std::as_const(links)) {
+    for (const LinkRun &run : links) {
         QTextCursor cursor(m_document);
-        cursor.setPosition(begin);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.setPosition(run.begin);
+        cursor.setPosition(run.end, QTextCursor::KeepAnchor);
         cursor.mergeCharFormat(link);
     }
     updateGeometry();

@@ -29,6 +29,9 @@ public:
 
     // The target of the link under `pos` (in label coordinates), or an empty string.
     QString linkAt(const QPoint &pos) const;
+    // Hands the first link's target on as a press on that link does (a screen reader's press
+    // action); nothing when the text has no link.
+    void openFirstLink() const;
 
     // Replaces how every label opens a link target; an empty function restores the default,
     // QDesktopServices::openUrl (whose result is ignored). Lets tests record instead of

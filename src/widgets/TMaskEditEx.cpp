@@ -1,10 +1,12 @@
 #include "widgets/TMaskEditEx.h"
 
 #include "widgets/TPasteLimit.h"
+#include "widgets/focusframe.h"
 #include "widgets/focusrules.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
 
 
 TMaskEditEx::TMaskEditEx(QWidget *parent)
@@ -57,4 +59,14 @@ void TMaskEditEx::focusOutEvent(QFocusEvent *event)
     m_entered = false;
     if (wasEntered)
         emit exited();
+}
+
+void TMaskEditEx::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QPainter painter(this);
+    const QColor colour = FocusFrameColour(palette().color(QPalette::Text), palette().color(QPalette::Base));
+    DrawFocusFrame(painter, rect(), colour, kFocusFrameWidth);
 }

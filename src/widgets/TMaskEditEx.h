@@ -20,6 +20,9 @@ public:
     void setEnterTab(bool on);
     bool enterTab() const;
 
+    // The focus frame lies on the field's border, this many pixels thick.
+    static constexpr int kFocusFrameWidth = 2;
+
 signals:
     // The focus moved from this field to another control of the same window: Tab, Shift+Tab,
     // Enter, a press on another focusable control, a focus change made by the program (also
@@ -32,6 +35,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // The focused field wears a frame in its text colour (see FocusFrameColour).
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_enterTab = true;

@@ -1,12 +1,14 @@
 #include "widgets/TPageControl.h"
 
 #include "widgets/TTabSheet.h"
+#include "widgets/focusframe.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionTabWidgetFrame>
+#include <QPainter>
 #include <QTabBar>
 #include <QWheelEvent>
 
@@ -70,6 +72,21 @@ protected:
     QSize minimumTabSizeHint(int index) const override
     {
         return m_tabSize.isValid() ? m_tabSize : QTabBar::minimumTabSizeHint(index);
+    }
+    // The focused row frames its current tab in the caption colour, also when the program
+    // gave it the focus (at start).
+    void paintEvent(QPaintEvent *event) override
+    {
+        QTabBar::paintEvent(event);
+        const int current = currentIndex();
+        if (!hasFocus() || current < 0)
+            return;
+        QColor colour = tabTextColor(current);
+        if (!colour.isValid())
+            colour = palette().color(QPalette::WindowText);
+        QPainter painter(this);
+        DrawFocusFrame(painter, tabRect(current).adjusted(4, 3, -4, -3),
+                       FocusFrameColour(colour, palette().color(QPalette::Button)), 1);
     }
 
 private:

@@ -1,9 +1,14 @@
 #include "widgets/TRadioGroup.h"
 
+#include "widgets/focusframe.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <utility>
@@ -20,6 +25,28 @@ constexpr ArrowKey kArrowKeys[] = {
     {Qt::Key_Up, -1},
     {Qt::Key_Right, 1},
     {Qt::Key_Down, 1},
+};
+
+// An option: the focused one frames its circle and caption in its text colour.
+class Option final : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QRadioButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect content = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this)
+                                  .united(style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this));
+        QPainter painter(this);
+        const QColor colour = FocusFrameColour(palette().color(QPalette::WindowText), palette().color(QPalette::Window));
+        DrawFocusFrame(painter, content.adjusted(-1, -1, 1, 1) & rect(), colour, 1);
+    }
 };
 
 } // namespace
@@ -39,9 +66,11 @@ void TRadioGroup::setItems(const QStringList &items)
     }
     m_buttons.clear();
     for (qsizetype i = 0; i < items.size(); ++i) {
-        auto *button = new QRadioButton(items.at(i), this);
+        auto *button = new Option(items.at(i), this);
         button->setObjectName(QStringLiteral("item%1").arg(i));
-        button->setAutoExclusive(false); // the button group keeps them exclusive
+        // The button group keeps them exclusive (it takes precedence); as auto-exclusive
+        // buttons they are also reported as radio buttons to screen readers.
+        button->setAutoExclusive(true);
         button->installEventFilter(this);
         m_group->addButton(button, static_cast<int>(i));
         m_buttons.append(button);

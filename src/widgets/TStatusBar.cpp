@@ -1,5 +1,7 @@
 #include "widgets/TStatusBar.h"
 
+#include "widgets/accessible.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QSizeGrip>
@@ -48,8 +50,13 @@ QLabel *TStatusBar::panel(int index) const
 
 void TStatusBar::setPanelText(int index, const QString &text)
 {
-    if (QLabel *label = panel(index))
-        label->setText(text);
+    QLabel *label = panel(index);
+    if (!label || label->text() == text)
+        return;
+    label->setText(text);
+    // A screen reader names the bar by its first panel (see accessible.h).
+    if (index == 0)
+        NotifyAccessible(this, QAccessible::NameChanged);
 }
 
 QSize TStatusBar::sizeHint() const

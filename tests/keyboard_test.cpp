@@ -1,0 +1,243 @@
+// The window from the keyboard alone: the shortcuts with real key presses on both pages, each
+// doing what its click does, and a visible focus indicator on every focusable control.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <functional>
+
+#include "widgets/contrast.h"
+#include "windowtest.h"
+
+namespace {
+
+// How the window stands after the keys or the click: the page, the sign, the selected type,
+// the focus, the score, and block A's operands.
+struct TOutcome {
+    QString page, sign, focus, score, operands;
+    int type = -1;
+    bool operator==(const TOutcome &) const = default;
+};
+
+} // namespace
+
+class KeyboardTest : public TWindowFixture {
+    Q_OBJECT
+
+    QTabWidget *Pages() const { return Find<QTabWidget>(QStringLiteral("PageControl1")); }
+    QString ScoreLine() const { return Find(QStringLiteral("StatusBar1"))->findChild<QLabel *>()->text(); }
+    void RightAnswerInA() { Type(QString::number(Value(QStringLiteral("addA1")) + Value(QStringLiteral("AddA2")))); }
+
+    TOutcome Outcome() const
+    {
+        int type = -1;
+        const QList<QRadioButton *> items = Find(QStringLiteral("ptype"))->findChildren<QRadioButton *>();
+        for (int i = 0; i < items.size(); ++i)
+            if (items[i]->isChecked())
+                type = i;
+        return {Pages()->currentWidget()->objectName(), Find<QLabel>(QStringLiteral("lblX"))->text(), FocusName(),
+                ScoreLine(), Text(QStringLiteral("addA1")) + u'/' + Text(QStringLiteral("AddA2")), type};
+    }
+
+    // Plays `steps` on a fresh window from the same random seed and reports the outcome.
+    TOutcome Play(const std::function<void()> &steps)
+    {
+        Open();
+        steps();
+        return Outcome();
+    }
+
+    // The part of the window around `control`, with a margin for what surrounds it.
+    QImage Around(QWidget *control) const
+    {
+        constexpr int margin = 3;
+        const QPoint at = control->mapTo(form, QPoint(-margin, -margin));
+        return form->grab(QRect(at, control->size() + QSize(2 * margin, 2 * margin))).toImage();
+    }
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("TLM")); }
+    void cleanup() { Close(); }
+
+    // Ctrl+1 ... Ctrl+4 on either page do exactly what a click on the matching picture does,
+    // and the picture's tooltip names the key.
+    void operationKeys_data()
+    {
+        QTest::addColumn<int>("digit");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("fromWorkspace");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("addition, welcome page") << 1 << "SpeedButton2" << false << "Addition (Ctrl+1)";
+        QTest::newRow("subtraction, welcome page") << 2 << "SpeedButton1" << false << "Subtraction (Ctrl+2)";
+        QTest::newRow("multiplication, welcome page") << 3 << "SpeedButton3" << false << "Multiplication (Ctrl+3)";
+        QTest::newRow("division, welcome page") << 4 << "SpeedButton4" << false << "Division (Ctrl+4)";
+        QTest::newRow("division, workspace") << 4 << "SpeedButton4" << true << "Division (Ctrl+4)";
+        QTest::newRow("subtraction, workspace") << 2 << "SpeedButton1" << true << "Subtraction (Ctrl+2)";
+        QTest::newRow("addition again, workspace") << 1 << "SpeedButton2" << true << "Addition (Ctrl+1)";
+    }
+    void operationKeys()
+    {
+        QFETCH(int, digit);
+        QFETCH(QString, picture);
+        QFETCH(bool, fromWorkspace);
+        QFETCH(QString, tooltip);
+        const auto workspace = [&] {
+            if (fromWorkspace) {
+                Click(QStringLiteral("SpeedButton2"));
+                Type(QStringLiteral("5")); // an answer in block A, as the learner may have left it
+            }
+        };
+        const TOutcome byKey = Play([&] {
+            workspace();
+            Key(Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier);
+        });
+        QCOMPARE(byKey.page, QStringLiteral("TabSheet2"));
+        QCOMPARE(byKey.type, digit - 1);
+        QCOMPARE(byKey.focus, QStringLiteral("AddA3"));
+        // On the workspace the picture cannot be clicked, so its handler stands for the click.
+        const TOutcome byClick = Play([&] {
+            workspace();
+            if (fromWorkspace)
+                Find<QAbstractButton>(picture)->click();
+            else
+                Click(picture);
+        });
+        QCOMPARE(byKey, byClick);
+        QCOMPARE(Find(picture)->toolTip(), tooltip);
+    }
+
+    // Ctrl+N on the workspace judges the focused answer, then deals as "AGAIN" does.
+    void againKeyJudgesThenDeals()
+    {
+        const auto answered = [&] {
+            Click(QStringLiteral("SpeedButton3"));
+            Type(QString::number(Value(QStringLiteral("addA1")) * Value(QStringLiteral("AddA2"))));
+        };
+        const TOutcome byKey = Play([&] {
+            answered();
+            Key(Qt::Key_N, Qt::ControlModifier);
+        });
+        QCOMPARE(byKey.score, QStringLiteral("Score: 1 from 1 [ 100% ]"));
+        QCOMPARE(byKey.focus, QStringLiteral("AddA3"));
+        QCOMPARE(Text(QStringLiteral("AddA3")), QString());
+        QCOMPARE(Find<QLabel>(QStringLiteral("lblAddRes"))->text(), QString()); // dealt after the judgement
+        const TOutcome byClick = Play([&] {
+            answered();
+            Click(QStringLiteral("AddReset"));
+        });
+        QCOMPARE(byKey, byClick);
+
+        // From a digit count that is out of range, as a click does: the clamp, then the deal.
+        const TOutcome fromCount = Play([&] {
+            Click(QStringLiteral("SpeedButton2"));
+            Edit(QStringLiteral("DAdd2"))->setFocus(Qt::TabFocusReason);
+            Edit(QStringLiteral("DAdd2"))->setText(QStringLiteral("0"));
+            Key(Qt::Key_N, Qt::ControlModifier);
+        });
+        QCOMPARE(Text(QStringLiteral("DAdd2")), QStringLiteral("1"));
+        QCOMPARE(fromCount.focus, QStringLiteral("AddA3"));
+    }
+
+    // On the welcome page Ctrl+N does nothing: no deal, no judgement, no page change.
+    void againKeyOnTheWelcomePage()
+    {
+        Play([&] {
+            Click(QStringLiteral("SpeedButton2"));
+            RightAnswerInA();
+            Key(Qt::Key_Tab, Qt::ControlModifier); // back to the welcome page, block A judged
+        });
+        const TOutcome before = Outcome();
+        QCOMPARE(before.page, QStringLiteral("TabSheet1"));
+        Key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(Outcome(), before);
+        QCOMPARE(Find<QLabel>(QStringLiteral("lblAddRes"))->text().isEmpty(), false);
+    }
+
+    void quitKeyClosesTheWindow()
+    {
+        Play([&] { Click(QStringLiteral("SpeedButton4")); });
+        Key(Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!form->isVisible());
+    }
+
+    // Every focusable control shows that it has the focus, the tab row from the start: a frame
+    // whose every side stands out by at least 3 : 1 from the control without the focus and from
+    // what surrounds it.
+    void focusIndicator_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("elsewhere"); // where the focus is for the picture without it
+        QTest::newRow("tab row at start") << "PageControl1" << "";
+        QTest::newRow("type choice") << "ptype" << "AddA3";
+        QTest::newRow("answer") << "AddA3" << "AddB3";
+        QTest::newRow("remainder") << "DivRC" << "AddA3";
+        QTest::newRow("first operand") << "addA1" << "AddA3";
+        QTest::newRow("digit count") << "DAdd2" << "AddA3";
+        QTest::newRow("AGAIN") << "AddReset" << "AddA3";
+    }
+    void focusIndicator()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, elsewhere);
+        Play([&] {
+            if (!elsewhere.isEmpty())
+                Click(QStringLiteral("SpeedButton4"));
+        });
+        QWidget *widget = control == QLatin1String("PageControl1") ? Pages()->tabBar() : Find(control);
+        QWidget *focusTaker = widget->focusProxy() ? widget->focusProxy() : widget;
+        // By the program, the way the start gives the tab row its focus.
+        focusTaker->setFocus(Qt::OtherFocusReason);
+        QVERIFY(focusTaker->hasFocus());
+        const QImage focused = Around(widget);
+        if (elsewhere.isEmpty())
+            focusTaker->clearFocus();
+        else
+            Edit(elsewhere)->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!focusTaker->hasFocus());
+        const QImage plain = Around(widget);
+        QCOMPARE(focused.size(), plain.size());
+
+        // The indicator: the pixels that change by 3 : 1 or more, and the box they span.
+        QRect box;
+        const auto stands = [&](int x, int y) {
+            return Contrast(focused.pixelColor(x, y), plain.pixelColor(x, y)) >= 3.0;
+        };
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                if (stands(x, y))
+                    box |= QRect(x, y, 1, 1);
+        QVERIFY2(box.width() >= 10 && box.height() >= 8, qPrintable(QStringLiteral("indicator box %1x%2")
+                                                                        .arg(box.width()).arg(box.height())));
+        // Each side drawn, standing out from what lies just outside it.
+        struct Side { QPoint from, step, out; int length; const char *name; };
+        const Side sides[] = {
+            {box.topLeft(), {1, 0}, {0, -1}, box.width(), "top"},
+            {box.bottomLeft(), {1, 0}, {0, 1}, box.width(), "bottom"},
+            {box.topLeft(), {0, 1}, {-1, 0}, box.height(), "left"},
+            {box.topRight(), {0, 1}, {1, 0}, box.height(), "right"},
+        };
+        for (const Side &side : sides) {
+            int drawn = 0, distinct = 0;
+            for (int i = 0; i < side.length; ++i) {
+                const QPoint p = side.from + i * side.step, outside = p + side.out;
+                if (!stands(p.x(), p.y()))
+                    continue;
+                ++drawn;
+                if (!focused.rect().contains(outside)
+                    || Contrast(focused.pixelColor(p), focused.pixelColor(outside)) >= 3.0)
+                    ++distinct;
+            }
+            QVERIFY2(drawn >= side.length * 8 / 10, side.name);
+            QVERIFY2(distinct >= drawn * 8 / 10, side.name);
+        }
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

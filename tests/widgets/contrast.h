@@ -1,0 +1,20 @@
+#pragma once
+// Relative luminance and contrast ratio of colours, as the accessibility guidelines define
+// them: the tests' own yardstick for what a screen shows.
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+
+inline double Luminance(const QColor &colour)
+{
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+inline double Contrast(const QColor &a, const QColor &b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
