@@ -47,16 +47,19 @@ const QColor clRed{0xFF, 0x00, 0x00};
 const QColor clBlack{0x00, 0x00, 0x00};
 const QColor clSilver{0xC0, 0xC0, 0xC0};
 
-// The first installed family of a preferred face and its nearest free stand-in.
-QString InstalledFamily(const QString &preferred, const QString &standIn)
+// A face of the layout, or its nearest free stand-in where the face is not installed. The face
+// is looked up by its name alone: a font naming both families would make the font matcher
+// search the fallbacks of the missing face for every size and weight it loads.
+QString InstalledFamily(const QString &face, const QString &standIn)
 {
-    return QFontDatabase::families().contains(preferred) ? preferred : standIn;
+    return QFontDatabase::styles(face).isEmpty() ? standIn : face;
 }
 
 // Verdana (or DejaVu Sans) at 8 point for 96 dots per inch: 11 pixels high.
 QFont VerdanaFont(bool bold = false)
 {
-    QFont font(InstalledFamily(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")));
+    static const QString family = InstalledFamily(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    QFont font(family);
     font.setPixelSize(11);
     font.setBold(bold);
     return font;
