@@ -165,7 +165,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Tallimo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/assets/tallimo.ico")));
+    // The program's icon: the application's, set at start-up, or read here for a window built
+    // without one; read once, as reading it decodes every image it holds.
+    const QIcon programIcon = QApplication::windowIcon();
+    setWindowIcon(programIcon.isNull() ? QIcon(QStringLiteral(":/assets/tallimo.ico")) : programIcon);
     setFont(VerdanaFont());
     SetFontColour(this, clBlack);
     resize(ClientSize);
@@ -270,7 +273,7 @@ void TForm1::BuildWorkspacePage()
 
     AddReset = Make<TBitBtn>(Panel1, QStringLiteral("AddReset"), {458, 302, 81, 25});
     AddReset->setText(QStringLiteral("AGAIN"));
-    AddReset->setGlyph(QImage(QStringLiteral(":/assets/again.png")), QImage(QStringLiteral(":/assets/again@2x.png")));
+    AddReset->setGlyphFile(QStringLiteral(":/assets/again.png"));
 }
 
 // One block: its column of controls at the letter's column and row.

@@ -1,9 +1,13 @@
 #include "widgets/TBitBtn.h"
 
+#include "widgets/TImage.h"
+
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPixmap>
+
+#include <utility>
 
 namespace {
 constexpr qreal kDoubleRatio = 2.0;
@@ -17,6 +21,7 @@ TBitBtn::TBitBtn(QWidget *parent)
 
 void TBitBtn::setGlyph(const QImage &at1x, const QImage &at2x)
 {
+    m_glyphFile.clear();
     QIcon icon;
     if (!at1x.isNull())
         icon.addPixmap(QPixmap::fromImage(TransparentGlyph(at1x)));
@@ -31,6 +36,22 @@ void TBitBtn::setGlyph(const QImage &at1x, const QImage &at2x)
 void TBitBtn::setGlyph(const QPixmap &glyph)
 {
     setGlyph(glyph.toImage());
+}
+
+void TBitBtn::setGlyphFile(const QString &path)
+{
+    setIcon(QIcon());
+    m_glyphFile = path;
+    if (isVisible())
+        readGlyphFile();
+}
+
+void TBitBtn::readGlyphFile()
+{
+    if (m_glyphFile.isEmpty())
+        return;
+    const QString path = std::exchange(m_glyphFile, QString());
+    setGlyph(TImage::ReadPicture(path), TImage::ReadPicture(TImage::DoubleSizePath(path)));
 }
 
 QImage TBitBtn::TransparentGlyph(const QImage &picture)
@@ -58,4 +79,10 @@ void TBitBtn::keyPressEvent(QKeyEvent *event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TBitBtn::showEvent(QShowEvent *event)
+{
+    readGlyphFile();
+    QPushButton::showEvent(event);
 }

@@ -15,9 +15,13 @@ constexpr qreal kDoubleRatio = 2.0;
 // keep a second reference to every picture for the whole run.
 QPixmap Decode(const QString &path)
 {
-    QImageReader reader(path);
-    QImage image = reader.read();
+    QImage image = TImage::ReadPicture(path);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+}
+
+QImageReader Reader(const QString &path)
+{
+    return QImageReader(path, QFileInfo(path).suffix().toLatin1());
 }
 
 // The scale at which `painter` puts pixels on its device: the device pixel ratio on screen,
@@ -41,11 +45,8 @@ bool TImage::setPicture(const QString &path)
     m_plain = QPixmap();
     m_double = QPixmap();
     m_doubleTried = false;
-    QImageReader reader(path);
-    m_size = reader.canRead() ? reader.size() : QSize();
-    if (m_size.isEmpty())
-        m_size = QSize();
-    m_path = m_size.isEmpty() ? QString() : path;
+    m_size = QSize();
+    m_path = QFileInfo::exists(path) ? path : QString();
     updateGeometry();
     update();
     return !m_path.isEmpty();
@@ -82,7 +83,9 @@ QPixmap TImage::pictureFor(qreal devicePixelRatio) const
 
 QSize TImage::sizeHint() const
 {
-    return m_size;
+    if (!m_size.isValid() && !m_path.isEmpty())
+        m_size = Reader(m_path).size();
+    return m_size.isValid() ? m_size : QSize(0, 0);
 }
 
 QString TImage::DoubleSizePath(const QString &path)
@@ -91,6 +94,11 @@ QString TImage::DoubleSizePath(const QString &path)
     const QString suffix = file.suffix();
     const QString stem = path.left(path.size() - (suffix.isEmpty() ? 0 : suffix.size() + 1));
     return suffix.isEmpty() ? stem + QLatin1String("@2x") : stem + QLatin1String("@2x.") + suffix;
+}
+
+QImage TImage::ReadPicture(const QString &path)
+{
+    return Reader(path).read();
 }
 
 void TImage::paintEvent(QPaintEvent *)

@@ -17,9 +17,10 @@ public:
 
     // Shows the picture at `path` (a file or a ":/..." resource) and, on screens scaled above
     // 100 %, its double-size version beside it when there is one, named with "@2x" before the
-    // extension (":/art/banner@2x.jpg" for ":/art/banner.jpg"). Only the picture's header is
-    // read here; each version is decoded the first time a screen needs it. Returns false,
-    // showing nothing, when the picture cannot be read.
+    // extension (":/art/banner@2x.jpg" for ":/art/banner.jpg"). Nothing is read here: each
+    // version is decoded the first time a screen needs it, so a picture costs nothing until it
+    // is painted. Returns false, showing nothing, when there is no file at `path`; a file that
+    // does not decode shows nothing either.
     bool setPicture(const QString &path);
 
     // Centres the picture in the rectangle, or puts it in the top-left corner.
@@ -37,12 +38,16 @@ public:
     // The "@2x" name for a picture path.
     static QString DoubleSizePath(const QString &path);
 
+    // The picture at `path` in the format its suffix names (other formats are tried only when
+    // that fails, so no other decoder is loaded), or a null image.
+    static QImage ReadPicture(const QString &path);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QString m_path;
-    QSize m_size;
+    mutable QSize m_size;
     mutable QPixmap m_plain;
     mutable QPixmap m_double;
     mutable bool m_doubleTried = false;
