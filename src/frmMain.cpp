@@ -55,22 +55,26 @@ QString InstalledFamily(const QString &face, const QString &standIn)
     return QFontDatabase::styles(face).isEmpty() ? standIn : face;
 }
 
-// Verdana (or DejaVu Sans) at 8 point for 96 dots per inch: 11 pixels high.
-QFont VerdanaFont(bool bold = false)
+// A layout font: 8 point at 96 dots per inch, 11 pixels high. Its texts are set with each
+// character's plain advance, without kerning or ligatures (complex scripts are still shaped):
+// the window's Latin texts need no more, and not loading a face's shaping tables saves most of
+// the memory the face would take.
+QFont LayoutFont(const QString &family, bool bold = false)
 {
-    static const QString family = InstalledFamily(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
     QFont font(family);
     font.setPixelSize(11);
     font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
-QFont GaramondFont()
+QFont VerdanaFont(bool bold = false)
 {
-    QFont font(InstalledFamily(QStringLiteral("Garamond"), QStringLiteral("EB Garamond")));
-    font.setPixelSize(11);
-    return font;
+    static const QString family = InstalledFamily(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    return LayoutFont(family, bold);
 }
+
+QFont GaramondFont() { return LayoutFont(InstalledFamily(QStringLiteral("Garamond"), QStringLiteral("EB Garamond"))); }
 
 // The font colour of a control and, through the palette, of the children that inherit it.
 void SetFontColour(QWidget *widget, const QColor &colour)
