@@ -94,27 +94,34 @@ QPalette LightDesktopPalette()
     return palette;
 }
 
-// The first installed family of a preferred face and its nearest free stand-in.
-QString InstalledFamily(const QString &preferred, const QString &standIn)
+// A face of the layout, or its nearest free stand-in where the face is not installed. The face
+// is looked up by its name alone: a font naming both families would make the font matcher
+// search the fallbacks of the missing face for every size and weight it loads.
+QString InstalledFamily(const QString &face, const QString &standIn)
 {
-    return QFontDatabase::families().contains(preferred) ? preferred : standIn;
+    return QFontDatabase::styles(face).isEmpty() ? standIn : face;
 }
 
-// Verdana (or DejaVu Sans) at 8 point for 96 dots per inch: 11 pixels high.
-QFont VerdanaFont(bool bold = false)
+// A layout font: 8 point at 96 dots per inch, 11 pixels high. Its texts are set with each
+// character's plain advance, without kerning or ligatures (complex scripts are still shaped):
+// the window's Latin texts need no more, and not loading a face's shaping tables saves most of
+// the memory the face would take.
+QFont LayoutFont(const QString &family, bool bold = false)
 {
-    QFont font(InstalledFamily(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")));
+    QFont font(family);
     font.setPixelSize(11);
     font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
-QFont GaramondFont()
+QFont VerdanaFont(bool bold = false)
 {
-    QFont font(InstalledFamily(QStringLiteral("Garamond"), QStringLiteral("EB Garamond")));
-    font.setPixelSize(11);
-    return font;
+    static const QString family = InstalledFamily(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+    return LayoutFont(family, bold);
 }
+
+QFont GaramondFont() { return LayoutFont(InstalledFamily(QStringLiteral("Garamond"), QStringLiteral("EB Garamond"))); }
 
 // The font colour of a control and, through the palette, of the children that inherit it.
 void SetFontColour(QWidget *widget, const QColor &colour)
@@ -251,7 +258,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Tallimo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowIcon(QIcon(QStringLiteral(":/assets/tallimo.ico")));
+    // The program's icon: the application's, set at start-up, or read here for a window built
+    // without one; read once, as reading it decodes every image it holds.
+    const QIcon programIcon = QApplication::windowIcon();
+    setWindowIcon(programIcon.isNull() ? QIcon(QStringLiteral(":/assets/tallimo.ico")) : programIcon);
     setFont(VerdanaFont());
     setPalette(LightDesktopPalette()); // before any control, so each is made with it
     SetFontColour(this, clBlack);
@@ -373,7 +383,7 @@ void TForm1::BuildWorkspacePage()
     AddReset = Make<TBitBtn>(Panel1, QStringLiteral("AddReset"), {458, 302, 81, 25});
     AddReset->setText(QStringLiteral("AGAIN"));
     AddReset->setAccessibleDescription(QStringLiteral("Deals a fresh sheet (%1)").arg(KeyText(AgainKey)));
-    AddReset->setGlyph(QImage(QStringLiteral(":/assets/again.png")), QImage(QStringLiteral(":/assets/again@2x.png")));
+    AddReset->setGlyphFile(QStringLiteral(":/assets/again.png"));
 }
 
 // One block: its column of controls at the letter's column and row.

@@ -1,12 +1,15 @@
 #include "widgets/TBitBtn.h"
 
 #include "widgets/focusframe.h"
+#include "widgets/TImage.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+
+#include <utility>
 
 namespace {
 constexpr qreal kDoubleRatio = 2.0;
@@ -21,6 +24,7 @@ TBitBtn::TBitBtn(QWidget *parent)
 
 void TBitBtn::setGlyph(const QImage &at1x, const QImage &at2x)
 {
+    m_glyphFile.clear();
     QIcon icon;
     if (!at1x.isNull())
         icon.addPixmap(QPixmap::fromImage(TransparentGlyph(at1x)));
@@ -35,6 +39,22 @@ void TBitBtn::setGlyph(const QImage &at1x, const QImage &at2x)
 void TBitBtn::setGlyph(const QPixmap &glyph)
 {
     setGlyph(glyph.toImage());
+}
+
+void TBitBtn::setGlyphFile(const QString &path)
+{
+    setIcon(QIcon());
+    m_glyphFile = path;
+    if (isVisible())
+        readGlyphFile();
+}
+
+void TBitBtn::readGlyphFile()
+{
+    if (m_glyphFile.isEmpty())
+        return;
+    const QString path = std::exchange(m_glyphFile, QString());
+    setGlyph(TImage::ReadPicture(path), TImage::ReadPicture(TImage::DoubleSizePath(path)));
 }
 
 QImage TBitBtn::TransparentGlyph(const QImage &picture)
@@ -73,4 +93,10 @@ void TBitBtn::paintEvent(QPaintEvent *event)
     const QRect inside = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
     const QColor colour = FocusFrameColour(palette().color(QPalette::ButtonText), palette().color(QPalette::Button));
     DrawFocusFrame(painter, inside, colour, 1);
+}
+
+void TBitBtn::showEvent(QShowEvent *event)
+{
+    readGlyphFile();
+    QPushButton::showEvent(event);
 }

@@ -2,6 +2,7 @@
 // A push button with a small picture (glyph) left of its caption.
 
 #include <QPushButton>
+#include <QString>
 
 class QImage;
 class QPixmap;
@@ -20,6 +21,12 @@ public:
     void setGlyph(const QImage &at1x, const QImage &at2x = {});
     void setGlyph(const QPixmap &glyph);
 
+    // Sets the glyph from the 16 x 16 picture at `path` and, when there is one, its 32 x 32
+    // "@2x" version beside it (named as TImage::DoubleSizePath names it), as setGlyph does. The
+    // files are read when the button is first shown, so a button on a page not yet shown costs
+    // nothing; until then icon() is empty.
+    void setGlyphFile(const QString &path);
+
     // The picture with every pixel of its bottom-left pixel's colour made transparent; a null
     // image stays null.
     static QImage TransparentGlyph(const QImage &picture);
@@ -31,4 +38,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // The focused button wears a frame in its caption colour around its glyph and caption.
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void readGlyphFile();
+
+    QString m_glyphFile; // read at the first show
 };

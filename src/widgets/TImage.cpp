@@ -1,11 +1,38 @@
 #include "widgets/TImage.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 
+#include <cmath>
+#include <utility>
+
 namespace {
+
 constexpr qreal kDoubleRatio = 2.0;
+
+// The whole picture at `path`, or a null pixmap. Read without the pixmap cache, which would
+// keep a second reference to every picture for the whole run.
+QPixmap Decode(const QString &path)
+{
+    QImage image = TImage::ReadPicture(path);
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
 }
+
+QImageReader Reader(const QString &path)
+{
+    return QImageReader(path, QFileInfo(path).suffix().toLatin1());
+}
+
+// The scale at which `painter` puts pixels on its device: the device pixel ratio on screen,
+// the target's when a widget is rendered into an image of another ratio.
+qreal PaintScale(const QPainter &painter)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    return std::hypot(toDevice.m11(), toDevice.m12());
+}
+
+} // namespace
 
 TImage::TImage(QWidget *parent)
     : QLabel(parent)
@@ -15,13 +42,14 @@ TImage::TImage(QWidget *parent)
 
 bool TImage::setPicture(const QString &path)
 {
-    m_plain = QPixmap(path);
-    m_double = m_plain.isNull() ? QPixmap() : QPixmap(DoubleSizePath(path));
-    if (!m_double.isNull())
-        m_double.setDevicePixelRatio(kDoubleRatio);
-    // The label keeps the plain picture for its size hint and pixmap().
-    setPixmap(m_plain);
-    return !m_plain.isNull();
+    m_plain = QPixmap();
+    m_double = QPixmap();
+    m_doubleTried = false;
+    m_size = QSize();
+    m_path = QFileInfo::exists(path) ? path : QString();
+    updateGeometry();
+    update();
+    return !m_path.isEmpty();
 }
 
 void TImage::setCenter(bool center)
@@ -38,7 +66,26 @@ bool TImage::center() const
 
 QPixmap TImage::pictureFor(qreal devicePixelRatio) const
 {
-    return devicePixelRatio > 1.0 && !m_double.isNull() ? m_double : m_plain;
+    if (m_path.isEmpty())
+        return {};
+    if (devicePixelRatio > 1.0 && !m_doubleTried) {
+        m_doubleTried = true;
+        m_double = Decode(DoubleSizePath(m_path));
+        if (!m_double.isNull())
+            m_double.setDevicePixelRatio(kDoubleRatio);
+    }
+    if (devicePixelRatio > 1.0 && !m_double.isNull())
+        return m_double;
+    if (m_plain.isNull())
+        m_plain = Decode(m_path);
+    return m_plain;
+}
+
+QSize TImage::sizeHint() const
+{
+    if (!m_size.isValid() && !m_path.isEmpty())
+        m_size = Reader(m_path).size();
+    return m_size.isValid() ? m_size : QSize(0, 0);
 }
 
 QString TImage::DoubleSizePath(const QString &path)
@@ -49,12 +96,21 @@ QString TImage::DoubleSizePath(const QString &path)
     return suffix.isEmpty() ? stem + QLatin1String("@2x") : stem + QLatin1String("@2x.") + suffix;
 }
 
+QImage TImage::ReadPicture(const QString &path)
+{
+    return Reader(path).read();
+}
+
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QPixmap picture = pictureFor(painter.device()->devicePixelRatioF());
+    const qreal scale = PaintScale(painter);
+    const QPixmap picture = pictureFor(scale);
     if (picture.isNull())
         return;
+    // At 100 % and 200 % the chosen version maps pixel for pixel; at any other scale it is
+    // resampled, and smoothly, or its edges would be jagged.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != picture.devicePixelRatio());
     const QSize size = picture.deviceIndependentSize().toSize();
     const QPoint at = m_center ? QPoint((width() - size.width()) / 2, (height() - size.height()) / 2)
                                : QPoint(0, 0);

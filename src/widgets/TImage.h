@@ -1,8 +1,11 @@
 #pragma once
-// A picture shown in a fixed rectangle, sharp at 100 % and at 200 % scaling.
+// A picture shown in a fixed rectangle, sharp at 100 % and at 200 % scaling and smoothly scaled
+// at any other.
 
 #include <QLabel>
 #include <QPixmap>
+#include <QSize>
+#include <QString>
 
 class TImage : public QLabel
 {
@@ -12,10 +15,12 @@ public:
     // An empty picture area; pictures are centred until setCenter(false).
     explicit TImage(QWidget *parent = nullptr);
 
-    // Loads the picture at `path` (a file or a ":/..." resource) and, when it exists, its
-    // double-size version beside it, named with "@2x" before the extension
-    // (":/art/banner@2x.jpg" for ":/art/banner.jpg"). Returns false, showing nothing, when
-    // the picture cannot be read.
+    // Shows the picture at `path` (a file or a ":/..." resource) and, on screens scaled above
+    // 100 %, its double-size version beside it when there is one, named with "@2x" before the
+    // extension (":/art/banner@2x.jpg" for ":/art/banner.jpg"). Nothing is read here: each
+    // version is decoded the first time a screen needs it, so a picture costs nothing until it
+    // is painted. Returns false, showing nothing, when there is no file at `path`; a file that
+    // does not decode shows nothing either.
     bool setPicture(const QString &path);
 
     // Centres the picture in the rectangle, or puts it in the top-left corner.
@@ -23,18 +28,28 @@ public:
     bool center() const;
 
     // The pixmap drawn on a device of this pixel ratio: the double-size one (pixel ratio 2)
-    // whenever the ratio exceeds 1 and there is one, else the plain one. Painting makes this
-    // choice for the screen the window is on at that moment.
+    // whenever the ratio exceeds 1 and there is one, else the plain one. Decodes that version
+    // on its first use. Painting makes this choice for the scale it paints at.
     QPixmap pictureFor(qreal devicePixelRatio) const;
+
+    // The picture's size at 100 %, read from its header; empty without a picture.
+    QSize sizeHint() const override;
 
     // The "@2x" name for a picture path.
     static QString DoubleSizePath(const QString &path);
+
+    // The picture at `path` in the format its suffix names (other formats are tried only when
+    // that fails, so no other decoder is loaded), or a null image.
+    static QImage ReadPicture(const QString &path);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap m_plain;
-    QPixmap m_double;
+    QString m_path;
+    mutable QSize m_size;
+    mutable QPixmap m_plain;
+    mutable QPixmap m_double;
+    mutable bool m_doubleTried = false;
     bool m_center = true;
 };

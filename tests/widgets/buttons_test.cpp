@@ -8,6 +8,7 @@
 #include <QEnterEvent>
 #include <QIcon>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,6 +73,8 @@ private slots:
     void glyphTransparency_data();
     void glyphTransparency();
     void glyphForDoubleScale();
+    void glyphFromFile_data();
+    void glyphFromFile();
     void glyphButtonFocusesFirst();
     void glyphButtonKeys_data();
     void glyphButtonKeys();
@@ -207,6 +210,43 @@ void ButtonsTest::glyphForDoubleScale()
     const QImage image = sharp.toImage();
     QCOMPARE(qAlpha(image.pixel(0, 31)), 0);
     QCOMPARE(image.pixel(14, 14), red); // the double-size picture, not the plain one enlarged
+}
+
+void ButtonsTest::glyphFromFile_data()
+{
+    QTest::addColumn<bool>("withDouble");
+    QTest::addColumn<QRgb>("sharpMark");
+
+    QTest::newRow("with a double-size file") << true << qRgb(255, 0, 0);
+    QTest::newRow("without one") << false << qRgb(0, 0, 255);
+}
+
+void ButtonsTest::glyphFromFile()
+{
+    // The files are read when the button first shows, and give the glyph setGlyph gives.
+    QFETCH(bool, withDouble);
+    QFETCH(QRgb, sharpMark);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QRgb magenta = qRgb(255, 0, 255);
+    const QString path = dir.filePath(QStringLiteral("glyph.png"));
+    QVERIFY(Glyph(magenta).save(path));
+    if (withDouble)
+        QVERIFY(Glyph(magenta, 2, qRgb(255, 0, 0)).save(dir.filePath(QStringLiteral("glyph@2x.png"))));
+
+    Form form;
+    form.again->setGlyphFile(path);
+    QVERIFY(form.again->icon().isNull());
+    QVERIFY(ShowActive(form.window));
+    const QImage plain = form.again->icon().pixmap(QSize(16, 16), 1.0).toImage();
+    QCOMPARE(qAlpha(plain.pixel(0, 15)), 0);
+    QCOMPARE(plain.pixel(7, 7), qRgb(0, 0, 255));
+    const QImage sharp = form.again->icon().pixmap(QSize(16, 16), 2.0).toImage();
+    QCOMPARE(sharp.pixel(sharp.width() / 2 - 1, sharp.height() / 2 - 1), sharpMark);
+
+    // a glyph set while the button shows is read at once
+    form.again->setGlyphFile(dir.filePath(QStringLiteral("missing.png")));
+    QVERIFY(form.again->icon().isNull());
 }
 
 void ButtonsTest::glyphButtonFocusesFirst()
