@@ -67,7 +67,7 @@ public:
             return QAccessible::Pane;
         if (qobject_cast<const TStatusBar *>(w))
             return QAccessible::StatusBar;
-        if (qobject_cast<const TShape *>(w) && !w->accessibleName().isEmpty())
+        if ((qobject_cast<const TShape *>(w) || qobject_cast<const TImage *>(w)) && !w->accessibleName().isEmpty())
             return QAccessible::Graphic;
         return QAccessible::Client;
     }
@@ -290,12 +290,13 @@ private:
 
 // Qt asks for each class of an object from the most derived up, every factory in turn, the
 // last added first. Our classes reach the plain widget's class before any of Qt's, except the
-// panel, which Qt would take as a frame; a spin field's text is asked for as a line edit.
+// panel, which Qt would take as a frame, and the picture, which Qt would take as a text label
+// until its pixmap is decoded at the first paint; a spin field's text is asked for as a line edit.
 QAccessibleInterface *Factory(const QString &key, QObject *object)
 {
     if (key == QLatin1String("QLineEdit"))
         return SpinFieldOf(object) ? new TSpinTextAccessible(static_cast<QLineEdit *>(object)) : nullptr;
-    if (key != QLatin1String("QWidget") && key != QLatin1String("TPanel"))
+    if (key != QLatin1String("QWidget") && key != QLatin1String("TPanel") && key != QLatin1String("TImage"))
         return nullptr;
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
