@@ -18,41 +18,18 @@
 
 #include "frmMain.h"
 #include "widgets/widgettest.h"
+#include "windowtest.h"
 
-class WindowTest : public QObject {
+class WindowTest : public TWindowFixture {
     Q_OBJECT
 
-    TForm1 *form = nullptr;
-
-    template <typename T = QWidget>
-    T *Find(const QString &name) const
-    {
-        T *widget = form->findChild<T *>(name);
-        if (!widget)
-            qFatal("no control named %s", qPrintable(name));
-        return widget;
-    }
-    QLineEdit *Edit(const QString &name) const
-    {
-        if (auto *edit = qobject_cast<QLineEdit *>(Find(name)))
-            return edit;
-        return Find(name)->findChild<QLineEdit *>();
-    }
     static QString FirstName(QChar letter)
     {
         return letter == u'A' ? QStringLiteral("addA1") : (QStringLiteral("Add") + letter + u'1');
     }
-    QString Text(const QString &name) const { return Edit(name)->text(); }
     QString Operand(QChar letter, int which) const
     {
         return Text(which == 1 ? FirstName(letter) : (QStringLiteral("Add") + letter + u'2'));
-    }
-    QString FocusName() const
-    {
-        QWidget *focus = QApplication::focusWidget();
-        while (focus && focus->objectName().isEmpty())
-            focus = focus->parentWidget();
-        return focus ? focus->objectName() : QString();
     }
     QString ScoreLine() const { return Find(QStringLiteral("StatusBar1"))->findChildren<QLabel *>().first()->text(); }
     QString LastAnswer() const { return Find<QLabel>(QStringLiteral("lblAddRes"))->text(); }
@@ -67,11 +44,6 @@ class WindowTest : public QObject {
     }
 
     void ClickPicture(const char *button) { QTest::mouseClick(Find(QString::fromLatin1(button)), Qt::LeftButton); }
-    void Type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
     void FocusField(const QString &name) { Edit(name)->setFocus(Qt::TabFocusReason); }
 
     // Answers to the operands as dealt.

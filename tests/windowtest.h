@@ -1,6 +1,6 @@
 #pragma once
-// The fixture of the window tests that came with the screen-reader and keyboard work: a fresh
-// window from a known random seed, and its controls by name.
+// The window tests' fixture: a fresh window dealing from a known random seed, its controls by
+// name, and real keys sent to the control with the focus.
 
 #include <QApplication>
 #include <QLineEdit>
