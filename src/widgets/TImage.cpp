@@ -19,9 +19,14 @@ QPixmap Decode(const QString &path)
     return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
 }
 
-QImageReader Reader(const QString &path)
+// Sets `reader` to read `path` in the format the file's suffix names, and in no other: left to
+// detect the format, or even given it, a reader asks every image plugin whether it can read the
+// file, which loads them all.
+void ReadAsNamed(QImageReader &reader, const QString &path)
 {
-    return QImageReader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setFileName(path);
+    reader.setAutoDetectImageFormat(false);
+    reader.setFormat(QFileInfo(path).suffix().toLatin1());
 }
 
 // The scale at which `painter` puts pixels on its device: the device pixel ratio on screen,
@@ -83,8 +88,13 @@ QPixmap TImage::pictureFor(qreal devicePixelRatio) const
 
 QSize TImage::sizeHint() const
 {
-    if (!m_size.isValid() && !m_path.isEmpty())
-        m_size = Reader(m_path).size();
+    if (!m_size.isValid() && !m_path.isEmpty()) {
+        QImageReader reader;
+        ReadAsNamed(reader, m_path);
+        m_size = reader.size();
+        if (!m_size.isValid())
+            m_size = QImageReader(m_path).size();
+    }
     return m_size.isValid() ? m_size : QSize(0, 0);
 }
 
@@ -98,7 +108,11 @@ QString TImage::DoubleSizePath(const QString &path)
 
 QImage TImage::ReadPicture(const QString &path)
 {
-    return Reader(path).read();
+    QImageReader reader;
+    ReadAsNamed(reader, path);
+    const QImage image = reader.read();
+    // A file whose suffix does not name its format is read by detecting the format.
+    return image.isNull() ? QImageReader(path).read() : image;
 }
 
 void TImage::paintEvent(QPaintEvent *)

@@ -38,8 +38,9 @@ public:
     // The "@2x" name for a picture path.
     static QString DoubleSizePath(const QString &path);
 
-    // The picture at `path` in the format its suffix names (other formats are tried only when
-    // that fails, so no other decoder is loaded), or a null image.
+    // The picture at `path` in the format its suffix names, loading no other format's decoder;
+    // when that fails, in whatever format the file turns out to hold. A null image when the
+    // file does not decode.
     static QImage ReadPicture(const QString &path);
 
 protected:

@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
-#include <QTextDocumentFragment>
 
 #include <algorithm>
 
@@ -115,7 +114,7 @@ public:
         const QString text = QAccessibleWidget::text(t);
         if (t != QAccessible::Name || !text.isEmpty())
             return text;
-        return QTextDocumentFragment::fromHtml(label()->htmlText()).toPlainText();
+        return label()->plainText();
     }
 
     QAccessible::State state() const override

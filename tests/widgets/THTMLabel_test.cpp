@@ -52,6 +52,11 @@ private slots:
     void onlyWebAndMailTargets();
     void pointerOverTheLink();
     void linkColourAndTransparency();
+    void textRead_data();
+    void textRead();
+    void linkTargets_data();
+    void linkTargets();
+    void lineBreaks();
 };
 
 void THTMLabelTest::everyButtonOpens_data()
@@ -164,6 +169,84 @@ void THTMLabelTest::linkColourAndTransparency()
     QCOMPARE(image.pixel(image.width() - 1, image.height() - 1), ground);
     // the hit test covers the drawn link
     QVERIFY(!form.label->linkAt(linkArea.center()).isEmpty());
+}
+
+void THTMLabelTest::textRead_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("plain words") << "Visit our site" << "Visit our site";
+    QTest::newRow("blanks collapse") << "  Visit \n\t our   site \r\n" << "Visit our site";
+    QTest::newRow("named references") << "Tom &amp; Jerry &lt;3 &gt; &quot;x&quot; &apos;y&apos;"
+                                      << "Tom & Jerry <3 > \"x\" 'y'";
+    QTest::newRow("no-break space is no blank") << "a &nbsp; b" << QString::fromUtf8("a \u00A0 b");
+    QTest::newRow("numeric references") << "caf&#233; caf&#xE9; caf&#XE9;" << QString::fromUtf8("caf\u00E9 caf\u00E9 caf\u00E9");
+    QTest::newRow("reference beyond the BMP") << "&#x1F600;" << QString::fromUtf8("\U0001F600");
+    QTest::newRow("references to no character") << "&#0;&#xD800;&#x110000;" << QString::fromUtf8("\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("unknown references stay") << "a &bogus; b & c &#x; &" << "a &bogus; b & c &#x; &";
+    QTest::newRow("other tags left out") << "<b>bold</b> and <i>it</i><span class=\"x\">!</span>" << "bold and it!";
+    QTest::newRow("comment left out") << "a<!-- <a href=\"x://y\">no</a> -->b" << "ab";
+    QTest::newRow("unfinished comment hides the rest") << "a<!-- b" << "a";
+    QTest::newRow("a < that opens no tag") << "1 < 2 and 3 <> 4 <" << "1 < 2 and 3 <> 4 <";
+    QTest::newRow("unclosed tag is text") << "a <b" << "a <b";
+    QTest::newRow("blank kept between link and text") << "Visit <a href=\"https://x/\">x</a> today" << "Visit x today";
+    QTest::newRow("empty") << "" << "";
+}
+
+void THTMLabelTest::textRead()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, text);
+    THTMLabel label;
+    label.setHTMLText(html);
+    QCOMPARE(label.plainText(), text);
+    QCOMPARE(label.htmlText(), html);
+}
+
+void THTMLabelTest::linkTargets_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("target");
+
+    QTest::newRow("double quotes") << "<a href=\"https://x.example/\">go there</a>" << "https://x.example/";
+    QTest::newRow("single quotes") << "<a href='https://x.example/'>go there</a>" << "https://x.example/";
+    QTest::newRow("no quotes") << "<a href=https://x.example/>go there</a>" << "https://x.example/";
+    QTest::newRow("other attributes and case") << "<A TITLE=\"t\" HREF = \"mailto:a@b.example\">go there</A>"
+                                               << "mailto:a@b.example";
+    QTest::newRow("references in the target") << "<a href=\"https://x.example/?a=1&amp;b=2\">go there</a>"
+                                              << "https://x.example/?a=1&b=2";
+    QTest::newRow("unclosed link runs to the end") << "<a href=\"https://x.example/\">go there" << "https://x.example/";
+    QTest::newRow("anchor without a target") << "<a name=\"top\">go there</a>" << "";
+    QTest::newRow("attribute only ending in href") << "<a data-href=\"https://x.example/\">go there</a>" << "";
+}
+
+void THTMLabelTest::linkTargets()
+{
+    // The whole text is the link (or is no link): its middle answers with the target.
+    QFETCH(QString, html);
+    QFETCH(QString, target);
+    THTMLabel label;
+    label.setHTMLText(html);
+    label.resize(label.sizeHint());
+    QCOMPARE(label.plainText(), QStringLiteral("go there"));
+    QCOMPARE(label.linkAt(label.rect().center()), target);
+    QCOMPARE(label.linkAt(QPoint(label.width() + 5, label.height() / 2)), QString());
+}
+
+void THTMLabelTest::lineBreaks()
+{
+    // One line per <br>, the link on the second; the size is that of the longer line.
+    THTMLabel label;
+    label.setHTMLText(QStringLiteral("first line<br><a href=\"https://x.example/\">link</a><BR/>"));
+    QCOMPARE(label.plainText(), QStringLiteral("first line") + QChar::LineSeparator + QStringLiteral("link") +
+                                    QChar::LineSeparator);
+    const QFontMetricsF metrics(label.font());
+    QCOMPARE(label.sizeHint().width(), qCeil(metrics.horizontalAdvance(QStringLiteral("first line"))));
+    QVERIFY(label.sizeHint().height() >= 2 * qFloor(metrics.height()));
+    const int secondLine = qRound(metrics.height() * 1.5);
+    QCOMPARE(label.linkAt(QPoint(2, secondLine)), QStringLiteral("https://x.example/"));
+    QCOMPARE(label.linkAt(QPoint(2, qRound(metrics.height() / 2))), QString());
 }
 
 QTEST_MAIN(THTMLabelTest)

@@ -267,6 +267,14 @@ void DrawingTest::pictureChoice()
     QCOMPARE(image.pictureFor(2.0).size(), QSize(10, 8));
     QCOMPARE(image.pictureFor(2.0).toImage().pixel(0, 0), qRgb(0, 255, 0));
 
+    // a file whose name does not tell its format is read for what it holds
+    QImage png(QSize(6, 4), QImage::Format_RGB32);
+    png.fill(qRgb(255, 255, 0));
+    QVERIFY(png.save(dir.filePath("misnamed.jpg"), "PNG"));
+    QVERIFY(image.setPicture(dir.filePath("misnamed.jpg")));
+    QCOMPARE(image.pictureFor(1.0).toImage().pixel(0, 0), qRgb(255, 255, 0));
+    QCOMPARE(image.sizeHint(), QSize(6, 4));
+
     // a missing picture shows nothing
     QVERIFY(!image.setPicture(dir.filePath("missing.png")));
     QVERIFY(image.pictureFor(1.0).isNull());

@@ -1,0 +1,166 @@
+// The window's two most frequent reactions, timed from the learner's action to the end of the
+// frame that shows its result, under Qt's offscreen platform:
+//   - the workspace switch: a click on a picture of the welcome page until the dealt sheet is
+//     painted (the four pictures in turn, so every switch also changes the practice type);
+//   - a judgement: Tab out of an answer until the block's mark is painted (right and wrong
+//     answers in turn, so every judgement changes the mark's colour).
+// Prints the median and the maximum of each over many runs; both should stay under one frame at
+// 60 Hz, 16 ms.
+//   window_bench [runs]   (default 200)
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "frmMain.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) : QObject(widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Lets the window handle what is pending until `counter` has seen one more paint than `before`
+// (the frame has been painted when the event processing that painted it returns). False when
+// no paint came within a second.
+bool PaintedSince(const PaintCounter &counter, int before)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (counter.paints == before) {
+        if (waited.elapsed() > 1000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+struct TFigures {
+    double median = 0;
+    double maximum = 0;
+    int failed = 0;
+};
+
+// Runs `prepare` (not timed) and `act` (timed until `watched` has been painted) `runs` times.
+TFigures Measure(int runs, const std::function<void(int)> &prepare, const std::function<void(int)> &act,
+                 const PaintCounter &watched)
+{
+    std::vector<double> times;
+    TFigures figures;
+    for (int run = 0; run < runs; ++run) {
+        prepare(run);
+        const int before = watched.paints;
+        const Clock::time_point start = Clock::now();
+        act(run);
+        const bool painted = PaintedSince(watched, before);
+        const Clock::time_point end = Clock::now();
+        if (!painted) {
+            ++figures.failed;
+            continue;
+        }
+        times.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+    if (times.empty())
+        return figures;
+    std::sort(times.begin(), times.end());
+    const std::size_t middle = times.size() / 2;
+    figures.median = times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+    figures.maximum = times.back();
+    return figures;
+}
+
+void Print(const char *what, int runs, const TFigures &figures)
+{
+    std::printf("%-64s median %6.2f ms  max %6.2f ms  (%d runs", what, figures.median, figures.maximum, runs);
+    if (figures.failed)
+        std::printf(", %d not painted", figures.failed);
+    std::printf(")\n");
+}
+
+template <typename T>
+T *Find(QWidget &form, const char *name)
+{
+    T *widget = form.findChild<T *>(QString::fromLatin1(name));
+    if (!widget) {
+        std::fprintf(stderr, "window_bench: no control named %s\n", name);
+        std::exit(2);
+    }
+    return widget;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("TLM"));
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 2;
+    auto *pages = Find<QTabWidget>(form, "PageControl1");
+    QWidget *welcome = Find<QWidget>(form, "TabSheet1");
+    const char *pictures[] = {"SpeedButton2", "SpeedButton1", "SpeedButton3", "SpeedButton4"};
+    auto *answer = Find<QLineEdit>(form, "AddA3");
+    auto *first = Find<QLineEdit>(form, "addA1");
+    auto *second = Find<QLineEdit>(form, "AddA2");
+    const PaintCounter sheet(Find<QWidget>(form, "Panel1"));
+    const PaintCounter welcomePainted(welcome);
+    const PaintCounter mark(Find<QWidget>(form, "shpA"));
+
+    const TFigures switching = Measure(
+        runs,
+        [&](int) {
+            // back on the welcome page, painted, as the learner sees it before the click
+            const int before = welcomePainted.paints;
+            pages->setCurrentWidget(welcome);
+            PaintedSince(welcomePainted, before);
+        },
+        [&](int run) { QTest::mouseClick(Find<QAbstractButton>(form, pictures[run % 4]), Qt::LeftButton); },
+        sheet);
+    Print("workspace switch (click on a picture until the sheet is painted):", runs, switching);
+
+    // An addition sheet, the answer field of block A focused and holding a right or a wrong sum.
+    QTest::mouseClick(Find<QAbstractButton>(form, "SpeedButton2"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    const TFigures judging = Measure(
+        runs,
+        [&](int run) {
+            answer->setFocus(Qt::OtherFocusReason);
+            const int sum = first->text().toInt() + second->text().toInt();
+            answer->setText(QString::number(run % 2 ? sum + 1 : sum));
+            QCoreApplication::processEvents();
+        },
+        [&](int) { QTest::keyClick(answer, Qt::Key_Tab); },
+        mark);
+    Print("judgement (Tab out of an answer until the mark is painted):", runs, judging);
+    return switching.failed || judging.failed ? 1 : 0;
+}
