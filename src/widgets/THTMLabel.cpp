@@ -172,8 +172,9 @@ TReadHtml ReadHtml(const QString &html)
             i = end < 0 ? html.size() : end + 3;
             continue;
         }
-        // A tag starts with a letter or "/" after the "<"; any other "<" is text ("1 < 2").
-        const bool tagStart = c == u'<' && i + 1 < html.size() && (html.at(i + 1).isLetter() || html.at(i + 1) == u'/');
+        // A tag starts with a letter, "/", "!" or "?" after the "<"; any other "<" is text ("1 < 2").
+        const QChar next = i + 1 < html.size() ? html.at(i + 1) : QChar();
+        const bool tagStart = c == u'<' && (next.isLetter() || next == u'/' || next == u'!' || next == u'?');
         const qsizetype close = tagStart ? html.indexOf(u'>', i + 1) : -1;
         if (close > i) {
             const QStringView tag = QStringView(html).mid(i + 1, close - i - 1);

@@ -186,6 +186,7 @@ void THTMLabelTest::textRead_data()
     QTest::newRow("references to no character") << "&#0;&#xD800;&#x110000;" << QString::fromUtf8("\uFFFD\uFFFD\uFFFD");
     QTest::newRow("unknown references stay") << "a &bogus; b & c &#x; &" << "a &bogus; b & c &#x; &";
     QTest::newRow("other tags left out") << "<b>bold</b> and <i>it</i><span class=\"x\">!</span>" << "bold and it!";
+    QTest::newRow("declarations left out") << "<!DOCTYPE html><?xml version=\"1.0\"?>text" << "text";
     QTest::newRow("comment left out") << "a<!-- <a href=\"x://y\">no</a> -->b" << "ab";
     QTest::newRow("unfinished comment hides the rest") << "a<!-- b" << "a";
     QTest::newRow("a < that opens no tag") << "1 < 2 and 3 <> 4 <" << "1 < 2 and 3 <> 4 <";
