@@ -7,4 +7,5 @@
 #include "practice/numbers.h"
 #include "practice/random.h"
 #include "practice/sheet.h"
+#include "practice/text.h"
 #include "practice/worked.h"
