@@ -199,6 +199,32 @@ private slots:
         QCOMPARE(ScoreLine(), QStringLiteral("Score: 2 from 3 [ 66% ]"));
     }
 
+    // Six digits by six: the products run past 32 bits and are judged all the same.
+    void sixBySixDigitProducts()
+    {
+        ClickPicture("SpeedButton3");
+        for (const char *count : {"DAdd", "DAdd2"})
+            Edit(QString::fromLatin1(count))->setText(QStringLiteral("6"));
+        QCOMPARE(FocusName(), QStringLiteral("AddA3"));
+        QCOMPARE(Operand('A', 1).size() + Operand('A', 2).size(), 12);
+        const qint64 a = Value('A', 1) * Value('A', 2), b = Value('B', 1) * Value('B', 2);
+        QVERIFY(a > 2147483647 && b > 2147483647);
+        Type(QString::number(a));
+        Key(Qt::Key_Tab);
+        QCOMPARE(Mark('A'), QColor(0, 0x80, 0));
+        QCOMPARE(LastAnswer(), QStringLiteral("%1 x %2 = %3").arg(Operand('A', 1), Operand('A', 2)).arg(a));
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 1 [ 100% ]"));
+        Type(QString::number(b - 1));
+        Key(Qt::Key_Tab);
+        QCOMPARE(Mark('B'), QColor(Qt::red));
+        QCOMPARE(LastAnswer(), QStringLiteral("%1 x %2 = %3").arg(Operand('B', 1), Operand('B', 2)).arg(b));
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 2 [ 50% ]"));
+        Type(QStringLiteral("9223372036854775808")); // past the 64-bit range: passed over
+        Key(Qt::Key_Tab);
+        QCOMPARE(Mark('C'), QColor(Qt::white));
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 2 [ 50% ]"));
+    }
+
     void divisionThroughTheRemainderFields()
     {
         ClickPicture("SpeedButton4");

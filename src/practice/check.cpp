@@ -1,5 +1,7 @@
 #include "practice/check.h"
 
+#include <optional>
+
 #include "practice/numbers.h"
 #include "practice/worked.h"
 
@@ -20,6 +22,21 @@ bool IsWholeNumber(const std::string &text)
         return true;
     } catch (const EConvertError &) {
         return false;
+    }
+}
+
+// The learner's answer to an addition, subtraction or multiplication block as a whole number, or
+// nothing when it is not one. A product of two six-digit operands runs past 32 bits, so in
+// multiplication the answer is read as the operands are, in 64 bits; sums and differences of
+// dealt operands always fit 32 bits, whose wrap their results follow.
+std::optional<std::int64_t> AnswerValue(TProblemBlock block)
+{
+    try {
+        if (block.Sheet().PracticeType() == ptMultiplication)
+            return TextToInt64(block.Answer());
+        return TextToInteger(block.Answer());
+    } catch (const EConvertError &) {
+        return std::nullopt;
     }
 }
 
@@ -47,14 +64,14 @@ std::string ScoreText(const TScoreTally &tally)
 
 void CheckAnswer(TProblemBlock block, TScoreTally &tally)
 {
-    if (!IsWholeNumber(block.Answer()))
+    const std::optional<std::int64_t> answer = AnswerValue(block);
+    if (!answer)
         return;
     if (block.Sheet().PracticeType() >= ptDivision)
         return; // division is judged from the remainder field
     Increment(tally.Attempts);
-    const std::int32_t answer = TextToInteger(block.Answer());
     const double expected = WorkedResult(block);
-    Judge(block, tally, static_cast<double>(answer) == expected);
+    Judge(block, tally, static_cast<double>(*answer) == expected);
 }
 
 void CheckDivision(TProblemBlock block, TScoreTally &tally)

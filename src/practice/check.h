@@ -21,8 +21,9 @@ void CountCorrect(TScoreTally &tally);
 std::string ScoreText(const TScoreTally &tally);
 
 // Judges an addition, subtraction or multiplication block as the focus leaves its answer field.
-// An answer that is not a whole number (32-bit integer conversion) is passed over quietly, as is
-// any block while the type is division. Otherwise counts an attempt, writes the worked problem,
+// An answer that is not a whole number is passed over quietly, as is any block while the type is
+// division; the answer is read by the 32-bit integer conversion, and in multiplication by the
+// 64-bit one, so that every product a sheet deals can be judged. Otherwise counts an attempt, writes the worked problem,
 // marks the block green or red, writes the score line and lets the window repaint.
 // Throws what WorkedResult throws (an edited operand); Attempts has been raised by then, and
 // the mark, the last-answer line and the score line stay as they were.

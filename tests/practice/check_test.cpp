@@ -126,14 +126,64 @@ TEST_F(CheckAnswerTest, FloatingDifferenceComparedAsFloatingPoint)
     EXPECT_EQ(sheet.lastAnswer, "7.5 - 2 = 5.5");
 }
 
-TEST_F(CheckAnswerTest, ProductBeyondThirtyTwoBitsIsNeverJudged)
+// Multiplication reads the answer in 64 bits: every product of two six-digit operands is judged,
+// right or wrong, and only an answer beyond the 64-bit range is passed over.
+TEST_F(CheckAnswerTest, LargeProductsAreJudged)
 {
     sheet.type = ptMultiplication;
-    sheet.SetBlock('A', "99999", "99999");
-    Exit('A', "9999800001");
-    EXPECT_EQ(tally.Attempts, 0);
-    Exit('A', "1409865409"); // the product wrapped to 32 bits is not the product
-    EXPECT_EQ(sheet.marks['A'], bmWrong);
+    struct {
+        const char *first, *second, *answer;
+        TBlockMark mark; // bmNone: passed over, nothing counted
+    } const cases[] = {
+        // six digits by six
+        {"999999", "999999", "999998000001", bmCorrect},
+        {"999999", "999999", "999998000000", bmWrong},
+        {"123456", "654321", "80779853376", bmCorrect},
+        {"123456", "654321", "-80779853376", bmWrong},
+        {"99999", "99999", "1409865409", bmWrong}, // the product wrapped to 32 bits is not the product
+        // forms of the 64-bit conversion
+        {"999999", "999999", " +0999998000001", bmCorrect},
+        {"999999", "999999", "$E8D4868B81", bmCorrect},
+        {"999999", "999999", "x0E8D4868B81", bmNone}, // a bare "x" is no prefix there
+        // at the ends of the 64-bit range
+        {"1", "1", "9223372036854775807", bmWrong},
+        {"1", "1", "-9223372036854775808", bmWrong},
+        {"1", "1", "9223372036854775808", bmNone},
+        {"999999", "999999", "99999999999999999999999", bmNone},
+        {"999999", "999999", "", bmNone},
+    };
+    for (const auto &c : cases) {
+        const TScoreTally before = tally;
+        sheet.marks['A'] = bmNone;
+        sheet.lastAnswer.clear();
+        sheet.SetBlock('A', c.first, c.second);
+        Exit('A', c.answer);
+        EXPECT_EQ(sheet.marks['A'], c.mark) << c.answer;
+        EXPECT_EQ(tally.Attempts - before.Attempts, c.mark == bmNone ? 0 : 1) << c.answer;
+        EXPECT_EQ(tally.Correct - before.Correct, c.mark == bmCorrect ? 1 : 0) << c.answer;
+        const std::string line = std::string(c.first) + " x " + c.second + " = ";
+        EXPECT_EQ(sheet.lastAnswer.substr(0, line.size()), c.mark == bmNone ? "" : line) << c.answer;
+    }
+    Exit('A', "999998000001");
+    EXPECT_EQ(sheet.lastAnswer, "999999 x 999999 = 999998000001");
+}
+
+// The other types keep the 32-bit rule: an answer past it is passed over.
+TEST_F(CheckAnswerTest, OtherTypesKeepThirtyTwoBitAnswers)
+{
+    for (const int type : {int{ptAddition}, int{ptSubtraction}}) {
+        sheet.type = type;
+        sheet.SetBlock('A', "2147483647", "0");
+        const std::int32_t before = tally.Attempts;
+        Exit('A', "2147483648");
+        Exit('A', "$E8D4868B81");
+        EXPECT_EQ(tally.Attempts, before) << type;
+        Exit('A', "2147483647");
+        EXPECT_EQ(sheet.marks['A'], bmCorrect) << type;
+        Exit('A', "x7FFFFFFF"); // the 32-bit rule's own forms still count
+        EXPECT_EQ(sheet.marks['A'], bmCorrect) << type;
+    }
+    EXPECT_EQ(tally.Attempts, 4);
 }
 
 // A failing operand: Attempts is raised, but the mark and both lines stay as they were.
