@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
@@ -445,8 +446,13 @@ void TForm1::ConnectHandlers()
     for (std::size_t i = 0; i < speedButtons_.size(); ++i) {
         const auto click = [this, handler = clicks[i]] { Guarded([this, handler] { (this->*handler)(); }); };
         connect(speedButtons_[i], &TSpeedButton::clicked, this, click);
-        // Ctrl+1 ... Ctrl+4, on either page, do what a click on the picture does.
-        connect(new QShortcut(OperationKey(SpeedButtons[i].type), this), &QShortcut::activated, this, click);
+        const practice::TPracticeType type = SpeedButtons[i].type;
+        connect(new QShortcut(OperationKey(type), this), &QShortcut::activated, this, [this, type, click] {
+            if (PageControl1->activePage() == TabSheet2)
+                OperationShortcut(type);
+            else
+                click(); // on the welcome page the key does what a click on the picture does
+        });
     }
     connect(new QShortcut(AgainKey, this), &QShortcut::activated, this, &TForm1::AgainShortcut);
     // The platform's Quit keys, and Ctrl+Q where the platform has none (as on Windows).
@@ -525,6 +531,21 @@ void TForm1::AgainShortcut()
         return;
     AddReset->setFocus(Qt::ShortcutFocusReason);
     AddReset->click();
+}
+
+// Ctrl+1 ... Ctrl+4 on the workspace: as a click on the type option, the focus goes to the
+// option first, so the focused answer or remainder is judged; then a fresh sheet of that type is
+// dealt, once, whether the type changes (its switch deals) or was already chosen, as a picture
+// always leads to a fresh sheet.
+void TForm1::OperationShortcut(practice::TPracticeType type)
+{
+    ptype->button(type)->setFocus(Qt::ShortcutFocusReason);
+    Guarded([this, type] {
+        if (ptype->itemIndex() != type)
+            Nested([this, type] { ptype->setItemIndex(type); });
+        else
+            practice::GenerateSheet(*this);
+    });
 }
 
 void TForm1::ptypeClick()

@@ -87,6 +87,7 @@ private:
     void ShowSign(int practiceType);
     void DescribeBlock(char letter);
     void AgainShortcut();
+    void OperationShortcut(practice::TPracticeType type);
     TBlockControls &Block(char letter);
     const TBlockControls &Block(char letter) const;
     TMaskEditEx *FieldControl(char letter, practice::TBlockField field) const;

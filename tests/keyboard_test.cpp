@@ -18,10 +18,12 @@
 namespace {
 
 // How the window stands after the keys or the click: the page, the sign, the selected type,
-// the focus, the score, and block A's operands.
+// whether the remainder fields show, the focus, the score, the last-answer line, and every
+// block's operands, answer and remainder.
 struct TOutcome {
-    QString page, sign, focus, score, operands;
+    QString page, sign, focus, score, lastAnswer, sheet;
     int type = -1;
+    bool remainders = false;
     bool operator==(const TOutcome &) const = default;
 };
 
@@ -32,6 +34,19 @@ class KeyboardTest : public TWindowFixture {
 
     QTabWidget *Pages() const { return Find<QTabWidget>(QStringLiteral("PageControl1")); }
     QString ScoreLine() const { return Find(QStringLiteral("StatusBar1"))->findChild<QLabel *>()->text(); }
+    // Answers block A as the learner would, right or one off, leaving the focus in the field that
+    // judges it: the answer, or in division the remainder.
+    void AnswerBlockA(bool right)
+    {
+        const qint64 first = Value(QStringLiteral("addA1")), second = Value(QStringLiteral("AddA2"));
+        const int type = Outcome().type;
+        const qint64 results[] = {first + second, first - second, first * second, second ? first / second : 0};
+        Type(QString::number(results[type] + (right ? 0 : 1)));
+        if (type == 3) {
+            Key(Qt::Key_Tab);
+            Type(QString::number(second ? first % second : 0));
+        }
+    }
     void RightAnswerInA() { Type(QString::number(Value(QStringLiteral("addA1")) + Value(QStringLiteral("AddA2")))); }
 
     TOutcome Outcome() const
@@ -41,8 +56,20 @@ class KeyboardTest : public TWindowFixture {
         for (int i = 0; i < items.size(); ++i)
             if (items[i]->isChecked())
                 type = i;
-        return {Pages()->currentWidget()->objectName(), Find<QLabel>(QStringLiteral("lblX"))->text(), FocusName(),
-                ScoreLine(), Text(QStringLiteral("addA1")) + u'/' + Text(QStringLiteral("AddA2")), type};
+        QStringList sheet;
+        for (const QChar letter : QStringLiteral("ABCDEFGHIJ")) {
+            const QString first = letter == u'A' ? QStringLiteral("addA1") : QStringLiteral("Add") + letter + u'1';
+            sheet << Text(first) + u' ' + Text(QStringLiteral("Add") + letter + u'2') + u' '
+                         + Text(QStringLiteral("Add") + letter + u'3') + u' ' + Text(QStringLiteral("DivR") + letter);
+        }
+        return {Pages()->currentWidget()->objectName(),
+                Find<QLabel>(QStringLiteral("lblX"))->text(),
+                FocusName(),
+                ScoreLine(),
+                Find<QLabel>(QStringLiteral("lblAddRes"))->text(),
+                sheet.join(u'/'),
+                type,
+                Find(QStringLiteral("DivRA"))->isVisible()};
     }
 
     // Plays `steps` on a fresh window from the same random seed and reports the outcome.
@@ -65,51 +92,90 @@ private slots:
     void initTestCase() { QApplication::setApplicationName(QStringLiteral("TLM")); }
     void cleanup() { Close(); }
 
-    // Ctrl+1 ... Ctrl+4 on either page do exactly what a click on the matching picture does,
-    // and the picture's tooltip names the key.
+    // Ctrl+1 ... Ctrl+4 on the welcome page do exactly what a click on the matching picture
+    // does, and the picture's tooltip names the key.
     void operationKeys_data()
     {
         QTest::addColumn<int>("digit");
         QTest::addColumn<QString>("picture");
-        QTest::addColumn<bool>("fromWorkspace");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("addition, welcome page") << 1 << "SpeedButton2" << false << "Addition (Ctrl+1)";
-        QTest::newRow("subtraction, welcome page") << 2 << "SpeedButton1" << false << "Subtraction (Ctrl+2)";
-        QTest::newRow("multiplication, welcome page") << 3 << "SpeedButton3" << false << "Multiplication (Ctrl+3)";
-        QTest::newRow("division, welcome page") << 4 << "SpeedButton4" << false << "Division (Ctrl+4)";
-        QTest::newRow("division, workspace") << 4 << "SpeedButton4" << true << "Division (Ctrl+4)";
-        QTest::newRow("subtraction, workspace") << 2 << "SpeedButton1" << true << "Subtraction (Ctrl+2)";
-        QTest::newRow("addition again, workspace") << 1 << "SpeedButton2" << true << "Addition (Ctrl+1)";
+        QTest::newRow("addition") << 1 << "SpeedButton2" << "Addition (Ctrl+1)";
+        QTest::newRow("subtraction") << 2 << "SpeedButton1" << "Subtraction (Ctrl+2)";
+        QTest::newRow("multiplication") << 3 << "SpeedButton3" << "Multiplication (Ctrl+3)";
+        QTest::newRow("division") << 4 << "SpeedButton4" << "Division (Ctrl+4)";
     }
     void operationKeys()
     {
         QFETCH(int, digit);
         QFETCH(QString, picture);
-        QFETCH(bool, fromWorkspace);
         QFETCH(QString, tooltip);
-        const auto workspace = [&] {
-            if (fromWorkspace) {
-                Click(QStringLiteral("SpeedButton2"));
-                Type(QStringLiteral("5")); // an answer in block A, as the learner may have left it
-            }
-        };
-        const TOutcome byKey = Play([&] {
-            workspace();
-            Key(Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier);
-        });
+        const TOutcome byKey = Play([&] { Key(Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier); });
         QCOMPARE(byKey.page, QStringLiteral("TabSheet2"));
         QCOMPARE(byKey.type, digit - 1);
         QCOMPARE(byKey.focus, QStringLiteral("AddA3"));
-        // On the workspace the picture cannot be clicked, so its handler stands for the click.
-        const TOutcome byClick = Play([&] {
-            workspace();
-            if (fromWorkspace)
-                Find<QAbstractButton>(picture)->click();
-            else
-                Click(picture);
-        });
-        QCOMPARE(byKey, byClick);
+        QCOMPARE(byKey, Play([&] { Click(picture); }));
         QCOMPARE(Find(picture)->toolTip(), tooltip);
+    }
+
+    // Ctrl+1 ... Ctrl+4 on the workspace, with block A answered and its answer (or remainder)
+    // still focused: the block is judged first, and a fresh sheet of the key's type is dealt
+    // once. Another type leaves what a click on its option leaves; the type already chosen
+    // leaves what the learner's mouse road to a fresh sheet of it leaves: the welcome page's
+    // tab, which judges the field, then the picture, which deals.
+    void operationKeysOnTheWorkspace_data()
+    {
+        QTest::addColumn<QString>("start"); // the picture that opened the workspace
+        QTest::addColumn<bool>("right");    // block A answered right or wrong
+        QTest::addColumn<int>("digit");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("score");
+        const QString one = QStringLiteral("Score: 1 from 1 [ 100% ]");
+        // another type: as a click on its option
+        QTest::newRow("addition to subtraction") << "SpeedButton2" << true << 2 << "" << one;
+        QTest::newRow("subtraction to multiplication, wrong")
+            << "SpeedButton1" << false << 3 << "" << "Score: 0 from 1 [ 0% ]";
+        QTest::newRow("multiplication to division") << "SpeedButton3" << true << 4 << "" << one;
+        QTest::newRow("division to addition, from the remainder") << "SpeedButton4" << true << 1 << "" << one;
+        // the type already chosen: as the welcome page's tab, then the picture
+        QTest::newRow("addition again") << "SpeedButton2" << true << 1 << "SpeedButton2" << one;
+        QTest::newRow("subtraction again, wrong")
+            << "SpeedButton1" << false << 2 << "SpeedButton1" << "Score: 0 from 1 [ 0% ]";
+        QTest::newRow("multiplication again") << "SpeedButton3" << true << 3 << "SpeedButton3" << one;
+        QTest::newRow("division again, from the remainder") << "SpeedButton4" << true << 4 << "SpeedButton4" << one;
+    }
+    void operationKeysOnTheWorkspace()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, right);
+        QFETCH(int, digit);
+        QFETCH(QString, picture);
+        QFETCH(QString, score);
+        QString dealt;
+        const auto answered = [&] {
+            Click(start);
+            AnswerBlockA(right);
+            dealt = Outcome().sheet;
+        };
+        const TOutcome byKey = Play([&] {
+            answered();
+            Key(Qt::Key(Qt::Key_0 + digit), Qt::ControlModifier);
+        });
+        QCOMPARE(byKey.score, score);
+        QCOMPARE(byKey.type, digit - 1);
+        QCOMPARE(byKey.focus, QStringLiteral("AddA3"));
+        QCOMPARE(Text(QStringLiteral("AddA3")), QString()); // a fresh sheet
+        QVERIFY(byKey.sheet != dealt);
+        QCOMPARE(byKey.lastAnswer, QString()); // dealt after the judgement
+        const TOutcome byMouse = Play([&] {
+            answered();
+            if (picture.isEmpty()) {
+                Click(QStringLiteral("item%1").arg(digit - 1));
+            } else {
+                QTest::mouseClick(Pages()->tabBar(), Qt::LeftButton, {}, Pages()->tabBar()->tabRect(0).center());
+                Click(picture);
+            }
+        });
+        QCOMPARE(byKey, byMouse);
     }
 
     // Ctrl+N on the workspace judges the focused answer, then deals as "AGAIN" does.
