@@ -3,17 +3,66 @@
 #include "widgets/focusframe.h"
 #include "widgets/TImage.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 
 #include <utility>
 
 namespace {
 constexpr qreal kDoubleRatio = 2.0;
 constexpr int kFocusInset = 3; // inside the button's bevel
+
+// The glyph of a file and its "@2x" version as an icon: each version is decoded when a paint
+// first asks for its scale, as the pictures are, so a button on a plain screen never decodes
+// the double size.
+class GlyphEngine final : public QIconEngine
+{
+public:
+    explicit GlyphEngine(TPictureVersions glyph) : m_glyph(std::move(glyph)) {}
+
+    // `size` is in device pixels: above the glyph's size only a scaled screen asks.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = size.width() > TBitBtn::kGlyphSize || size.height() > TBitBtn::kGlyphSize ? kDoubleRatio : 1.0;
+        return scaledPixmap(size, mode, state, scale);
+    }
+    QPixmap scaledPixmap(const QSize &, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        QPixmap glyph = m_glyph.forRatio(scale);
+        if (glyph.isNull() || (mode != QIcon::Disabled && mode != QIcon::Selected))
+            return glyph;
+        // A disabled or selected glyph looks as the style draws any icon in that mode.
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        QPixmap generated = QApplication::style()->generatedIconPixmap(mode, glyph, &option);
+        generated.setDevicePixelRatio(glyph.devicePixelRatio());
+        return generated;
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, TPictureVersions::PaintScale(*painter)));
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return QSize(TBitBtn::kGlyphSize, TBitBtn::kGlyphSize).boundedTo(size);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(TBitBtn::kGlyphSize, TBitBtn::kGlyphSize)};
+    }
+    bool isNull() override { return m_glyph.isNull(); }
+    QIconEngine *clone() const override { return new GlyphEngine(*this); }
+
+private:
+    TPictureVersions m_glyph;
+};
 }
 
 TBitBtn::TBitBtn(QWidget *parent)
@@ -53,8 +102,8 @@ void TBitBtn::readGlyphFile()
 {
     if (m_glyphFile.isEmpty())
         return;
-    const QString path = std::exchange(m_glyphFile, QString());
-    setGlyph(TImage::ReadPicture(path), TImage::ReadPicture(TImage::DoubleSizePath(path)));
+    TPictureVersions glyph(std::exchange(m_glyphFile, QString()), &TBitBtn::TransparentGlyph);
+    setIcon(glyph.isNull() ? QIcon() : QIcon(new GlyphEngine(std::move(glyph))));
 }
 
 QImage TBitBtn::TransparentGlyph(const QImage &picture)

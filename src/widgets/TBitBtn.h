@@ -22,9 +22,11 @@ public:
     void setGlyph(const QPixmap &glyph);
 
     // Sets the glyph from the 16 x 16 picture at `path` and, when there is one, its 32 x 32
-    // "@2x" version beside it (named as TImage::DoubleSizePath names it), as setGlyph does. The
-    // files are read when the button is first shown, so a button on a page not yet shown costs
-    // nothing; until then icon() is empty.
+    // "@2x" version beside it (named as TImage::DoubleSizePath names it), made transparent as
+    // setGlyph does. The file is looked for when the button is first shown, so a button on a
+    // page not yet shown costs nothing and until then icon() is empty; each version is decoded
+    // the first time a paint needs it (the "@2x" one only on a screen scaled above 100 %), as
+    // TImage's pictures are.
     void setGlyphFile(const QString &path);
 
     // The picture with every pixel of its bottom-left pixel's colour made transparent; a null

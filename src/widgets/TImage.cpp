@@ -11,11 +11,13 @@ namespace {
 
 constexpr qreal kDoubleRatio = 2.0;
 
-// The whole picture at `path`, or a null pixmap. Read without the pixmap cache, which would
-// keep a second reference to every picture for the whole run.
-QPixmap Decode(const QString &path)
+// The whole picture at `path`, prepared, or a null pixmap. Read without the pixmap cache, which
+// would keep a second reference to every picture for the whole run.
+QPixmap Decode(const QString &path, TPictureVersions::Prepare prepare)
 {
     QImage image = TImage::ReadPicture(path);
+    if (prepare && !image.isNull())
+        image = prepare(image);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
 }
 
@@ -29,15 +31,37 @@ void ReadAsNamed(QImageReader &reader, const QString &path)
     reader.setFormat(QFileInfo(path).suffix().toLatin1());
 }
 
-// The scale at which `painter` puts pixels on its device: the device pixel ratio on screen,
-// the target's when a widget is rendered into an image of another ratio.
-qreal PaintScale(const QPainter &painter)
+} // namespace
+
+TPictureVersions::TPictureVersions(const QString &path, Prepare prepare)
+    : m_path(!path.isEmpty() && QFileInfo::exists(path) ? path : QString()), m_prepare(prepare)
+{
+}
+
+QPixmap TPictureVersions::forRatio(qreal devicePixelRatio) const
+{
+    if (m_path.isEmpty())
+        return {};
+    if (devicePixelRatio > 1.0 && !m_doubleTried) {
+        m_doubleTried = true;
+        m_double = Decode(TImage::DoubleSizePath(m_path), m_prepare);
+        if (!m_double.isNull())
+            m_double.setDevicePixelRatio(kDoubleRatio);
+    }
+    if (devicePixelRatio > 1.0 && !m_double.isNull())
+        return m_double;
+    if (!m_plainTried) {
+        m_plainTried = true;
+        m_plain = Decode(m_path, m_prepare);
+    }
+    return m_plain;
+}
+
+qreal TPictureVersions::PaintScale(const QPainter &painter)
 {
     const QTransform toDevice = painter.deviceTransform();
     return std::hypot(toDevice.m11(), toDevice.m12());
 }
-
-} // namespace
 
 TImage::TImage(QWidget *parent)
     : QLabel(parent)
@@ -47,14 +71,11 @@ TImage::TImage(QWidget *parent)
 
 bool TImage::setPicture(const QString &path)
 {
-    m_plain = QPixmap();
-    m_double = QPixmap();
-    m_doubleTried = false;
+    m_picture = TPictureVersions(path);
     m_size = QSize();
-    m_path = QFileInfo::exists(path) ? path : QString();
     updateGeometry();
     update();
-    return !m_path.isEmpty();
+    return !m_picture.isNull();
 }
 
 void TImage::setCenter(bool center)
@@ -71,29 +92,17 @@ bool TImage::center() const
 
 QPixmap TImage::pictureFor(qreal devicePixelRatio) const
 {
-    if (m_path.isEmpty())
-        return {};
-    if (devicePixelRatio > 1.0 && !m_doubleTried) {
-        m_doubleTried = true;
-        m_double = Decode(DoubleSizePath(m_path));
-        if (!m_double.isNull())
-            m_double.setDevicePixelRatio(kDoubleRatio);
-    }
-    if (devicePixelRatio > 1.0 && !m_double.isNull())
-        return m_double;
-    if (m_plain.isNull())
-        m_plain = Decode(m_path);
-    return m_plain;
+    return m_picture.forRatio(devicePixelRatio);
 }
 
 QSize TImage::sizeHint() const
 {
-    if (!m_size.isValid() && !m_path.isEmpty()) {
+    if (!m_size.isValid() && !m_picture.isNull()) {
         QImageReader reader;
-        ReadAsNamed(reader, m_path);
+        ReadAsNamed(reader, m_picture.path());
         m_size = reader.size();
         if (!m_size.isValid())
-            m_size = QImageReader(m_path).size();
+            m_size = QImageReader(m_picture.path()).size();
     }
     return m_size.isValid() ? m_size : QSize(0, 0);
 }
@@ -118,7 +127,7 @@ QImage TImage::ReadPicture(const QString &path)
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const qreal scale = PaintScale(painter);
+    const qreal scale = TPictureVersions::PaintScale(painter);
     const QPixmap picture = pictureFor(scale);
     if (picture.isNull())
         return;

@@ -7,6 +7,41 @@
 #include <QSize>
 #include <QString>
 
+class QImage;
+class QPainter;
+
+// A picture file and its double-size "@2x" version beside it, each decoded the first time a
+// screen needs it and kept from then on: a screen at 100 % never decodes the double size, and
+// one scaled above 100 % never decodes the plain picture while the double size is there.
+// `prepare`, when given, is applied to each version as it is decoded.
+class TPictureVersions
+{
+public:
+    using Prepare = QImage (*)(const QImage &);
+
+    // No picture, or the one at `path` when a file is there (nothing is read yet).
+    explicit TPictureVersions(const QString &path = {}, Prepare prepare = nullptr);
+
+    bool isNull() const { return m_path.isEmpty(); }
+    const QString &path() const { return m_path; }
+
+    // The pixmap for a device of this pixel ratio: the double-size one (pixel ratio 2) whenever
+    // the ratio exceeds 1 and there is one, else the plain one; null when neither decodes.
+    QPixmap forRatio(qreal devicePixelRatio) const;
+
+    // The scale at which `painter` puts pixels on its device: the device pixel ratio on screen,
+    // the target's when a widget is rendered into an image of another ratio.
+    static qreal PaintScale(const QPainter &painter);
+
+private:
+    QString m_path;
+    Prepare m_prepare = nullptr;
+    mutable QPixmap m_plain;
+    mutable QPixmap m_double;
+    mutable bool m_plainTried = false;
+    mutable bool m_doubleTried = false;
+};
+
 class TImage : public QLabel
 {
     Q_OBJECT
@@ -47,10 +82,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_path;
+    TPictureVersions m_picture;
     mutable QSize m_size;
-    mutable QPixmap m_plain;
-    mutable QPixmap m_double;
-    mutable bool m_doubleTried = false;
     bool m_center = true;
 };

@@ -90,6 +90,7 @@ private slots:
     void initTestCase();
     void picture();
     void glyph();
+    void glyphFileDecodedForItsScale();
 };
 
 void ScalingTest::initTestCase()
@@ -131,6 +132,48 @@ void ScalingTest::glyph()
     // the glyph alone is centred in the button, its bottom row left out
     const QPoint at((81 - size.width()) / 2, (25 - size.height()) / 2);
     CheckPattern(drawn, DeviceInside(QRect(at, size - QSize(0, 2)), scale), scale);
+}
+
+// A glyph from files decodes only the version its paint needs, once: after the button has been
+// painted, both files are rewritten, and only the version the screen did not need reads the new
+// file.
+void ScalingTest::glyphFileDecodedForItsScale()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString plain = dir.filePath(QStringLiteral("glyph.png"));
+    const QString sharp = dir.filePath(QStringLiteral("glyph@2x.png"));
+    const auto write = [](const QString &path, int scale, QRgb colour) {
+        QImage image(QSize(TBitBtn::kGlyphSize, TBitBtn::kGlyphSize) * scale, QImage::Format_RGB32);
+        image.fill(colour);
+        image.setPixel(0, image.height() - 1, kMagenta);
+        return image.save(path);
+    };
+    constexpr QRgb kOld = qRgb(0, 0, 255), kNew = qRgb(255, 0, 0);
+    QVERIFY(write(plain, 1, kOld) && write(sharp, 2, kOld));
+
+    QWidget window;
+    window.resize(100, 40);
+    auto *button = new TBitBtn(&window);
+    button->setGeometry(10, 8, 81, 25);
+    button->setGlyphFile(plain);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage drawn = window.grab(button->geometry()).toImage();
+    const qreal scale = Scale(window);
+    const QPoint middle = (QPointF(40, 12) * scale).toPoint();
+    QCOMPARE(drawn.pixel(middle), kOld);
+
+    QVERIFY(write(plain, 1, kNew) && write(sharp, 2, kNew));
+    const auto mark = [&](qreal ratio) {
+        const QImage glyph = button->icon().pixmap(QSize(TBitBtn::kGlyphSize, TBitBtn::kGlyphSize), ratio).toImage();
+        return glyph.pixel(glyph.width() / 2, glyph.height() / 2);
+    };
+    const bool needsDouble = scale > 1.0;
+    QCOMPARE(mark(1.0), needsDouble ? kNew : kOld);
+    QCOMPARE(mark(2.0), needsDouble ? kOld : kNew);
+    // the version painted is kept: painting again reads no file
+    QCOMPARE(window.grab(button->geometry()).toImage().pixel(middle), kOld);
 }
 
 QTEST_MAIN(ScalingTest)
