@@ -54,8 +54,10 @@ const QColor clSilver{0xC0, 0xC0, 0xC0};
 // The window's palette: the system colours of a light desktop, which the layout's fixed font
 // colours are drawn on (clBtnFace, clWindow, clWindowText, clBtnText and the bevel shades).
 // The window keeps it under any desktop colour scheme, so the navy, blue, green and black
-// texts keep their contrast. Every role is set, so nothing of the desktop's palette shows
-// through; the error box is a window of its own and follows the desktop.
+// texts keep their contrast. Every role the window's controls draw with is set, so nothing of
+// the desktop's palette shows through. Tooltips and the error box are windows of their own,
+// drawn with the desktop's palette whatever a control's palette says, and follow the desktop
+// as every other program's do: the tooltip roles are left as the desktop has them.
 struct TPaletteEntry {
     QPalette::ColorRole role;
     QRgb normal;   // active and inactive
@@ -80,8 +82,6 @@ constexpr TPaletteEntry LightDesktop[] = {
     {QPalette::HighlightedText, 0xFFFFFF, 0x6D6D6D}, // clHighlightText
     {QPalette::Link, 0x0000FF, 0x6D6D6D},
     {QPalette::LinkVisited, 0x800080, 0x6D6D6D},
-    {QPalette::ToolTipBase, 0xFFFFE1, 0xFFFFE1},     // clInfoBk
-    {QPalette::ToolTipText, 0x000000, 0x000000},     // clInfoText
 };
 
 QPalette LightDesktopPalette()

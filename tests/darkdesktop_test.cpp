@@ -234,7 +234,6 @@ private slots:
                 QVERIFY2(palette.color(group, QPalette::Window).lightness() >= 224, qPrintable(where));
                 QVERIFY2(palette.color(group, QPalette::Button).lightness() >= 224, qPrintable(where));
                 QVERIFY2(palette.color(group, QPalette::ButtonText).lightness() <= 128, qPrintable(where));
-                QVERIFY2(palette.color(group, QPalette::ToolTipBase).lightness() >= 224, qPrintable(where));
             }
         }
     }
