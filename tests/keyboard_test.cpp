@@ -88,6 +88,60 @@ class KeyboardTest : public TWindowFixture {
         return form->grab(QRect(at, control->size() + QSize(2 * margin, 2 * margin))).toImage();
     }
 
+    // Checks that `widget` shows it has the focus while `focusTaker` (by default the widget or
+    // its focus proxy) has it: a frame whose every side stands out by at least 3 : 1 from the
+    // control without the focus (then on `elsewhere`, or on nothing) and from what surrounds it.
+    void CheckFocusIndicator(QWidget *widget, QWidget *elsewhere, QWidget *focusTaker = nullptr) const
+    {
+        if (!focusTaker)
+            focusTaker = widget->focusProxy() ? widget->focusProxy() : widget;
+        // By the program, the way the start gives the tab row its focus.
+        focusTaker->setFocus(Qt::OtherFocusReason);
+        QVERIFY(focusTaker->hasFocus());
+        const QImage focused = Around(widget);
+        if (!elsewhere)
+            focusTaker->clearFocus();
+        else
+            elsewhere->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!focusTaker->hasFocus());
+        const QImage plain = Around(widget);
+        QCOMPARE(focused.size(), plain.size());
+
+        // The indicator: the pixels that change by 3 : 1 or more, and the box they span.
+        QRect box;
+        const auto stands = [&](int x, int y) {
+            return Contrast(focused.pixelColor(x, y), plain.pixelColor(x, y)) >= 3.0;
+        };
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                if (stands(x, y))
+                    box |= QRect(x, y, 1, 1);
+        QVERIFY2(box.width() >= 10 && box.height() >= 8, qPrintable(QStringLiteral("indicator box %1x%2")
+                                                                        .arg(box.width()).arg(box.height())));
+        // Each side drawn, standing out from what lies just outside it.
+        struct Side { QPoint from, step, out; int length; const char *name; };
+        const Side sides[] = {
+            {box.topLeft(), {1, 0}, {0, -1}, box.width(), "top"},
+            {box.bottomLeft(), {1, 0}, {0, 1}, box.width(), "bottom"},
+            {box.topLeft(), {0, 1}, {-1, 0}, box.height(), "left"},
+            {box.topRight(), {0, 1}, {1, 0}, box.height(), "right"},
+        };
+        for (const Side &side : sides) {
+            int drawn = 0, distinct = 0;
+            for (int i = 0; i < side.length; ++i) {
+                const QPoint p = side.from + i * side.step, outside = p + side.out;
+                if (!stands(p.x(), p.y()))
+                    continue;
+                ++drawn;
+                if (!focused.rect().contains(outside)
+                    || Contrast(focused.pixelColor(p), focused.pixelColor(outside)) >= 3.0)
+                    ++distinct;
+            }
+            QVERIFY2(drawn >= side.length * 8 / 10, side.name);
+            QVERIFY2(distinct >= drawn * 8 / 10, side.name);
+        }
+    }
+
 private slots:
     void initTestCase() { QApplication::setApplicationName(QStringLiteral("TLM")); }
     void cleanup() { Close(); }
@@ -256,51 +310,48 @@ private slots:
                 Click(QStringLiteral("SpeedButton4"));
         });
         QWidget *widget = control == QLatin1String("PageControl1") ? Pages()->tabBar() : Find(control);
-        QWidget *focusTaker = widget->focusProxy() ? widget->focusProxy() : widget;
-        // By the program, the way the start gives the tab row its focus.
-        focusTaker->setFocus(Qt::OtherFocusReason);
-        QVERIFY(focusTaker->hasFocus());
-        const QImage focused = Around(widget);
-        if (elsewhere.isEmpty())
-            focusTaker->clearFocus();
-        else
-            Edit(elsewhere)->setFocus(Qt::OtherFocusReason);
-        QVERIFY(!focusTaker->hasFocus());
-        const QImage plain = Around(widget);
-        QCOMPARE(focused.size(), plain.size());
+        CheckFocusIndicator(widget, elsewhere.isEmpty() ? nullptr : Edit(elsewhere));
+    }
 
-        // The indicator: the pixels that change by 3 : 1 or more, and the box they span.
-        QRect box;
-        const auto stands = [&](int x, int y) {
-            return Contrast(focused.pixelColor(x, y), plain.pixelColor(x, y)) >= 3.0;
-        };
-        for (int y = 0; y < focused.height(); ++y)
-            for (int x = 0; x < focused.width(); ++x)
-                if (stands(x, y))
-                    box |= QRect(x, y, 1, 1);
-        QVERIFY2(box.width() >= 10 && box.height() >= 8, qPrintable(QStringLiteral("indicator box %1x%2")
-                                                                        .arg(box.width()).arg(box.height())));
-        // Each side drawn, standing out from what lies just outside it.
-        struct Side { QPoint from, step, out; int length; const char *name; };
-        const Side sides[] = {
-            {box.topLeft(), {1, 0}, {0, -1}, box.width(), "top"},
-            {box.bottomLeft(), {1, 0}, {0, 1}, box.width(), "bottom"},
-            {box.topLeft(), {0, 1}, {-1, 0}, box.height(), "left"},
-            {box.topRight(), {0, 1}, {1, 0}, box.height(), "right"},
-        };
-        for (const Side &side : sides) {
-            int drawn = 0, distinct = 0;
-            for (int i = 0; i < side.length; ++i) {
-                const QPoint p = side.from + i * side.step, outside = p + side.out;
-                if (!stands(p.x(), p.y()))
+    // Every control that can take the focus on either page, whatever its kind, wears the
+    // frame: all options of the type choice, every field of every block (the remainders shown),
+    // the digit counts, "AGAIN" and the tab row on both pages.
+    void everyFocusableControlShowsTheFocus()
+    {
+        Play([&] { Click(QStringLiteral("SpeedButton4")); });
+        for (const bool workspace : {true, false}) {
+            if (!workspace)
+                Pages()->setCurrentIndex(0);
+            QList<QWidget *> checked;
+            for (QWidget *taker : form->findChildren<QWidget *>()) {
+                if (taker->focusPolicy() == Qt::NoFocus || taker->focusProxy() || !taker->isVisible()
+                    || !taker->isEnabled())
                     continue;
-                ++drawn;
-                if (!focused.rect().contains(outside)
-                    || Contrast(focused.pixelColor(p), focused.pixelColor(outside)) >= 3.0)
-                    ++distinct;
+                // The control whose frame shows it: the taker, or the control it is the focus proxy
+                // of (a digit count's text, the type choice's option); the page control, which
+                // holds the pages, hands the focus to its tab row, which wears the frame.
+                QWidget *control = taker;
+                while (control->parentWidget() && control->parentWidget()->focusProxy() == control
+                       && !qobject_cast<QTabWidget *>(control->parentWidget()))
+                    control = control->parentWidget();
+                QWidget *elsewhere = nullptr;
+                if (workspace)
+                    elsewhere = Edit(control->objectName() == QLatin1String("AddA3") ? QStringLiteral("AddB3")
+                                                                                     : QStringLiteral("AddA3"));
+                CheckFocusIndicator(control, elsewhere, taker);
+                if (QTest::currentTestFailed())
+                    QFAIL(qPrintable(QStringLiteral("no focus frame on %1 %2 in %3").arg(QString::fromLatin1(taker->metaObject()->className()), taker->objectName(), control->objectName())));
+                checked << taker;
             }
-            QVERIFY2(drawn >= side.length * 8 / 10, side.name);
-            QVERIFY2(distinct >= drawn * 8 / 10, side.name);
+            // The sweep met every kind of control.
+            QList<QWidget *> kinds{Pages()->tabBar()};
+            if (workspace) {
+                for (const char *name : {"item0", "item3", "AddA3", "DivRJ", "addA1", "AddJ2", "AddReset"})
+                    kinds << Find(QString::fromLatin1(name));
+                kinds << Edit(QStringLiteral("DAdd")) << Edit(QStringLiteral("DAdd2"));
+            }
+            for (QWidget *kind : kinds)
+                QVERIFY2(checked.contains(kind), qPrintable(kind->objectName()));
         }
     }
 };

@@ -143,6 +143,8 @@ TAdvSpinEdit::TAdvSpinEdit(QWidget *parent)
     m_field->setText(m_lastText);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_field);
+    // A field: its text colour on its ground, which the focus frame is drawn from.
+    setBackgroundRole(QPalette::Base);
     connect(m_field, &QLineEdit::textChanged, this, &TAdvSpinEdit::onTextChanged);
     connect(m_repeat, &QTimer::timeout, this, &TAdvSpinEdit::repeatStep);
 }
@@ -220,10 +222,8 @@ void TAdvSpinEdit::paintEvent(QPaintEvent *)
         DrawBevel(painter, area, sunken ? Bevel::Lowered : Bevel::Raised, palette());
         DrawArrow(painter, area, arrow == Arrow::Up, arrowColor);
     }
-    if (m_field->hasFocus()) {
-        const QColor colour = FocusFrameColour(palette().color(QPalette::Text), palette().color(QPalette::Base));
-        DrawFocusFrame(painter, rect(), colour, kFocusFrameWidth);
-    }
+    painter.end();
+    PaintFocusFrame(*this); // the text is the focus proxy: its focus is the field's
 }
 
 void TAdvSpinEdit::resizeEvent(QResizeEvent *event)

@@ -40,8 +40,6 @@ public:
 
     QSize sizeHint() const override;
 
-    // While the text has the focus, a frame in the text colour lies on the field's border.
-    static constexpr int kFocusFrameWidth = 2;
     // The arrow strip at the right inside the field.
     static constexpr int kStripWidth = 15;
     // A held arrow steps again after this many milliseconds, then at every repeat interval.

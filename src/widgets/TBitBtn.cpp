@@ -136,12 +136,7 @@ void TBitBtn::keyPressEvent(QKeyEvent *event)
 void TBitBtn::paintEvent(QPaintEvent *event)
 {
     QPushButton::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    const QRect inside = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset);
-    const QColor colour = FocusFrameColour(palette().color(QPalette::ButtonText), palette().color(QPalette::Button));
-    DrawFocusFrame(painter, inside, colour, 1);
+    PaintFocusFrame(*this, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
 }
 
 void TBitBtn::showEvent(QShowEvent *event)

@@ -6,7 +6,6 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QPainter>
 
 
 TMaskEditEx::TMaskEditEx(QWidget *parent)
@@ -64,9 +63,5 @@ void TMaskEditEx::focusOutEvent(QFocusEvent *event)
 void TMaskEditEx::paintEvent(QPaintEvent *event)
 {
     QLineEdit::paintEvent(event);
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    const QColor colour = FocusFrameColour(palette().color(QPalette::Text), palette().color(QPalette::Base));
-    DrawFocusFrame(painter, rect(), colour, kFocusFrameWidth);
+    PaintFocusFrame(*this);
 }

@@ -20,8 +20,6 @@ public:
     void setEnterTab(bool on);
     bool enterTab() const;
 
-    // The focus frame lies on the field's border, this many pixels thick.
-    static constexpr int kFocusFrameWidth = 2;
 
 signals:
     // The focus moved from this field to another control of the same window: Tab, Shift+Tab,
@@ -35,7 +33,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
-    // The focused field wears a frame in its text colour (see FocusFrameColour).
+    // The focused field wears the focus frame on its border (see PaintFocusFrame).
     void paintEvent(QPaintEvent *event) override;
 
 private:

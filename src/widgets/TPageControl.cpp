@@ -8,7 +8,6 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionTabWidgetFrame>
-#include <QPainter>
 #include <QTabBar>
 #include <QWheelEvent>
 
@@ -79,14 +78,8 @@ protected:
     {
         QTabBar::paintEvent(event);
         const int current = currentIndex();
-        if (!hasFocus() || current < 0)
-            return;
-        QColor colour = tabTextColor(current);
-        if (!colour.isValid())
-            colour = palette().color(QPalette::WindowText);
-        QPainter painter(this);
-        DrawFocusFrame(painter, tabRect(current).adjusted(4, 3, -4, -3),
-                       FocusFrameColour(colour, palette().color(QPalette::Button)), 1);
+        if (current >= 0)
+            PaintFocusFrame(*this, tabRect(current).adjusted(4, 3, -4, -3), tabTextColor(current));
     }
 
 private:

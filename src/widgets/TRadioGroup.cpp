@@ -5,7 +5,6 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -43,9 +42,7 @@ protected:
         initStyleOption(&option);
         const QRect content = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this)
                                   .united(style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this));
-        QPainter painter(this);
-        const QColor colour = FocusFrameColour(palette().color(QPalette::WindowText), palette().color(QPalette::Window));
-        DrawFocusFrame(painter, content.adjusted(-1, -1, 1, 1) & rect(), colour, 1);
+        PaintFocusFrame(*this, content.adjusted(-1, -1, 1, 1));
     }
 };
 

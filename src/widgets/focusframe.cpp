@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,8 @@
 namespace {
 
 constexpr double kFrameContrast = 7.0;
+constexpr int kBorderWidth = 2;  // on a field's border
+constexpr int kCaptionWidth = 1; // around a caption
 
 // Relative luminance and contrast ratio as the accessibility guidelines define them.
 double Luminance(const QColor &colour)
@@ -30,9 +33,8 @@ QColor Mix(const QColor &from, const QColor &to, double share)
                             float(from.blueF() + (to.blueF() - from.blueF()) * share));
 }
 
-} // namespace
-
-void DrawFocusFrame(QPainter &painter, const QRect &rect, const QColor &colour, int width)
+// A solid frame `width` pixels thick on the border pixels of `rect`, in `colour`.
+void DrawFrame(QPainter &painter, const QRect &rect, const QColor &colour, int width)
 {
     if (rect.isEmpty() || width <= 0)
         return;
@@ -41,6 +43,22 @@ void DrawFocusFrame(QPainter &painter, const QRect &rect, const QColor &colour, 
     painter.fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
     painter.fillRect(QRect(rect.left(), rect.top(), width, rect.height()), colour);
     painter.fillRect(QRect(rect.right() - width + 1, rect.top(), width, rect.height()), colour);
+}
+
+} // namespace
+
+void PaintFocusFrame(QWidget &control, const QRect &caption, const QColor &text)
+{
+    if (!control.hasFocus())
+        return;
+    const QPalette &palette = control.palette();
+    const QColor ink = text.isValid() ? text : palette.color(control.foregroundRole());
+    const QColor colour = FocusFrameColour(ink, palette.color(control.backgroundRole()));
+    QPainter painter(&control);
+    if (caption.isNull())
+        DrawFrame(painter, control.rect(), colour, kBorderWidth);
+    else
+        DrawFrame(painter, caption & control.rect(), colour, kCaptionWidth);
 }
 
 QColor FocusFrameColour(const QColor &text, const QColor &ground)

@@ -2,13 +2,19 @@
 // The focus indicator of our focusable controls, drawn whatever the style and from the moment a
 // control has the focus (styles draw theirs faintly, or only once the keyboard has moved it).
 
+#include <QColor>
 #include <QRect>
 
-class QColor;
-class QPainter;
+class QWidget;
 
-// A solid frame `width` pixels thick on the border pixels of `rect`, in `colour`.
-void DrawFocusFrame(QPainter &painter, const QRect &rect, const QColor &colour, int width);
+// The focus frame, drawn the same way by every focusable control: call it at the end of the
+// control's paintEvent. While `control` has the focus (through its focus proxy too), it paints a
+// solid frame in the control's text colour (its foreground role, or `text` where the caption has
+// a colour of its own) made to stand out from its ground (its background role) by
+// FocusFrameColour. Without a `caption` rectangle the frame lies on the control's border, two
+// pixels thick, as the fields wear it; with one, it is one pixel thick on the border pixels of
+// that rectangle (within the control), around a caption and its mark. Paints nothing otherwise.
+void PaintFocusFrame(QWidget &control, const QRect &caption = QRect(), const QColor &text = QColor());
 
 // The colour of a control's focus frame: its text colour, made darker (on a light ground) or
 // lighter (on a dark one) until it stands out from `ground` by at least 7 : 1, or as far as

@@ -1,9 +1,65 @@
-// The focus frame's colour: the text colour, pushed away from the ground until it stands out.
+// The focus frame every control draws: where it lies and how thick, its colour (the text
+// colour, pushed away from the ground until it stands out), and only while the control, or the
+// field it hands its focus to, has the focus.
 
 #include "contrast.h"
+#include "widgettest.h"
 #include "widgets/focusframe.h"
 
+#include <QLineEdit>
+#include <QPainter>
 #include <QTest>
+
+namespace {
+
+// A control that paints its ground and then its focus frame, handing its focus to a field
+// inside it, as the digit count does.
+class Framed final : public QWidget
+{
+public:
+    QRect caption;
+    QColor text;
+    QLineEdit *field = new QLineEdit(this);
+
+    Framed()
+    {
+        setBackgroundRole(QPalette::Base);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Base, Qt::white);
+        colours.setColor(QPalette::Text, QColor(0, 0x80, 0)); // too faint on white for a frame
+        setPalette(colours);
+        setFocusPolicy(Qt::StrongFocus);
+        setFocusProxy(field);
+        field->setGeometry(60, 4, 15, 8); // clear of every frame the test draws
+        resize(80, 30);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect(), palette().color(QPalette::Base));
+        PaintFocusFrame(*this, caption, text);
+    }
+};
+
+// The pixels of `image` in `colour`, as a set of rectangles' union.
+QRegion PixelsOf(const QImage &image, const QColor &colour)
+{
+    QRegion region;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour.rgb())
+                region += QRect(x, y, 1, 1);
+    return region;
+}
+
+// The border pixels of `rect`, `width` thick.
+QRegion Border(const QRect &rect, int width)
+{
+    return QRegion(rect) - QRegion(rect.adjusted(width, width, -width, -width));
+}
+
+} // namespace
 
 class FocusFrameTest : public QObject
 {
@@ -40,6 +96,44 @@ private slots:
         // Against the mid-grey outline a style draws around an unfocused field.
         if (Luminance(ground) > 0.3)
             QVERIFY(Contrast(frame, QColor(0xAB, 0xAB, 0xAB)) >= 3.0);
+    }
+
+    // Drawn on the control's border, or around a caption, in the frame colour of the control's
+    // text (or the caption's own colour) on its ground, while the focus is in it.
+    void placeAndColour_data()
+    {
+        QTest::addColumn<QRect>("caption");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QRegion>("frame");
+        QTest::newRow("on the border") << QRect() << QColor() << Border(QRect(0, 0, 80, 30), 2);
+        QTest::newRow("around a caption") << QRect(5, 4, 40, 20) << QColor() << Border(QRect(5, 4, 40, 20), 1);
+        QTest::newRow("a caption cut to the control") << QRect(60, 20, 40, 20) << QColor()
+                                                     << Border(QRect(60, 20, 20, 10), 1);
+        QTest::newRow("a caption of its own colour") << QRect(5, 4, 40, 20) << QColor(0, 0, 0xFF)
+                                                    << Border(QRect(5, 4, 40, 20), 1);
+    }
+    void placeAndColour()
+    {
+        QFETCH(QRect, caption);
+        QFETCH(QColor, text);
+        QFETCH(QRegion, frame);
+        Framed control;
+        control.caption = caption;
+        control.text = text;
+        QVERIFY(ShowActive(control));
+        const QColor colour = FocusFrameColour(text.isValid() ? text : QColor(0, 0x80, 0), Qt::white);
+        QVERIFY(Contrast(colour, Qt::white) >= 7.0);
+
+        control.field->clearFocus();
+        QVERIFY(PixelsOf(control.grab().toImage(), colour).isEmpty());
+        control.setFocus(); // the field takes it
+        QVERIFY(control.field->hasFocus());
+        QImage focused = control.grab().toImage();
+        // the field inside, which paints itself, is left out
+        QPainter(&focused).fillRect(control.field->geometry(), Qt::white);
+        const QRegion drawn = PixelsOf(focused, colour);
+        QVERIFY2(drawn.xored(frame).isEmpty(), qPrintable(QStringLiteral("%1 pixels, %2 out of place")
+                                                              .arg(drawn.rectCount()).arg(drawn.xored(frame).rectCount())));
     }
 };
 
