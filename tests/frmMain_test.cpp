@@ -437,6 +437,28 @@ private slots:
         QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 2 [ 50% ]"));
     }
 
+    // Ctrl+2 while the focused answer's judgement fails: the box, then the fresh subtraction
+    // sheet, as a click on the option would leave it; the failed attempt shows at the next judgement.
+    void operationKeyAfterAFailedJudgement()
+    {
+        ClickPicture("SpeedButton2");
+        Edit(QStringLiteral("addA1"))->setText(QStringLiteral("seven"));
+        Type(QStringLiteral("12"));
+        ExpectErrorBox();
+        Key(Qt::Key_2, Qt::ControlModifier);
+        WaitForTheErrorBox();
+        QVERIFY(box);
+        QCOMPARE(box->text, QStringLiteral("'seven' is not a valid integer value."));
+        QCOMPARE(Find<QLabel>(QStringLiteral("lblX"))->text(), QStringLiteral("-"));
+        QCOMPARE(FocusName(), QStringLiteral("AddA3"));
+        QVERIFY(Value('A', 1) >= 1 && Value('A', 1) <= 9);
+        QCOMPARE(Text(QStringLiteral("AddA3")), QString());
+        QCOMPARE(ScoreLine(), QString());
+        Type(QString::number(Value('A', 1) - Value('A', 2)));
+        Key(Qt::Key_Tab);
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 2 [ 50% ]"));
+    }
+
     // The box quotes the operand exactly as it stood in the field: markup, entities and line
     // breaks are shown as the characters they are.
     void errorBoxShowsPlainText_data()
