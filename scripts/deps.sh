@@ -17,7 +17,7 @@ package_packages=(
 )
 test_packages=(
     qt6-base-private-dev libgtest-dev libbenchmark-dev
-    desktop-file-utils appstream man-db
+    desktop-file-utils appstream man-db imagemagick
 )
 
 case "${1:-}" in

@@ -74,6 +74,21 @@ for size in "${sizes[@]}"; do
     file -b "$icon" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA" \
         || fail "$icon is $(file -b "$icon")"
 done
+# The desktop shows the theme icon for the window, so at each size the window icon has, the theme's
+# image is that one: the same colours, compared at 8 x 8 on white so that the icon file's one-bit
+# mask and palette make no difference (a grey diamond for an amber one is 0.13 off).
+ico=$(dirname "$0")/../assets/tallimo.ico
+index=0
+for size in $(identify -format '%w\n' "$ico"); do
+    icon=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+    convert "$ico[$index]" -background white -flatten -scale 8x8 "$work/window.png"
+    convert "$icon" -background white -flatten -scale 8x8 "$work/theme.png"
+    # compare exits with 1 when the pictures differ at all; the figure decides here.
+    off=$({ compare -metric RMSE "$work/window.png" "$work/theme.png" null: 2>&1 || true; } | sed 's/.*(\(.*\))/\1/')
+    awk -v off="$off" 'BEGIN { exit !(off < 0.07) }' \
+        || fail "the ${size} px theme icon is not the window icon's ${size} px image (off by $off)"
+    index=$((index + 1))
+done
 
 # -- the manual page: the right header, and man reads it without a complaint
 page=$root/usr/share/man/man6/tallimo.6.gz
