@@ -98,19 +98,28 @@ warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$pag
     || fail "man cannot format the page"
 [ -z "$warnings" ] || fail "man warns: $warnings"
 
-# -- the installed program's command line; --version needs no display at all
+# -- the installed program's command line, decided before anything needs a display: with none at all
+# (no X11, no Wayland, no platform chosen) every answer but a start comes from the program itself
 program=$root/usr/bin/tallimo
+nodisplay() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
 usage="Usage: tallimo \\[options\\]$nl*"
-expect 0 "tallimo $version$nl" '' -- "$program" --version
+expect 0 "tallimo $version$nl" '' -- nodisplay "$program" --version
 expect 0 "tallimo $version$nl" '' -- env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$program" -v
-expect 0 "$usage-v, --version*" '' -- "$program" --help
+expect 0 "$usage-v, --version*" '' -- nodisplay "$program" --help
 # Every option the usage lists is in the manual page too.
 for option in $(grep -Eo -- '--[a-z-]+' "$work/out"); do
     gzip -dc "$page" | grep -qF -- "\\-\\-${option#--}" || fail "the manual page leaves out $option"
 done
-# Once Qt is started it may write notes of its own on stderr before the complaint.
-expect 2 '' "*tallimo: Unknown option 'bogus'.$nl$nl$usage" -- "$program" --bogus
-expect 0 "tallimo $version$nl" '*' -- "$program" -platform offscreen --version
+# Refused lines: the complaint and the usage on stderr, status 2, and not a word from Qt.
+expect 2 '' "tallimo: Unknown option 'no-such-option'.$nl$nl$usage" -- nodisplay "$program" --no-such-option
+expect 2 '' "tallimo: unexpected argument 'sums'.$nl$nl$usage" -- nodisplay "$program" sums
+expect 2 '' "tallimo: Missing value after '-platform'.$nl$nl$usage" -- nodisplay "$program" -style fusion -platform
+expect 2 '' "tallimo: Unknown option 'bogus'.$nl$nl$usage" -- nodisplay "$program" -platform offscreen --bogus
+# Qt's own options are read past, values and all, and handed to Qt: beside --version they change nothing,
+# and a platform named on the line is the one Qt starts (the window then runs until the timeout ends it).
+expect 0 "tallimo $version$nl" '' -- nodisplay "$program" -platform offscreen -reverse -style fusion --version
+expect 124 '' '*' -- nodisplay timeout 3 "$program" -platform offscreen -style fusion -reverse -qwindowtitle --bogus
+expect 134 '' '*"no-such-platform"*' -- nodisplay "$program" -platform no-such-platform
 
 # -- any prefix: the same tree under it
 DESTDIR=$work/opt cmake --install "$build" --prefix /opt/tallimo >/dev/null
