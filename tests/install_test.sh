@@ -40,7 +40,7 @@ expected=(
     usr/bin/tallimo
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
-    usr/share/man/man6/tallimo.6.gz
+    usr/share/man/man1/tallimo.1.gz
     usr/share/doc/tallimo/copyright
     usr/share/doc/tallimo/changelog.gz
 )
@@ -91,8 +91,8 @@ for size in $(identify -format '%w\n' "$ico"); do
 done
 
 # -- the manual page: the right header, and man reads it without a complaint
-page=$root/usr/share/man/man6/tallimo.6.gz
-gzip -dc "$page" | head -1 | grep -qx ".TH TALLIMO 6 \"$date\" \"Tallimo $version\" \"Games Manual\"" \
+page=$root/usr/share/man/man1/tallimo.1.gz
+gzip -dc "$page" | head -1 | grep -qx ".TH TALLIMO 1 \"$date\" \"Tallimo $version\" \"User Commands\"" \
     || fail "the manual page's header is $(gzip -dc "$page" | head -1)"
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) \
     || fail "man cannot format the page"
@@ -123,7 +123,7 @@ expect 134 '' '*"no-such-platform"*' -- nodisplay "$program" -platform no-such-p
 
 # -- any prefix: the same tree under it
 DESTDIR=$work/opt cmake --install "$build" --prefix /opt/tallimo >/dev/null
-for file in bin/tallimo "share/applications/$id.desktop" share/man/man6/tallimo.6.gz; do
+for file in bin/tallimo "share/applications/$id.desktop" share/man/man1/tallimo.1.gz; do
     [ -f "$work/opt/opt/tallimo/$file" ] || fail "no $file under the prefix /opt/tallimo"
 done
 
