@@ -121,10 +121,19 @@ expect 0 "tallimo $version$nl" '' -- nodisplay "$program" -platform offscreen -r
 expect 124 '' '*' -- nodisplay timeout 3 "$program" -platform offscreen -style fusion -reverse -qwindowtitle --bogus
 expect 134 '' '*"no-such-platform"*' -- nodisplay "$program" -platform no-such-platform
 
-# -- any prefix: the same tree under it
-DESTDIR=$work/opt cmake --install "$build" --prefix /opt/tallimo >/dev/null
-for file in bin/tallimo "share/applications/$id.desktop" share/man/man1/tallimo.1.gz; do
-    [ -f "$work/opt/opt/tallimo/$file" ] || fail "no $file under the prefix /opt/tallimo"
+# -- any prefix: the same tree under it, and a menu entry that starts the program by its full path, as
+# PATH may not hold the prefix's bin folder; a path with a space or a $ is quoted as a desktop entry needs
+prefixes=(/opt/tallimo "/home/learner/my \$apps" /usr/local)
+execs=(/opt/tallimo/bin/tallimo '"/home/learner/my \\$apps/bin/tallimo"' /usr/local/bin/tallimo)
+for i in "${!prefixes[@]}"; do
+    prefix=${prefixes[i]} staged=$work/prefix-$i
+    DESTDIR=$staged cmake --install "$build" --prefix "$prefix" >/dev/null
+    for file in bin/tallimo "share/applications/$id.desktop" share/man/man1/tallimo.1.gz; do
+        [ -f "$staged$prefix/$file" ] || fail "no $file under the prefix $prefix"
+    done
+    entry=$staged$prefix/share/applications/$id.desktop
+    grep -qxF "Exec=${execs[i]}" "$entry" || fail "under $prefix the menu entry has $(grep '^Exec=' "$entry")"
+    expect 0 '' '' -- desktop-file-validate "$entry"
 done
 
 # -- the Debian package: built from the same rules, the same files, and it runs from a fresh root
@@ -142,6 +151,8 @@ if [ -f "$deb" ]; then
     dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' \
         || fail "the package's dependencies were not worked out from its libraries: $(dpkg-deb -f "$deb" Depends)"
     dpkg-deb -x "$deb" "$work/fresh"
+    grep -qx "Exec=tallimo" "$work/fresh/usr/share/applications/$id.desktop" \
+        || fail "the package's menu entry does not start tallimo from PATH"
     expect 0 "tallimo $version$nl" '' -- "$work/fresh/usr/bin/tallimo" --version
 else
     fail "cpack wrote no $(basename "$deb"): $(ls "$work/package")"
