@@ -158,5 +158,46 @@ else
     fail "cpack wrote no $(basename "$deb"): $(ls "$work/package")"
 fi
 
+# -- a prefix install beside the installed package, in a system of its own (a temporary root with its
+# own dpkg database): the package installed, then scripts/install.sh and scripts/uninstall.sh around a
+# package build from the same build folder, in either order. The package keeps every file, and the
+# prefix is left as it was found, someone else's file and all.
+scripts=$(dirname "$0")/../scripts
+system=$work/system home=/home/learner/.local
+dpkg_options=(--root="$system" --force-depends)
+[ "$(id -u)" -eq 0 ] || dpkg_options+=(--force-not-root)
+dpkg_in_system() { dpkg "${dpkg_options[@]}" "$@"; }
+mkdir -p "$system/var/lib/dpkg/info" "$system/var/lib/dpkg/updates" "$system$home/share/applications"
+touch "$system/var/lib/dpkg/status" "$system/var/lib/dpkg/available"
+printf '[Desktop Entry]\nType=Application\nName=Other\nExec=other\n' >"$system$home/share/applications/other.desktop"
+snapshot() { (cd "$system" && find . -path ./var -prune -o -print | sort); }
+package_build() {
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package-again" >"$work/cpack" 2>&1 \
+        || fail "cpack failed: $(cat "$work/cpack")"
+}
+prefix_install() {
+    expect 0 '*' '' -- env DESTDIR="$system" bash "$scripts/install.sh" --from "$build" "$home"
+    grep -qxF "Exec=$home/bin/tallimo" "$system$home/share/applications/$id.desktop" \
+        || fail "the prefix install's menu entry does not start $home/bin/tallimo"
+    expect 0 "tallimo $version$nl" '' -- "$system$home/bin/tallimo" --version
+}
+if [ -f "$deb" ] && dpkg_in_system -i "$deb" >"$work/dpkg" 2>&1; then
+    before=$(snapshot)
+    for order in "package_build prefix_install" "prefix_install package_build"; do
+        for step in $order; do $step; done
+        expect 0 '*' '' -- env DESTDIR="$system" bash "$scripts/uninstall.sh" "$home"
+        expect 0 '' '' -- dpkg_in_system --verify tallimo
+        diff <(echo "$before") <(snapshot) >"$work/diff" \
+            || fail "after $order and the uninstall, the system differs: $(cat "$work/diff")"
+    done
+    # A prefix install never overwrites a file that it did not put there, such as the package's.
+    expect 1 '' '*not put there by install.sh*/usr/bin/tallimo*' -- \
+        env DESTDIR="$system" bash "$scripts/install.sh" --from "$build" /usr
+    expect 0 '' '' -- dpkg_in_system --verify tallimo
+    expect 1 '' '*installed nothing under /opt*' -- env DESTDIR="$system" bash "$scripts/uninstall.sh" /opt
+else
+    fail "the package does not install into a root of its own: $(cat "$work/dpkg" 2>/dev/null)"
+fi
+
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
 echo "installed tree, metadata, icons, manual page, command line and package all check out"
