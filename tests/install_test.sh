@@ -150,6 +150,14 @@ if [ -f "$deb" ]; then
     done
     dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' \
         || fail "the package's dependencies were not worked out from its libraries: $(dpkg-deb -f "$deb" Depends)"
+    # Qt's plugins are loaded at run time, out of dpkg-shlibdeps' sight: the package depends on the
+    # packages that hold the platform plugin and the picture readers the program cannot start without.
+    depends=", $(dpkg-deb -f "$deb" Depends),"
+    for plugin in platforms/libqxcb.so imageformats/libqjpeg.so imageformats/libqico.so; do
+        holder=$({ dpkg-query --search "*/qt6/plugins/$plugin" 2>/dev/null || true; } | head -1 | cut -d: -f1)
+        [ -z "$holder" ] || [[ $depends == *", $holder"[\ ,]* ]] \
+            || fail "the package does not depend on $holder, which holds $plugin: $depends"
+    done
     dpkg-deb -x "$deb" "$work/fresh"
     grep -qx "Exec=tallimo" "$work/fresh/usr/share/applications/$id.desktop" \
         || fail "the package's menu entry does not start tallimo from PATH"
