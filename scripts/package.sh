@@ -11,6 +11,10 @@ build=${1:-build/package}
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 eval "$(dpkg-buildflags --export=sh)"
+# dpkg-buildflags writes the source folder as "." into the debug information; the build folder is
+# written as "build", so that the program is the same bytes (its build id too) wherever it was built.
+mkdir -p "$build"
+CXXFLAGS+=" -ffile-prefix-map=$(realpath "$build")=build"
 # Release for Qt's and the code's own checks (NDEBUG, QT_NO_DEBUG); the optimisation is Debian's -O2.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
       -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
