@@ -150,6 +150,15 @@ if [ -f "$deb" ]; then
     done
     dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' \
         || fail "the package's dependencies were not worked out from its libraries: $(dpkg-deb -f "$deb" Depends)"
+    # Every time stamp is the release date: a second package from the same build is the same bytes.
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package-twice" >/dev/null 2>&1 \
+        && cmp -s "$deb" "$work/package-twice/$(basename "$deb")" \
+        || fail "a second package from the same build differs from the first"
+    # Lintian, at every level, finds nothing. The tags on how the program was compiled and linked are
+    # left to the package that scripts/package.sh builds with Debian's flags; this one is the tests'.
+    lintian -I -E --pedantic --suppress-tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-relro,hardening-no-pie \
+        "$deb" >"$work/lintian" 2>&1 || fail "lintian failed: $(cat "$work/lintian")"
+    ! grep -v '^running with root privileges' "$work/lintian" | grep -q . || fail "lintian reports: $(cat "$work/lintian")"
     # Qt's plugins are loaded at run time, out of dpkg-shlibdeps' sight: the package depends on the
     # packages that hold the platform plugin and the picture readers the program cannot start without.
     depends=", $(dpkg-deb -f "$deb" Depends),"
