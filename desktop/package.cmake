@@ -69,5 +69,7 @@ execute_process(COMMAND date -u -d ${TALLIMO_RELEASE_DATE} +%s
                 OUTPUT_VARIABLE TALLIMO_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack-options.cmake.in ${PROJECT_BINARY_DIR}/cpack-options.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/cpack-options.cmake)
+# The same for the build (Qt's resource compiler stamps each picture with a time), read by package.sh.
+file(WRITE ${PROJECT_BINARY_DIR}/source-date-epoch "${TALLIMO_RELEASE_EPOCH}\n")
 
 include(CPack)

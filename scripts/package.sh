@@ -18,6 +18,9 @@ CXXFLAGS+=" -ffile-prefix-map=$(realpath "$build")=build"
 # Release for Qt's and the code's own checks (NDEBUG, QT_NO_DEBUG); the optimisation is Debian's -O2.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
       -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" >/dev/null
+# Every time stamp, in the program's resources and in the package, is the release date.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(cat "$build/source-date-epoch")}
+export SOURCE_DATE_EPOCH
 cmake --build "$build" --parallel "$(nproc)"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$build" >/dev/null
 rm -rf "$build/_CPack_Packages"
