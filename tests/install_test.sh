@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary root as a user or a package would, and checks the
 # result: every file in place and nothing else, both validators silent, the icons the sizes they
-# claim, the manual page readable, the installed program answering its command line, and the
-# Debian package holding the same tree and running from a fresh root.
+# claim and the window icon's colours, the manual page readable, the installed program answering its
+# command line with no display, the menu entry under any prefix, the Debian package holding the same
+# tree, repeatable, silent under lintian and running from a fresh root, and the prefix install and
+# uninstall scripts beside the installed package.
 #
 #   install_test.sh <build dir> <version> <app id> <release date> <icon size>...
 set -euo pipefail
