@@ -4,8 +4,11 @@
 # each start, and no empty entry, which would have the loader search the working folder. Libraries
 # anywhere else (a Qt built in /opt, say) give their folders to the run path of the program in the
 # build tree and of the installed one, so that it starts from either.
-# No folder of the program's own is added (qt_standard_project_setup would add $ORIGIN, for libraries
-# installed beside it): it has none, and CMake would pad the build tree's run path to make room for it.
+# The program has no libraries of its own, so the build tree's run path is the installed one: CMake
+# then writes it once, as it stands, where a build-tree run path to be rewritten at install would get an
+# empty entry at its end. Nor is a folder beside the program added (qt_standard_project_setup's
+# $ORIGIN, for libraries installed with it).
 function(tallimo_run_path target)
-    set_target_properties(${target} PROPERTIES SKIP_BUILD_RPATH OFF INSTALL_RPATH "" INSTALL_RPATH_USE_LINK_PATH ON)
+    set_target_properties(${target} PROPERTIES
+        SKIP_BUILD_RPATH OFF BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "" INSTALL_RPATH_USE_LINK_PATH ON)
 endfunction()

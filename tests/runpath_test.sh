@@ -10,9 +10,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-# run_path <file>: the program's RPATH and RUNPATH entries, one a line, each as "<tag> <folder>".
+# run_path <file>: the program's RPATH and RUNPATH, each as "<tag> <folders as written>", so that an
+# empty entry (a colon at either end or two together, which makes the loader search the working
+# folder) shows.
 run_path() {
-    readelf -d "$1" | sed -n 's/.*(\(RPATH\|RUNPATH\)).*\[\(.*\)\]$/\1 \2/p' | tr ':' '\n'
+    readelf -d "$1" | sed -n 's/.*(\(RPATH\|RUNPATH\)).*\[\(.*\)\]$/\1 \2/p'
 }
 
 mkdir -p "$work/lib"
