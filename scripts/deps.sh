@@ -3,7 +3,7 @@
 #   deps.sh run       building and running the program (the run and screenshot commands)
 #   deps.sh package   the above, and the tools that build the Debian package
 #   deps.sh test      all of the above, and what the tests need: GoogleTest, Google Benchmark, and
-#                     the tools that validate and read the installed files
+#                     the tools that validate and read the installed files and the package
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
 
@@ -17,7 +17,7 @@ package_packages=(
 )
 test_packages=(
     qt6-base-private-dev libgtest-dev libbenchmark-dev
-    desktop-file-utils appstream man-db
+    desktop-file-utils appstream man-db imagemagick lintian
 )
 
 case "${1:-}" in

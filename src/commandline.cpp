@@ -29,10 +29,54 @@ constexpr std::array kOptions{
 };
 constexpr std::size_t kHelp = 0, kVersion = 1;
 
+// Qt's own options, as Qt 6 reads them when QApplication starts (the application classes and the X11
+// platform plugin), each with the name of its value if it takes one. They are known here only so that
+// the whole line is read, values and all, before anything needs a display; Qt acts on them, and the
+// usage names just the common ones.
+struct QtOptionRow {
+    const char *name;
+    const char *valueName;   // nullptr: a flag
+};
+
+constexpr QtOptionRow kQtOptions[] = {
+    {"platform", "name"},
+    {"platformpluginpath", "path"},
+    {"platformtheme", "name"},
+    {"plugin", "name"},
+    {"qwindowgeometry", "geometry"},
+    {"qwindowicon", "file"},
+    {"qwindowtitle", "title"},
+    {"session", "id"},
+    {"style", "name"},
+    {"stylesheet", "file"},
+    {"qmljsdebugger", "settings"},
+    {"reverse", nullptr},
+    {"testability", nullptr},
+    {"widgetcount", nullptr},
+    // the X11 platform plugin's
+    {"display", "name"},
+    {"geometry", "geometry"},
+    {"title", "title"},
+    {"icon", "file"},
+    {"name", "name"},
+    {"visual", "id"},
+    {"nograb", nullptr},
+    {"dograb", nullptr},
+};
+
 QCommandLineOption MakeOption(const OptionRow &row)
 {
     return QCommandLineOption({QString::fromLatin1(row.shortName), QString::fromLatin1(row.longName)},
                               QString::fromLatin1(row.description));
+}
+
+QCommandLineOption MakeOption(const QtOptionRow &row)
+{
+    QCommandLineOption option(QString::fromLatin1(row.name), QString());
+    if (row.valueName)
+        option.setValueName(QString::fromLatin1(row.valueName));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
 }
 
 QString UsageText()
@@ -49,7 +93,7 @@ QString UsageText()
                     .arg(QLatin1String(row.shortName), QString::fromLatin1(row.longName).leftJustified(width),
                          QLatin1String(row.description));
     text += QStringLiteral("\nQt's own options (-platform, -style, -reverse and the like) are accepted too.\n"
-                           "With no options the program opens its window; the keys are listed in %1(6).\n")
+                           "With no options the program opens its window; the keys are listed in %1(1).\n")
                 .arg(QLatin1String(kProgram));
     return text;
 }
@@ -72,6 +116,8 @@ TCommandLineAnswer ReadCommandLine(const QStringList &arguments)
         options.push_back(MakeOption(row));
         parser.addOption(options.back());
     }
+    for (const QtOptionRow &row : kQtOptions)
+        parser.addOption(MakeOption(row));
 
     if (!parser.parse(arguments))
         return Unreadable(parser.errorText());

@@ -1,7 +1,8 @@
 #pragma once
-// The program's command line. It knows two options, --help (-h) and --version (-v), both answered
-// without a window; Qt's own options (-platform, -style, -reverse and the like) are taken out by
-// QApplication before the last reading. Any other option or argument is refused with the usage.
+// The program's command line, read whole before Qt starts, so that every answer but Start needs no
+// display. It knows two options, --help (-h) and --version (-v), both answered without a window, and
+// Qt's own options (-platform, -style, -reverse and the like), which it reads past with their values
+// and leaves for QApplication to act on. Any other option or argument is refused with the usage.
 
 #include <QString>
 #include <QStringList>
@@ -18,9 +19,9 @@ struct TCommandLineAnswer {
     QString text;   // what to print, ending in a line break; empty for Start
 };
 
-// Reads `arguments`, the program's name first as in main's argv. An unknown option or any argument
-// outside an option makes the whole line Unreadable, even beside --help or --version: read before
-// QApplication exists, that only means the line may still hold Qt's own options.
+// Reads `arguments`, the program's name first as in main's argv. An unknown option, an option without
+// its value or any argument outside an option makes the whole line Unreadable, even beside --help or
+// --version.
 TCommandLineAnswer ReadCommandLine(const QStringList &arguments);
 
 // The arguments of main as a list, for reading before QApplication exists.

@@ -8,16 +8,13 @@
 
 int main(int argc, char *argv[])
 {
-    // --help and --version are answered before Qt starts, so they need no display. A line that still
-    // holds Qt's own options reads as unreadable here and is read again once QApplication took them out.
-    if (const TCommandLineAnswer early = ReadCommandLine(ArgumentList(argc, argv));
-        early.kind == TCommandLineAnswer::Kind::Help || early.kind == TCommandLineAnswer::Kind::Version)
-        return PrintAnswer(early);
-
-    QApplication application(argc, argv);
-    if (const TCommandLineAnswer answer = ReadCommandLine(QApplication::arguments());
+    // The whole command line is decided before Qt starts: --help, --version and a refused line are
+    // answered without a display. Qt's own options are left in argv for QApplication to take out.
+    if (const TCommandLineAnswer answer = ReadCommandLine(ArgumentList(argc, argv));
         answer.kind != TCommandLineAnswer::Kind::Start)
         return PrintAnswer(answer);
+
+    QApplication application(argc, argv);
 
     // The title is the application's name rather than its display name, so that the platform
     // does not append it to the window's caption; the error boxes read it back as their caption.

@@ -48,13 +48,24 @@ const LineCase kLines[] = {
     {"ValueGivenToAFlag", {"--version=2"}, Kind::Unreadable},
     {"UnknownBesideVersion", {"--version", "--bogus"}, Kind::Unreadable},
     {"UnknownBesideHelp", {"--bogus", "-h"}, Kind::Unreadable},
-    // a single dash starts a whole word, as in Qt's options: -reverse is not -r -e -v ...
-    {"QtOptionNotReadAsLetters", {"-reverse"}, Kind::Unreadable},
+    {"LoneDash", {"-"}, Kind::Unreadable},
+    // a single dash starts a whole word, as in Qt's options: -hv is not -h -v
     {"CompactedLettersRefused", {"-hv"}, Kind::Unreadable},
-    // Qt's own options before QApplication took them out: refused here, read again afterwards
-    {"QtOptionWithValue", {"-platform", "offscreen", "--version"}, Kind::Unreadable},
-    // a value of a Qt option that looks like an option is never taken for one
-    {"QtOptionWhoseValueIsAnOption", {"-qwindowtitle", "--version"}, Kind::Unreadable},
+    // Qt's own options are read through with their values, before Qt starts, and left to Qt
+    {"QtFlag", {"-reverse"}, Kind::Start},
+    {"QtOptionWithValue", {"-platform", "offscreen"}, Kind::Start},
+    {"QtOptionsOfEveryKind", {"--platform", "xcb", "-style=fusion", "-display", ":1", "-geometry", "300x200+10+10",
+                              "-qwindowtitle", "Sums", "-session", "abc_def", "-widgetcount", "-nograb"}, Kind::Start},
+    {"QtOptionBesideVersion", {"-platform", "offscreen", "--version"}, Kind::Version},
+    {"QtOptionBesideHelp", {"-h", "-style", "fusion"}, Kind::Help},
+    // a value of a Qt option that looks like an option is taken as its value, as Qt takes it
+    {"QtOptionWhoseValueIsAnOption", {"-qwindowtitle", "--version"}, Kind::Start},
+    {"QtOptionWithoutItsValue", {"-platform"}, Kind::Unreadable},
+    {"QtOptionWhoseValueEndsTheLine", {"-style", "fusion", "-plugin"}, Kind::Unreadable},
+    {"ValueGivenToAQtFlag", {"-reverse=yes"}, Kind::Unreadable},
+    {"NearMissOfAQtOption", {"-platforms", "xcb"}, Kind::Unreadable},
+    {"ArgumentAfterAQtOption", {"-style", "fusion", "sheet.txt"}, Kind::Unreadable},
+    {"UnknownBesideQtOptions", {"-reverse", "--bogus", "-platform", "offscreen"}, Kind::Unreadable},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, testing::ValuesIn(kLines),
@@ -85,6 +96,7 @@ TEST(CommandLineAnswer, RefusalNamesTheCulpritThenGivesTheUsage)
         {{"--bogus"}, "'bogus'"},
         {{"sheet.txt"}, "'sheet.txt'"},
         {{"-v", "--frobnicate"}, "'frobnicate'"},
+        {{"-reverse", "-platform"}, "'-platform'"},
     };
     for (const auto &c : cases) {
         const QString text = Read(c.arguments).text;

@@ -512,11 +512,16 @@ constexpr std::array kIconImages{
 };
 
 // The sizes at which the desktop's icon theme (hicolor) gets the icon, installed with the menu entry.
-// One colour at every size, so the icon looks the same wherever the desktop shows it.
 constexpr std::array kThemeIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 
+// The theme's image at `size`: where the window icon has an image of that size it is the same one
+// (the desktop shows the theme icon for the window, so the two must agree: amber at 32 px); the
+// other sizes are the bulb on the grey diamond.
 IconImage themeIcon(int size)
 {
+    for (const IconImage &icon : kIconImages)
+        if (icon.size == size)
+            return icon;
     return IconImage{size, kGreyDiamond, size < 32 ? 2 : 3, size >= 48};
 }
 
