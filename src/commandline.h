@@ -1,10 +1,12 @@
 #pragma once
-// The program's command line. It knows two options, --help (-h) and --version (-v), both answered
-// without a window; Qt's own options (-platform, -style, -reverse and the like) are taken out by
+// The program's command line. It knows --help (-h) and --version (-v), both answered without a
+// window, and --division-layout english|german for the "Show how" window; Qt's own options (-platform, -style, -reverse and the like) are taken out by
 // QApplication before the last reading. Any other option or argument is refused with the usage.
 
 #include <QString>
 #include <QStringList>
+
+#include "divisionlayout.h"
 
 // What a command line asks for, and the text to print in answer.
 struct TCommandLineAnswer {
@@ -16,6 +18,8 @@ struct TCommandLineAnswer {
     };
     Kind kind = Kind::Start;
     QString text;   // what to print, ending in a line break; empty for Start
+    // For Start: the layout of long division --division-layout asks for (FromLanguage without it).
+    TDivisionLayout divisionLayout = TDivisionLayout::FromLanguage;
 };
 
 // Reads `arguments`, the program's name first as in main's argv. An unknown option or any argument
