@@ -15,8 +15,8 @@ int main(int argc, char *argv[])
         return PrintAnswer(early);
 
     QApplication application(argc, argv);
-    if (const TCommandLineAnswer answer = ReadCommandLine(QApplication::arguments());
-        answer.kind != TCommandLineAnswer::Kind::Start)
+    const TCommandLineAnswer answer = ReadCommandLine(QApplication::arguments());
+    if (answer.kind != TCommandLineAnswer::Kind::Start)
         return PrintAnswer(answer);
 
     // The title is the application's name rather than its display name, so that the platform
@@ -27,6 +27,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TALLIMO_APP_ID));
 
     TForm1 form;
+    form.SetDivisionLayout(answer.divisionLayout);
     form.show();
     return QApplication::exec();
 }
