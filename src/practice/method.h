@@ -84,6 +84,7 @@ inline bool CrossedOutIn(const TMark &mark, std::size_t step) { return mark.cros
 // never has to be inflected.
 struct TStep {
     std::vector<TText> words;
+    int column = -1; // the column the step works on (its heading's place), or -1 for none
 };
 
 // A problem worked on paper, or the reason it cannot be.
