@@ -13,9 +13,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "practice/sheet.h"
 #include "widgets/win1252.h"
+#include "practice/method.h"
+#include "practice/numbers.h"
 #include "practice/text.h"
 
 // The paper: the marks of one page on a grid of squares, black on white with the step's marks in
@@ -127,19 +131,299 @@ private:
     int cursor_ = 0;
 };
 
-// The working of a problem: one page and one sentence per step, and the step to open on.
-struct TWorking {
+// The working of a problem as the window shows it: one page and one sentence per step, the
+// whole working last, and the step to open on.
+struct TShownWorking {
     std::vector<TPaperPage> pages;
-    std::vector<practice::TText> sentences;
+    std::vector<QString> sentences;
     int openingStep = 0;
 };
 
-TWorking WorkProblem(const TJudgedProblem &problem, TDivisionLayout)
+QString Words(const std::vector<practice::TText> &words)
 {
-    TWorking working;
-    working.pages.emplace_back();
-    working.sentences.push_back({PRACTICE_TEXT("ShowHow", "%1"), {problem.first}});
-    return working;
+    QStringList sentences;
+    for (const practice::TText &text : words)
+        sentences << Translated(text);
+    return sentences.join(QLatin1Char(' '));
+}
+
+// A sign of the working in the window's language: the method writes "+", "-" and "x".
+QString PaperSign(const std::string &sign)
+{
+    static constexpr std::pair<const char *, practice::TPracticeType> operations[] = {
+        {"+", practice::ptAddition}, {"-", practice::ptSubtraction}, {"x", practice::ptMultiplication}};
+    for (const auto &[text, type] : operations)
+        if (sign == text)
+            return TShowHow::ProblemSign(type);
+    return QString::fromStdString(sign);
+}
+
+// Where the method's marks go on the window's grid: the columns counted from the right become
+// squares from the left, and a long division is set out in the layout chosen.
+class TGridPlacer {
+public:
+    TGridPlacer(const practice::TWorking &working, TDivisionLayout layout)
+        : working_(working), division_(working.type == practice::ptDivision), layout_(layout)
+    {
+        const int divisor = static_cast<int>(working.bottom.size());
+        if (!division_)
+            right_ = working.columns - 1;
+        else if (layout == TDivisionLayout::English)
+            right_ = divisor + working.columns; // the divisor, then the bracket's curve
+        else
+            right_ = working.columns - 1;
+    }
+
+    // Square of a method column in the dividend's (or the operands') columns, and its row.
+    int Column(int column) const { return right_ - column; }
+    int Row(int row) const { return division_ && layout_ == TDivisionLayout::English ? row + 1 : row; }
+
+    // Places one mark; the divisor and the quotient go where the layout writes them.
+    TPaperMark Place(const practice::TMark &mark, std::size_t step, bool whole) const
+    {
+        TPaperMark placed;
+        placed.text = QString::fromStdString(mark.text);
+        placed.width = mark.width;
+        placed.row = Row(mark.row);
+        placed.column = Column(mark.column + mark.width - 1);
+        placed.fresh = !whole && (practice::WrittenIn(mark, step) || practice::CrossedOutIn(mark, step));
+        switch (mark.role) {
+        case practice::TMarkRole::Carry:
+        case practice::TMarkRole::Lowered: placed.kind = TPaperMark::Kind::Small; break;
+        case practice::TMarkRole::Rule: placed.kind = TPaperMark::Kind::Rule; break;
+        case practice::TMarkRole::Sign: placed.text = PaperSign(mark.text); break;
+        default: break;
+        }
+        if (practice::CrossedOutBy(mark, step))
+            placed.kind = TPaperMark::Kind::Crossed;
+        if (division_ && mark.role == practice::TMarkRole::Second) {
+            placed.row = Row(0);
+            placed.column = layout_ == TDivisionLayout::English
+                                ? static_cast<int>(working_.bottom.size()) - 1 - mark.column
+                                : right_ + 2 + static_cast<int>(working_.bottom.size()) - 1 - mark.column;
+        } else if (division_ && mark.role == practice::TMarkRole::Quotient) {
+            placed.row = 0;
+            if (layout_ == TDivisionLayout::German)
+                placed.column = QuotientStart() + QuotientIndex(mark.column);
+        }
+        return placed;
+    }
+
+    // The division's fixed marks: the bracket over the dividend, or ":" and "=" on its line.
+    void AddLayoutMarks(std::vector<TPaperMark> &marks) const
+    {
+        if (!division_)
+            return;
+        const int divisor = static_cast<int>(working_.bottom.size());
+        if (layout_ == TDivisionLayout::English) {
+            TPaperMark bracket;
+            bracket.kind = TPaperMark::Kind::Bracket;
+            bracket.row = Row(0);
+            bracket.column = divisor;
+            bracket.width = right_ - divisor + 1;
+            marks.push_back(bracket);
+            return;
+        }
+        TPaperMark colon;
+        colon.row = 0;
+        colon.column = right_ + 1;
+        colon.text = QStringLiteral(":");
+        marks.push_back(colon);
+        TPaperMark equals = colon;
+        equals.column = right_ + 2 + divisor;
+        equals.text = QStringLiteral("=");
+        marks.push_back(equals);
+    }
+
+    // The row of the result, where the learner's answer is drawn beside it, and its first square.
+    int ResultRow() const { return division_ ? 0 : working_.rows - 1; }
+    int BesideColumn(const std::vector<TPaperMark> &marks) const
+    {
+        int right = 0;
+        for (const TPaperMark &mark : marks)
+            if (mark.row == ResultRow() || !division_)
+                right = std::max(right, mark.column + mark.width);
+        return right + 2;
+    }
+
+private:
+    // German layout: the quotient written after "=", its highest digit first.
+    int QuotientStart() const { return right_ + 2 + static_cast<int>(working_.bottom.size()) + 1; }
+    int QuotientIndex(int column) const
+    {
+        int highest = column;
+        for (const practice::TMark &mark : working_.marks)
+            if (mark.role == practice::TMarkRole::Quotient)
+                highest = std::max(highest, mark.column);
+        return highest - column;
+    }
+
+    const practice::TWorking &working_;
+    bool division_;
+    TDivisionLayout layout_;
+    int right_ = 0; // the square of column 0
+};
+
+// The lines of a page as a screen reader reads them: each row's marks from the left, a gap
+// where a square is empty, a crossed-out digit said so, small rows and rules named.
+QStringList PageLines(const std::vector<TPaperMark> &marks)
+{
+    int rows = 0;
+    for (const TPaperMark &mark : marks)
+        rows = std::max(rows, mark.row + 1);
+    QStringList lines;
+    for (int row = 0; row < rows; ++row) {
+        std::vector<const TPaperMark *> inRow;
+        for (const TPaperMark &mark : marks)
+            if (mark.row == row && mark.kind != TPaperMark::Kind::Bracket)
+                inRow.push_back(&mark);
+        std::stable_sort(inRow.begin(), inRow.end(),
+                         [](const TPaperMark *a, const TPaperMark *b) { return a->column < b->column; });
+        QString line;
+        bool small = false, rule = false;
+        int next = -1;
+        for (const TPaperMark *mark : inRow) {
+            if (mark->kind == TPaperMark::Kind::Rule) {
+                rule = true;
+                continue;
+            }
+            small = small || mark->kind == TPaperMark::Kind::Small;
+            if (!line.isEmpty())
+                line += mark->column > next ? QStringLiteral("  ") : QStringLiteral(" ");
+            //: Show how window, the working read as text: a digit struck through, %1 is the digit
+            line += mark->kind == TPaperMark::Kind::Crossed ? QCoreApplication::translate(Context, "%1 crossed out").arg(mark->text) : mark->text;
+            next = mark->column + mark->width;
+        }
+        if (line.isEmpty() && rule)
+            //: Show how window, the working read as text: the line drawn under the numbers
+            line = QCoreApplication::translate(Context, "rule");
+        else if (small)
+            //: Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits
+            line = QCoreApplication::translate(Context, "small: %1").arg(line);
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+// A learner's number as the sheet read it when judging (a hexadecimal form by its value), or
+// the text itself, cut short, when it does not convert.
+QString LearnerNumber(const std::string &text)
+{
+    try {
+        return QString::number(practice::TextToInteger(text));
+    } catch (...) {
+        return FromWin1252(text).trimmed().left(practice::kMaxMethodDigits + 2);
+    }
+}
+
+// Writes `text` from square `column` of `row`, one character a square; `wrong` marks a square.
+void WriteNumber(std::vector<TPaperMark> &marks, int row, int column, const QString &text,
+                 const std::function<bool(int)> &wrong)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        TPaperMark digit;
+        digit.row = row;
+        digit.column = column + i;
+        digit.text = text.mid(i, 1);
+        digit.wrong = wrong(i);
+        marks.push_back(digit);
+    }
+}
+
+// The learner's answer beside the result, its wrong digit, sign or remainder marked; a digit the
+// answer lacks is marked as an empty box where it would stand.
+void AddLearnerAnswer(TPaperPage &page, int row, int column, const TJudgedProblem &problem,
+                      const practice::TWrongDigit &wrong, bool division)
+{
+    const QString answer = LearnerNumber(problem.answer);
+    const int sign = answer.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int digits = static_cast<int>(answer.size()) - sign;
+    // The wrong square: places count from the ones, or in division from the quotient's first digit.
+    int wrongSquare = -2;
+    if (wrong.at == practice::TWrongAt::Digit)
+        wrongSquare = sign + (division ? wrong.position : digits - 1 - wrong.position);
+    else if (wrong.at == practice::TWrongAt::Sign)
+        wrongSquare = sign ? 0 : -1;
+    const int start = column + (wrongSquare == -1 ? 1 : 0);
+    WriteNumber(page.marks, row, start, answer, [&](int i) { return i == wrongSquare; });
+    if (wrongSquare == -1 || wrongSquare >= answer.size()) {
+        TPaperMark missing;
+        missing.row = row;
+        missing.column = start + wrongSquare;
+        missing.wrong = true;
+        page.marks.push_back(missing);
+    }
+    QString spoken = answer;
+    if (division) {
+        const QString remainder = LearnerNumber(problem.remainder);
+        const int at = start + static_cast<int>(std::max<qsizetype>(answer.size(), wrongSquare + 1)) + 1;
+        //: Show how window: the short mark before the learner's remainder on the paper, one letter
+        const QString mark = QCoreApplication::translate(Context, "R");
+        WriteNumber(page.marks, row, at, mark, [](int) { return false; });
+        WriteNumber(page.marks, row, at + static_cast<int>(mark.size()), remainder,
+                    [&](int) { return wrong.at == practice::TWrongAt::Remainder; });
+        spoken += QLatin1Char(' ') + mark + QLatin1Char(' ') + remainder;
+    }
+    //: Show how window, the working read as text: the learner's answer beside the result, %1 the answer
+    page.lines << QCoreApplication::translate(Context, "your answer: %1").arg(spoken);
+}
+
+// The sentence of the whole working: the result, and whether the learner's answer has it.
+QString WholeSentence(const practice::TWorking &working, bool right)
+{
+    const QString result = QString::fromStdString(working.result);
+    QString sentence =
+        working.type == practice::ptDivision
+            //: Show how window: the sentence under the whole working of a division; %1 quotient, %2 remainder
+            ? QCoreApplication::translate(Context, "The whole working: the quotient is %1, the remainder %2.")
+                  .arg(result, QString::fromStdString(working.remainder))
+            //: Show how window: the sentence under the whole working; %1 is the result
+            : QCoreApplication::translate(Context, "The whole working: the result is %1.").arg(result);
+    sentence += QLatin1Char(' ') +
+                (right
+                     //: Show how window: after the whole working of a block judged right
+                     ? QCoreApplication::translate(Context, "Your answer is right.")
+                     //: Show how window: after the whole working of a block judged wrong
+                     : QCoreApplication::translate(Context, "Your answer, beside it, is marked where it goes wrong."));
+    return sentence;
+}
+
+TShownWorking WorkProblem(const TJudgedProblem &problem, TDivisionLayout layout)
+{
+    TShownWorking shown;
+    const auto type = static_cast<practice::TPracticeType>(std::clamp(problem.practiceType, 0, 3));
+    const practice::TWorking working = practice::WorkWritten(type, problem.first, problem.second);
+    if (!working.Worked() || working.steps.empty()) {
+        shown.pages.emplace_back();
+        shown.sentences.push_back(Words(working.reason));
+        return shown;
+    }
+    const practice::TWrongDigit wrong =
+        problem.right ? practice::TWrongDigit{} : practice::FindWrongDigit(working, problem.answer, problem.remainder);
+    const bool marked = wrong.at != practice::TWrongAt::Nothing && wrong.at != practice::TWrongAt::Unreadable;
+    const TGridPlacer placer(working, layout);
+    const std::size_t steps = working.steps.size();
+    for (std::size_t step = 0; step <= steps; ++step) {
+        const bool whole = step == steps;
+        const std::size_t upTo = whole ? steps - 1 : step;
+        TPaperPage page;
+        for (const practice::TMark &mark : working.marks)
+            if (practice::OnPaper(mark, upTo))
+                page.marks.push_back(placer.Place(mark, upTo, whole));
+        placer.AddLayoutMarks(page.marks);
+        page.lines = PageLines(page.marks);
+        if (!problem.right)
+            AddLearnerAnswer(page, placer.ResultRow(), placer.BesideColumn(page.marks), problem, wrong,
+                             type == practice::ptDivision);
+        shown.pages.push_back(std::move(page));
+        QString sentence = whole ? WholeSentence(working, problem.right) : Words(working.steps[step].words);
+        if (marked && !whole && step == wrong.step)
+            sentence += QLatin1Char(' ') + Words(wrong.words);
+        shown.sentences.push_back(sentence);
+    }
+    shown.openingStep = marked ? static_cast<int>(std::min(wrong.step, steps)) : static_cast<int>(steps);
+    return shown;
 }
 
 QAccessibleInterface *PaperFactory(const QString &key, QObject *object)
@@ -298,10 +582,9 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
         title = QCoreApplication::translate(Context, "Show how: %1")
                     .arg(FromWin1252(problem->first) + QLatin1Char(' ') + ProblemSign(problem->practiceType) +
                          QLatin1Char(' ') + FromWin1252(problem->second));
-        TWorking working = WorkProblem(*problem, ChosenLayout());
+        TShownWorking working = WorkProblem(*problem, ChosenLayout());
         pages_ = std::move(working.pages);
-        for (const practice::TText &sentence : working.sentences)
-            sentences_.push_back(Translated(sentence));
+        sentences_ = std::move(working.sentences);
         step_ = working.openingStep;
     }
     setWindowTitle(title);
