@@ -545,7 +545,6 @@ TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), l
     layoutBox->addWidget(stepText_);
     layoutBox->addLayout(buttons);
     layoutBox->setSizeConstraint(QLayout::SetMinimumSize);
-    paper_->setFocus(Qt::OtherFocusReason);
     setMinimumWidth(360);
     ShowProblem(std::nullopt);
 }
@@ -608,6 +607,12 @@ void TShowHow::FirstStep() { ShowStep(0); }
 void TShowHow::PreviousStep() { ShowStep(step_ - 1); }
 void TShowHow::NextStep() { ShowStep(step_ + 1); }
 void TShowHow::AllSteps() { ShowStep(StepCount() - 1); }
+
+void TShowHow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    paper_->setFocus(Qt::OtherFocusReason);
+}
 
 void TShowHow::keyPressEvent(QKeyEvent *event)
 {

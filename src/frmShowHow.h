@@ -79,6 +79,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Every opening puts the focus on the paper, which takes the step keys.
+    void showEvent(QShowEvent *event) override;
 
 private:
     void ShowStep(int step);
