@@ -583,6 +583,13 @@ void TForm1::OpenShowHow(char letter)
     showHow_->activateWindow();
 }
 
+void TForm1::SetDivisionLayout(TDivisionLayout layout)
+{
+    divisionLayout_ = layout;
+    if (showHow_)
+        showHow_->SetDivisionLayout(layout);
+}
+
 std::optional<TJudgedProblem> TForm1::JudgedProblem(char letter) const
 {
     if (letter == 0)

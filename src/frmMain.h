@@ -68,7 +68,7 @@ public:
     void RemainderExit(char letter);
 
     // How the "Show how" window sets out long division (from the command line).
-    void SetDivisionLayout(TDivisionLayout layout) { divisionLayout_ = layout; }
+    void SetDivisionLayout(TDivisionLayout layout);
     // The "Show how" window once it has been opened, else nullptr.
     TShowHow *ShowHowWindow() const { return showHow_; }
 

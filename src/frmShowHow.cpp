@@ -25,8 +25,10 @@
 // The paper: the marks of one page on a grid of squares, black on white with the step's marks in
 // colour. It holds the window's focus; screen readers read its lines as a text.
 class TPaper final : public QWidget {
+    Q_OBJECT
+
 public:
-    static constexpr int Square = 22; // pixels a side
+    static constexpr int Square = 26; // pixels a side
     static constexpr int Margin = 1;  // squares around the working
 
     explicit TPaper(QWidget *parent) : QWidget(parent)
@@ -468,7 +470,8 @@ void TPaper::paintEvent(QPaintEvent *)
             break;
         case TPaperMark::Kind::Small:
             painter.setFont(smallFont);
-            painter.drawText(square.adjusted(0, 0, 0, -Square / 2), Qt::AlignRight | Qt::AlignBottom, mark.text);
+            // A row of carries or lowered digits: small, close above the digits they belong to.
+            painter.drawText(square, Qt::AlignHCenter | Qt::AlignBottom, mark.text);
             break;
         case TPaperMark::Kind::Crossed:
             painter.setFont(digitFont);
@@ -632,3 +635,5 @@ void TShowHow::keyPressEvent(QKeyEvent *event)
     }
     event->accept();
 }
+
+#include "frmShowHow.moc"

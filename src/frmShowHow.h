@@ -64,6 +64,9 @@ public:
     // wrong, on the whole working when it is right; without one, says how to get one.
     void ShowProblem(const std::optional<TJudgedProblem> &problem);
 
+    // How long division is set out from the next problem shown on.
+    void SetDivisionLayout(TDivisionLayout layout) { layout_ = layout; }
+
     // The steps: the first, the previous, the next, the whole working.
     void FirstStep();
     void PreviousStep();
