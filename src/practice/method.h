@@ -84,7 +84,8 @@ inline bool CrossedOutIn(const TMark &mark, std::size_t step) { return mark.cros
 // never has to be inflected.
 struct TStep {
     std::vector<TText> words;
-    int column = -1; // the column the step works on (its heading's place), or -1 for none
+    int column = -1; // the column the step writes in or works on, or -1 for none (the first
+                     // step, and the steps about the whole problem)
 };
 
 // A problem worked on paper, or the reason it cannot be.
@@ -150,7 +151,9 @@ struct TWrongDigit {
 // hexadecimal forms of the integer conversion, read by value; decimal digits of any length).
 // Addition, subtraction and multiplication: the first place, counted from the ones, where the
 // answer's digits differ from the result's, then the sign. Division: the first quotient digit
-// from the left, then the remainder (an empty remainder reads as 0). Gives at = Nothing for a
+// from the left, then the remainder, read as the sheet judges it (a remainder of 0 must be
+// typed "0"; another is read by value, an unreadable one as 0; an empty one is not compared,
+// as the sheet does not judge it). Gives at = Nothing for a
 // working that was not worked. Never throws; linear in the texts' lengths.
 TWrongDigit FindWrongDigit(const TWorking &working, std::string_view answer,
                            std::string_view remainder = {});
