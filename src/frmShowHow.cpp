@@ -61,6 +61,25 @@ private:
     const TPaperPage *page_ = nullptr;
 };
 
+// The step's sentence under the working. Screen readers take it for a notification, which they
+// speak as it appears: the window shows it anew at each step the learner moves to.
+class TStepLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TStepLabel(QWidget *parent) : QLabel(parent) { setObjectName(QStringLiteral("StepText")); }
+
+    // Shows the sentence; `spoken` has a screen reader say it.
+    void SetSentence(const QString &sentence, bool spoken)
+    {
+        setText(sentence);
+        if (!spoken || !isVisible())
+            return;
+        setVisible(false);
+        setVisible(true);
+    }
+};
+
 namespace {
 
 const char *const Context = "ShowHow";
@@ -77,7 +96,7 @@ QString Translated(const practice::TText &text)
 // The paper read as a text, line by line, for screen readers: read only, the whole page.
 class TPaperAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit TPaperAccessible(TPaper *paper) : QAccessibleWidget(paper, QAccessible::StaticText) {}
+    explicit TPaperAccessible(TPaper *paper) : QAccessibleWidget(paper, QAccessible::EditableText) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -282,7 +301,7 @@ QStringList PageLines(const std::vector<TPaperMark> &marks)
         std::stable_sort(inRow.begin(), inRow.end(),
                          [](const TPaperMark *a, const TPaperMark *b) { return a->column < b->column; });
         QString line;
-        bool small = false, rule = false;
+        bool small = false, rule = false, partAfter = false;
         int next = -1;
         for (const TPaperMark *mark : inRow) {
             if (mark->kind == TPaperMark::Kind::Rule) {
@@ -290,10 +309,16 @@ QStringList PageLines(const std::vector<TPaperMark> &marks)
                 continue;
             }
             small = small || mark->kind == TPaperMark::Kind::Small;
-            if (!line.isEmpty())
-                line += mark->column > next ? QStringLiteral("  ") : QStringLiteral(" ");
+            // Neighbouring digits read as one number; a sign, a crossed-out digit or an empty
+            // square between them parts them, and small carries each stand alone.
+            const bool crossed = mark->kind == TPaperMark::Kind::Crossed;
+            const bool apart = crossed || mark->kind == TPaperMark::Kind::Small || mark->text.isEmpty() ||
+                               !mark->text.front().isDigit();
+            if (!line.isEmpty() && (mark->column > next || apart || partAfter))
+                line += QLatin1Char(' ');
+            partAfter = apart;
             //: Show how window, the working read as text: a digit struck through, %1 is the digit
-            line += mark->kind == TPaperMark::Kind::Crossed ? QCoreApplication::translate(Context, "%1 crossed out").arg(mark->text) : mark->text;
+            line += crossed ? QCoreApplication::translate(Context, "%1 crossed out").arg(mark->text) : mark->text;
             next = mark->column + mark->width;
         }
         if (line.isEmpty() && rule)
@@ -428,10 +453,23 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, TDivisionLayout layout)
     return shown;
 }
 
+class TStepLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit TStepLabelAccessible(TStepLabel *label) : QAccessibleWidget(label, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *PaperFactory(const QString &key, QObject *object)
 {
     if (key == QLatin1String("TPaper"))
         return new TPaperAccessible(static_cast<TPaper *>(object));
+    if (key == QLatin1String("TStepLabel"))
+        return new TStepLabelAccessible(static_cast<TStepLabel *>(object));
     return nullptr;
 }
 
@@ -515,8 +553,9 @@ TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), l
     paper_ = new TPaper(this);
     //: Show how window: what a screen reader calls the squared paper the working is drawn on
     paper_->setAccessibleName(QCoreApplication::translate(Context, "Working"));
-    stepText_ = new QLabel(this);
-    stepText_->setObjectName(QStringLiteral("StepText"));
+    stepNumber_ = new QLabel(this);
+    stepNumber_->setObjectName(QStringLiteral("StepNumber"));
+    stepText_ = new TStepLabel(this);
     stepText_->setWordWrap(true);
     stepText_->setMinimumHeight(stepText_->fontMetrics().lineSpacing() * 3);
     stepText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -540,6 +579,7 @@ TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), l
     connect(all_, &QPushButton::clicked, this, &TShowHow::AllSteps);
 
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(stepNumber_);
     buttons->addStretch();
     for (QPushButton *button : {previous_, next_, all_})
         buttons->addWidget(button);
@@ -591,25 +631,31 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
     }
     setWindowTitle(title);
     setAccessibleName(title);
-    ShowStep(step_);
+    ShowStep(step_, false);
 }
 
-void TShowHow::ShowStep(int step)
+void TShowHow::ShowStep(int step, bool spoken)
 {
     step_ = std::clamp(step, 0, StepCount() - 1);
     paper_->SetPage(&pages_[static_cast<std::size_t>(step_)]);
     const QString sentence = sentences_[static_cast<std::size_t>(step_)];
-    stepText_->setText(sentence);
+    stepNumber_->setText(step_ == StepCount() - 1 && StepCount() > 1
+                             //: Show how window: beside the buttons while the whole working shows
+                             ? QCoreApplication::translate(Context, "The whole working")
+                             //: Show how window: beside the buttons, which step shows; %1 the step, %2 the steps
+                             : QCoreApplication::translate(Context, "Step %1 of %2").arg(step_ + 1).arg(StepCount() - 1));
+    stepNumber_->setVisible(StepCount() > 1);
+    stepText_->SetSentence(sentence, spoken);
     setAccessibleDescription(sentence);
     previous_->setEnabled(step_ > 0);
     next_->setEnabled(step_ < StepCount() - 1);
     all_->setEnabled(step_ < StepCount() - 1);
 }
 
-void TShowHow::FirstStep() { ShowStep(0); }
-void TShowHow::PreviousStep() { ShowStep(step_ - 1); }
-void TShowHow::NextStep() { ShowStep(step_ + 1); }
-void TShowHow::AllSteps() { ShowStep(StepCount() - 1); }
+void TShowHow::FirstStep() { ShowStep(0, true); }
+void TShowHow::PreviousStep() { ShowStep(step_ - 1, true); }
+void TShowHow::NextStep() { ShowStep(step_ + 1, true); }
+void TShowHow::AllSteps() { ShowStep(StepCount() - 1, true); }
 
 void TShowHow::showEvent(QShowEvent *event)
 {

@@ -15,6 +15,7 @@
 class QLabel;
 class QPushButton;
 class TPaper;
+class TStepLabel;
 
 // A block as it stood when it was judged, its texts in Windows-1252 as the sheet holds them.
 struct TJudgedProblem {
@@ -86,12 +87,14 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void ShowStep(int step);
+    // Shows a step; `spoken` (a step the learner moved to) has a screen reader say its sentence.
+    void ShowStep(int step, bool spoken);
     TDivisionLayout ChosenLayout() const;
 
     TDivisionLayout layout_;
     TPaper *paper_ = nullptr;
-    QLabel *stepText_ = nullptr;
+    QLabel *stepNumber_ = nullptr;
+    TStepLabel *stepText_ = nullptr;
     QPushButton *previous_ = nullptr;
     QPushButton *next_ = nullptr;
     QPushButton *all_ = nullptr;
