@@ -13,6 +13,7 @@
 
 #include "frmShowHow.h"
 #include "practice/method.h"
+#include "widgets/accessibletest.h"
 #include "widgets/contrast.h"
 #include "windowtest.h"
 
@@ -357,6 +358,48 @@ private slots:
             second.remove(QLatin1Char(' '));
             QCOMPARE(second, QStringLiteral("71001")); // the divisor, the bracket, the dividend
         }
+    }
+
+    // A screen reader gets the step's sentence as the window's description and hears each step
+    // the learner moves to: the sentence is a notification shown anew. The working reads as text,
+    // a line for each row of the paper.
+    void screenReaders()
+    {
+        if (!SwitchAccessibilityOn())
+            QSKIP("no accessibility on this platform");
+        Start("SpeedButton1");
+        SetProblem('A', QStringLiteral("1000"), QStringLiteral("1"));
+        Answer('A', QStringLiteral("999"));
+        PressF1();
+        QAccessibleInterface *step = QAccessible::queryAccessibleInterface(Find(QStringLiteral("StepText")));
+        QCOMPARE(step->role(), QAccessible::Notification);
+        QCOMPARE(step->text(QAccessible::Name), StepText());
+        QAccessibleInterface *paper = QAccessible::queryAccessibleInterface(Find(QStringLiteral("Working")));
+        QCOMPARE(paper->text(QAccessible::Name), QStringLiteral("Working"));
+        QVERIFY(paper->state().focused && paper->state().readOnly);
+        // The whole working of 1000 - 1: every digit that lent crossed out, the new digits small above.
+        const QStringList lines = PaperLines();
+        QVERIFY2(lines.contains(QStringLiteral("- 1")), qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.contains(QStringLiteral("999")), qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.contains(QStringLiteral("1 crossed out 0 crossed out 0 crossed out 0 crossed out")),
+                 qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.filter(QStringLiteral("small: ")).size() == 1, qPrintable(lines.join(u'|')));
+        QCOMPARE(lines.size(), 4);
+
+        AccessibleEventLog events;
+        for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_End, Qt::Key_Left}) {
+            events.clear();
+            Key(key);
+            QVERIFY2(events.contains(QStringLiteral("StepText"), QAccessible::ObjectShow), qPrintable(QKeySequence(key).toString()));
+            QVERIFY(events.contains(QStringLiteral("ShowHow"), QAccessible::DescriptionChanged));
+            QCOMPARE(Window()->accessibleDescription(), step->text(QAccessible::Name));
+        }
+        // A judgement the window follows while the learner works in the sheet is not read out.
+        form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+        events.clear();
+        Answer('B', QStringLiteral("0"));
+        QVERIFY(!events.contains(QStringLiteral("StepText"), QAccessible::ObjectShow));
     }
 
     // The step's new marks stand out in colour, the rest is black on white, every colour readable.
