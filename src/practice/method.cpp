@@ -32,7 +32,7 @@ constexpr TTextSource kPlanDivide = PRACTICE_TEXT("ShowHowMethod", "Divide %1 by
 
 // Adding a column (addition, and the rows of long multiplication).
 //: Show how, a column with a single digit %1 (nothing under or over it to add or take away).
-constexpr TTextSource kOnlyDigit = PRACTICE_TEXT("ShowHowMethod", "Only %1 here: write %1.");
+constexpr TTextSource kOnlyDigit = PRACTICE_TEXT("ShowHowMethod", "Only %1 here, so write %1.");
 //: Show how, adding a column: %1 is the sum written out (such as "4 + 8 + 1", the carry last), %2 its value, a single digit.
 constexpr TTextSource kSumWrite = PRACTICE_TEXT("ShowHowMethod", "%1 = %2. Write %2.");
 //: Show how, adding a column: %1 is the sum written out (such as "4 + 8 + 1", the carry last), %2 its value; %3 is written, %4 carried into the next column.
@@ -40,7 +40,7 @@ constexpr TTextSource kSumCarry = PRACTICE_TEXT("ShowHowMethod", "%1 = %2. Write
 //: Show how, the last column of an addition or of a row of a product: only the carry %1 is left, and it is written down.
 constexpr TTextSource kWriteCarry = PRACTICE_TEXT("ShowHowMethod", "Write the carry %1.");
 //: Show how, adding the rows of a long multiplication: a column where no row has a digit (the rows start further left).
-constexpr TTextSource kEmptyColumn = PRACTICE_TEXT("ShowHowMethod", "No row has a digit here: write 0.");
+constexpr TTextSource kEmptyColumn = PRACTICE_TEXT("ShowHowMethod", "No row has a digit here, so write 0.");
 
 // Subtracting a column.
 //: Show how, subtracting a column: %1 - %2 = %3, and %3 is written.
@@ -872,7 +872,10 @@ TWrongDigit FirstWrongQuotient(const TWorking &w, const TAnswer &answer, std::st
             const std::uint64_t part = moves[p].part;
             const auto g = static_cast<std::uint64_t>(given - '0');
             const std::vector<std::string> args = {wrong.given, w.bottom, Str(g * divisor), Str(part)};
-            wrong.words.push_back(Say(g * divisor > part ? kHintTooMany : kHintTooFew, args));
+            if (right == '0')
+                wrong.words.push_back(Say(kHintZero));
+            else
+                wrong.words.push_back(Say(g * divisor > part ? kHintTooMany : kHintTooFew, args));
         }
         return wrong;
     }
