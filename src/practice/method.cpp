@@ -801,6 +801,10 @@ void AddColumnHint(const TWorking &w, int column, int given, int right, std::vec
         words.push_back(Say(kHintCarry));
 }
 
+// "-" or "", built rather than assigned from a literal (GCC 12 misreads short literal
+// assignments to a string as overlapping copies under optimisation).
+std::string MinusSign(bool negative) { return negative ? std::string(1, '-') : std::string(); }
+
 TWrongDigit FirstWrongColumn(const TWorking &w, const TAnswer &answer)
 {
     const bool negative = !w.result.empty() && w.result[0] == '-';
@@ -830,8 +834,8 @@ TWrongDigit FirstWrongColumn(const TWorking &w, const TAnswer &answer)
     }
     if (answer.negative != negative) {
         wrong.at = TWrongAt::Sign;
-        wrong.given = answer.negative ? "-" : "";
-        wrong.right = negative ? "-" : "";
+        wrong.given = MinusSign(answer.negative);
+        wrong.right = MinusSign(negative);
         wrong.step = w.steps.size() - 1;
         wrong.words.push_back(Say(negative ? kSignMissing : kSignExtra));
     }
@@ -881,7 +885,7 @@ TWrongDigit FirstWrongQuotient(const TWorking &w, const TAnswer &answer, std::st
     }
     if (answer.negative) {
         wrong.at = TWrongAt::Sign;
-        wrong.given = "-";
+        wrong.given = MinusSign(true);
         wrong.step = w.steps.size() - 1;
         wrong.words.push_back(Say(kSignExtra));
         return wrong;
