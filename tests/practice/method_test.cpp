@@ -1021,6 +1021,38 @@ std::string TypeName(const testing::TestParamInfo<TPracticeType> &info) { return
 INSTANTIATE_TEST_SUITE_P(Method, AgainstJudging,
                          testing::Values(ptAddition, ptSubtraction, ptMultiplication, ptDivision), TypeName);
 
+// Whatever the learner leaves in the fields: a working or a reason, and a search that names a
+// step of the working, for every type.
+TEST(Method, AnyTextsGiveAWorkingOrAReason)
+{
+    // Half the texts digits only, some with blanks around, so that many are worked; some have
+    // 19 digits or more.
+    const std::string digits = "0000123456789";
+    const std::string alphabet = digits + "  +-.$xXe\xF7";
+    std::mt19937 random(16u);
+    const auto text = [&] {
+        const std::string &from = random() % 2 ? digits : alphabet;
+        std::string t(random() % 24, ' ');
+        for (char &c : t)
+            c = from[random() % from.size()];
+        return random() % 4 ? t : "  " + t + " ";
+    };
+    int worked = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const auto type = static_cast<TPracticeType>(i % 4);
+        const std::string first = text();
+        const std::string second = text();
+        const TWorking w = WorkWritten(type, first, second);
+        ASSERT_EQ(w.Worked(), !w.steps.empty()) << first << " | " << second;
+        worked += w.Worked();
+        const TWrongDigit wrong = FindWrongDigit(w, text(), text());
+        if (wrong.at != TWrongAt::Nothing) {
+            ASSERT_LT(wrong.step, w.steps.size());
+        }
+    }
+    EXPECT_GT(worked, 500); // the texts did reach the method itself
+}
+
 TEST(Method, LongAnswersAreComparedWithoutLimit)
 {
     const TWorking w = WorkWritten(ptAddition, "47", "85");
