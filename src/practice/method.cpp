@@ -32,7 +32,7 @@ constexpr TTextSource kPlanDivide = PRACTICE_TEXT("ShowHowMethod", "Divide %1 by
 
 // Adding a column (addition, and the rows of long multiplication).
 //: Show how, a column with a single digit %1 (nothing under or over it to add or take away).
-constexpr TTextSource kOnlyDigit = PRACTICE_TEXT("ShowHowMethod", "Only %1 here: write %1.");
+constexpr TTextSource kOnlyDigit = PRACTICE_TEXT("ShowHowMethod", "Only %1 here, so write %1.");
 //: Show how, adding a column: %1 is the sum written out (such as "4 + 8 + 1", the carry last), %2 its value, a single digit.
 constexpr TTextSource kSumWrite = PRACTICE_TEXT("ShowHowMethod", "%1 = %2. Write %2.");
 //: Show how, adding a column: %1 is the sum written out (such as "4 + 8 + 1", the carry last), %2 its value; %3 is written, %4 carried into the next column.
@@ -40,7 +40,7 @@ constexpr TTextSource kSumCarry = PRACTICE_TEXT("ShowHowMethod", "%1 = %2. Write
 //: Show how, the last column of an addition or of a row of a product: only the carry %1 is left, and it is written down.
 constexpr TTextSource kWriteCarry = PRACTICE_TEXT("ShowHowMethod", "Write the carry %1.");
 //: Show how, adding the rows of a long multiplication: a column where no row has a digit (the rows start further left).
-constexpr TTextSource kEmptyColumn = PRACTICE_TEXT("ShowHowMethod", "No row has a digit here: write 0.");
+constexpr TTextSource kEmptyColumn = PRACTICE_TEXT("ShowHowMethod", "No row has a digit here, so write 0.");
 
 // Subtracting a column.
 //: Show how, subtracting a column: %1 - %2 = %3, and %3 is written.
@@ -207,6 +207,7 @@ TText Say(TTextSource source, std::vector<std::string> args = {})
 }
 
 std::string Str(std::uint64_t value) { return std::to_string(value); }
+std::string Str(int value) { return std::to_string(value); }
 
 std::string Quote(std::string_view text)
 {
@@ -425,7 +426,7 @@ std::string Terms(const std::vector<int> &terms)
     for (const int t : terms) {
         if (!out.empty())
             out += " + ";
-        out += Str(static_cast<std::uint64_t>(t));
+        out += Str(t);
     }
     return out;
 }
@@ -436,13 +437,13 @@ TText ColumnSentence(const std::vector<int> &terms, int sum, bool onlyCarry)
     if (terms.empty())
         return Say(kEmptyColumn);
     if (onlyCarry && sum < 10)
-        return Say(kWriteCarry, {Str(static_cast<std::uint64_t>(sum))});
+        return Say(kWriteCarry, {Str(sum)});
     if (terms.size() == 1 && sum < 10)
-        return Say(kOnlyDigit, {Str(static_cast<std::uint64_t>(sum))});
+        return Say(kOnlyDigit, {Str(sum)});
     if (sum < 10)
-        return Say(kSumWrite, {Terms(terms), Str(static_cast<std::uint64_t>(sum))});
-    return Say(kSumCarry, {Terms(terms), Str(static_cast<std::uint64_t>(sum)),
-                           Str(static_cast<std::uint64_t>(sum % 10)), Str(static_cast<std::uint64_t>(sum / 10))});
+        return Say(kSumWrite, {Terms(terms), Str(sum)});
+    return Say(kSumCarry, {Terms(terms), Str(sum),
+                           Str(sum % 10), Str(sum / 10)});
 }
 
 // Adds columns given as their terms, one step each, writing result digits into `resultRow` and
@@ -461,10 +462,10 @@ void AddColumns(TPaper &paper, const std::vector<std::vector<int>> &columns, int
         int sum = 0;
         for (const int t : terms)
             sum += t;
-        paper.Mark(TMarkRole::Result, resultRow, column, Str(static_cast<std::uint64_t>(sum % 10)));
+        paper.Mark(TMarkRole::Result, resultRow, column, Str(sum % 10));
         carry = sum / 10;
         if (carry > 0)
-            paper.Mark(TMarkRole::Carry, carryRow, column + 1, Str(static_cast<std::uint64_t>(carry)));
+            paper.Mark(TMarkRole::Carry, carryRow, column + 1, Str(carry));
         std::vector<TText> words = std::move(lead);
         lead.clear();
         words.push_back(PlaceHeading(column));
@@ -473,8 +474,8 @@ void AddColumns(TPaper &paper, const std::vector<std::vector<int>> &columns, int
     }
     if (carry > 0) {
         const int column = static_cast<int>(columns.size());
-        paper.Number(TMarkRole::Result, resultRow, column, Str(static_cast<std::uint64_t>(carry)));
-        paper.Step(column, {PlaceHeading(column), Say(kWriteCarry, {Str(static_cast<std::uint64_t>(carry))})});
+        paper.Number(TMarkRole::Result, resultRow, column, Str(carry));
+        paper.Step(column, {PlaceHeading(column), Say(kWriteCarry, {Str(carry)})});
     }
 }
 
@@ -519,7 +520,7 @@ void WorkSubtraction(TWorking &w, TPaper &paper)
     const auto lower = [&](int c, int now) {
         const auto i = static_cast<std::size_t>(c);
         paper.CrossOut(latest[i]);
-        latest[i] = paper.Mark(TMarkRole::Lowered, -++levels[i], c, Str(static_cast<std::uint64_t>(now)));
+        latest[i] = paper.Mark(TMarkRole::Lowered, -++levels[i], c, Str(now));
         value[i] = now;
     };
     for (int c = 0; c < width; ++c) {
@@ -530,12 +531,12 @@ void WorkSubtraction(TWorking &w, TPaper &paper)
             while (value[static_cast<std::size_t>(lender)] == 0)
                 ++lender;
             paper.Step(c, {PlaceHeading(c), Say(lender == c + 1 ? kNeedBorrow : kNeedBorrowFar,
-                                                {Str(static_cast<std::uint64_t>(value[i])),
-                                                 Str(static_cast<std::uint64_t>(under))})});
+                                                {Str(value[i]),
+                                                 Str(under)})});
             const int had = value[static_cast<std::size_t>(lender)];
             lower(lender, had - 1);
-            paper.Step(lender, {PlaceHeading(lender), Say(kLend, {Str(static_cast<std::uint64_t>(had)),
-                                                                  Str(static_cast<std::uint64_t>(had - 1))})});
+            paper.Step(lender, {PlaceHeading(lender), Say(kLend, {Str(had),
+                                                                  Str(had - 1)})});
             for (int zero = lender - 1; zero > c; --zero) {
                 lower(zero, 9);
                 paper.Step(zero, {PlaceHeading(zero), Say(kLendThroughZero)});
@@ -543,26 +544,26 @@ void WorkSubtraction(TWorking &w, TPaper &paper)
             const int was = value[i];
             lower(c, was + 10);
             const int digit = was + 10 - under;
-            paper.Mark(TMarkRole::Result, 2, c, Str(static_cast<std::uint64_t>(digit)));
-            paper.Step(c, {PlaceHeading(c), Say(kBorrowed, {Str(static_cast<std::uint64_t>(was)),
-                                                            Str(static_cast<std::uint64_t>(was + 10)),
-                                                            Str(static_cast<std::uint64_t>(under)),
-                                                            Str(static_cast<std::uint64_t>(digit))})});
+            paper.Mark(TMarkRole::Result, 2, c, Str(digit));
+            paper.Step(c, {PlaceHeading(c), Say(kBorrowed, {Str(was),
+                                                            Str(was + 10),
+                                                            Str(under),
+                                                            Str(digit)})});
         } else if (c > 0 && c >= Length(difference)) {
             if (under >= 0)
-                paper.Step(c, {PlaceHeading(c), Say(kSubtractLeadingZero, {Str(static_cast<std::uint64_t>(value[i])),
-                                                                           Str(static_cast<std::uint64_t>(under))})});
+                paper.Step(c, {PlaceHeading(c), Say(kSubtractLeadingZero, {Str(value[i]),
+                                                                           Str(under)})});
             else
                 paper.Step(c, {PlaceHeading(c), Say(kLeadingZero)});
         } else {
             const int digit = value[i] - std::max(under, 0);
-            paper.Mark(TMarkRole::Result, 2, c, Str(static_cast<std::uint64_t>(digit)));
+            paper.Mark(TMarkRole::Result, 2, c, Str(digit));
             if (under >= 0)
-                paper.Step(c, {PlaceHeading(c), Say(kSubtract, {Str(static_cast<std::uint64_t>(value[i])),
-                                                                Str(static_cast<std::uint64_t>(under)),
-                                                                Str(static_cast<std::uint64_t>(digit))})});
+                paper.Step(c, {PlaceHeading(c), Say(kSubtract, {Str(value[i]),
+                                                                Str(under),
+                                                                Str(digit)})});
             else
-                paper.Step(c, {PlaceHeading(c), Say(kOnlyDigit, {Str(static_cast<std::uint64_t>(digit))})});
+                paper.Step(c, {PlaceHeading(c), Say(kOnlyDigit, {Str(digit)})});
         }
     }
     w.result = w.swapped ? "-" + difference : difference;
@@ -596,7 +597,7 @@ void WorkMultiplication(TWorking &w, TPaper &paper)
     const TMarkRole role = single ? TMarkRole::Result : TMarkRole::Partial;
     for (int j = 0; j < Length(b); ++j) {
         const int m = DigitAt(b, j);
-        const std::string digitText = Str(static_cast<std::uint64_t>(m));
+        const std::string digitText = Str(m);
         if (m == 0) {
             paper.Step(j, {Say(j == 0 ? kZeroRowFirst : kZeroRowNext, {b, a})});
             continue;
@@ -610,10 +611,10 @@ void WorkMultiplication(TWorking &w, TPaper &paper)
         for (int i = 0; i < Length(a); ++i) {
             const int d = DigitAt(a, i);
             const int p = d * m + carry;
-            const std::string ds = Str(static_cast<std::uint64_t>(d));
-            const std::string ps = Str(static_cast<std::uint64_t>(p));
-            const std::string written = Str(static_cast<std::uint64_t>(p % 10));
-            const std::string carried = Str(static_cast<std::uint64_t>(p / 10));
+            const std::string ds = Str(d);
+            const std::string ps = Str(p);
+            const std::string written = Str(p % 10);
+            const std::string carried = Str(p / 10);
             std::vector<TText> words;
             if (i == 0)
                 words.push_back(Say(j == 0 ? kRowFirst : kRowNext, {a, digitText}));
@@ -622,10 +623,10 @@ void WorkMultiplication(TWorking &w, TPaper &paper)
             else if (carry == 0)
                 words.push_back(Say(kTimesCarry, {ds, digitText, ps, written, carried}));
             else if (p < 10)
-                words.push_back(Say(kTimesPlus, {ds, digitText, Str(static_cast<std::uint64_t>(carry)), ps}));
+                words.push_back(Say(kTimesPlus, {ds, digitText, Str(carry), ps}));
             else
                 words.push_back(Say(kTimesPlusCarry,
-                                    {ds, digitText, Str(static_cast<std::uint64_t>(carry)), ps, written, carried}));
+                                    {ds, digitText, Str(carry), ps, written, carried}));
             paper.Mark(role, digitRow, j + i, written);
             carry = p / 10;
             if (carry > 0)
@@ -634,8 +635,8 @@ void WorkMultiplication(TWorking &w, TPaper &paper)
         }
         if (carry > 0) {
             const int column = j + Length(a);
-            paper.Mark(role, digitRow, column, Str(static_cast<std::uint64_t>(carry)));
-            paper.Step(column, {Say(kWriteCarry, {Str(static_cast<std::uint64_t>(carry))})});
+            paper.Mark(role, digitRow, column, Str(carry));
+            paper.Step(column, {Say(kWriteCarry, {Str(carry)})});
         }
     }
     if (!single) {
@@ -700,7 +701,7 @@ void WorkDivision(TWorking &w, TPaper &paper)
     std::string quotient;
     for (std::size_t k = 0; k < moves.size(); ++k) {
         const TDivisionMove &move = moves[k];
-        const std::string digit = Str(static_cast<std::uint64_t>(move.digit));
+        const std::string digit = Str(move.digit);
         if (move.digit == 0) {
             paper.Mark(TMarkRole::Quotient, 0, move.column, "0");
             paper.Step(move.column, {Say(moves.size() == 1 ? kNoneFit : kZeroFits, {divisorText, Str(move.part)})});
@@ -801,6 +802,10 @@ void AddColumnHint(const TWorking &w, int column, int given, int right, std::vec
         words.push_back(Say(kHintCarry));
 }
 
+// "-" or "", built rather than assigned from a literal (GCC 12 misreads short literal
+// assignments to a string as overlapping copies under optimisation).
+std::string MinusSign(bool negative) { return negative ? std::string(1, '-') : std::string(); }
+
 TWrongDigit FirstWrongColumn(const TWorking &w, const TAnswer &answer)
 {
     const bool negative = !w.result.empty() && w.result[0] == '-';
@@ -814,8 +819,8 @@ TWrongDigit FirstWrongColumn(const TWorking &w, const TAnswer &answer)
             continue;
         wrong.at = TWrongAt::Digit;
         wrong.position = c;
-        wrong.given = given < 0 ? "" : Str(static_cast<std::uint64_t>(given));
-        wrong.right = right < 0 ? "" : Str(static_cast<std::uint64_t>(right));
+        wrong.given = given < 0 ? "" : Str(given);
+        wrong.right = right < 0 ? "" : Str(right);
         wrong.step = StepOfColumn(w, c);
         wrong.words.push_back(PlaceHeading(c));
         if (given < 0) {
@@ -830,8 +835,8 @@ TWrongDigit FirstWrongColumn(const TWorking &w, const TAnswer &answer)
     }
     if (answer.negative != negative) {
         wrong.at = TWrongAt::Sign;
-        wrong.given = answer.negative ? "-" : "";
-        wrong.right = negative ? "-" : "";
+        wrong.given = MinusSign(answer.negative);
+        wrong.right = MinusSign(negative);
         wrong.step = w.steps.size() - 1;
         wrong.words.push_back(Say(negative ? kSignMissing : kSignExtra));
     }
@@ -872,13 +877,16 @@ TWrongDigit FirstWrongQuotient(const TWorking &w, const TAnswer &answer, std::st
             const std::uint64_t part = moves[p].part;
             const auto g = static_cast<std::uint64_t>(given - '0');
             const std::vector<std::string> args = {wrong.given, w.bottom, Str(g * divisor), Str(part)};
-            wrong.words.push_back(Say(g * divisor > part ? kHintTooMany : kHintTooFew, args));
+            if (right == '0')
+                wrong.words.push_back(Say(kHintZero));
+            else
+                wrong.words.push_back(Say(g * divisor > part ? kHintTooMany : kHintTooFew, args));
         }
         return wrong;
     }
     if (answer.negative) {
         wrong.at = TWrongAt::Sign;
-        wrong.given = "-";
+        wrong.given = MinusSign(true);
         wrong.step = w.steps.size() - 1;
         wrong.words.push_back(Say(kSignExtra));
         return wrong;

@@ -10,7 +10,11 @@
 //
 // The working is drawn from the block's two operand texts only. Every word is a TText (an
 // English source with numbered places and its arguments); the window words it in the learner's
-// language. Nothing here allocates more than a small multiple of the operands' digits.
+// language. Numbers are arguments in digits; the sentences' signs are the sheet's ASCII ones
+// ("+", "-", "x"), and no sentence needs a division sign. A column is never named inside a
+// sentence (its name would have to be inflected in many languages): a step about a column
+// starts with the column's heading, a text of its own ("Tens:"), followed by whole sentences.
+// Operands have at most 18 digits, so a working has at most a few hundred steps and marks.
 
 #include <cstddef>
 #include <string>
@@ -48,15 +52,29 @@ enum class TMarkRole {
 // window puts column c at (right edge - c). Rows count from the top from 0. A row holds either
 // small marks (Carry, Lowered) or full-size ones, never both, so the window can make small rows
 // lower. Layout, by type:
-// - Addition, subtraction, multiplication: the rows as written, top to bottom; a Sign stands
-//   one column left of the longer operand. A Rule spans columns column .. column + width - 1.
+// - Addition, subtraction, multiplication: the rows as written, top to bottom; the operator's
+//   Sign stands one column left of the longer operand, in the second number's row, and a Rule
+//   spans columns column .. column + width - 1. The rows, [in brackets] when only some
+//   workings have them:
+//   - addition: [carries], first number, second number (rule under it), result;
+//   - subtraction: [lowered values, a later one above an earlier one in its column], first
+//     number, second number (rule under it), result, with a "-" Sign left of it when negative;
+//   - multiplication: first number, second number (rule under it); a one-digit second number
+//     then has [its carries] and the result; a longer one has, for each written partial product,
+//     [its carries] and its digits (starting under its digit of the second number, without
+//     placeholder zeros), then [the carries of adding them] with the rule under that row, and
+//     the result.
 // - Division (layout-neutral): column c is the dividend's place c. Row 0 holds the dividend;
 //   the working (Product, Sign, Rule, Difference, BroughtDown) goes below it in the dividend's
 //   columns, so both the bracket layout and the "a : b = q" layout draw it unchanged under the
 //   dividend. Divisor (Second) marks carry the divisor's own places as columns and row 0: the
 //   window puts the group left of the bracket, or after the ":" sign. Quotient marks carry row 0
 //   and, as column, the dividend column they stand above in the bracket layout; read from the
-//   highest column down they are the quotient's digits in order, for writing after "=".
+//   highest column down they are the quotient's digits in order, for writing after "=". Each
+//   subtraction adds two rows: the product (a "-" Sign left of it, a Rule under it, as wide as
+//   the longer of the product and the part it is taken from) and the difference, beside which
+//   the next digit is brought down. A quotient digit 0 adds no rows. The remainder is the last
+//   row's number (or the dividend, when the divisor never goes in) and is given in `remainder`.
 struct TMark {
     TMarkRole role;
     int row;
@@ -84,8 +102,9 @@ inline bool CrossedOutIn(const TMark &mark, std::size_t step) { return mark.cros
 // never has to be inflected.
 struct TStep {
     std::vector<TText> words;
-    int column = -1; // the column the step writes in or works on, or -1 for none (the first
-                     // step, and the steps about the whole problem)
+    int column = -1; // the column the step writes in or works on (for a digit 0 of the second
+                     // factor, that digit's column), or -1: the first step, which writes the
+                     // problem down, and the steps about the whole problem
 };
 
 // A problem worked on paper, or the reason it cannot be.
@@ -120,15 +139,18 @@ struct TWorking {
 //   digit; a digit 0 gives no row but a step saying its row is left out and the next row starts
 //   one more place to the left; the rows carry no placeholder zeros. A one-digit Second (and a
 //   factor 0) gives one row, the result. - Division: First by Second, quotient and remainder.
-// The result agrees with the sheet's judged result wherever that does not wrap around.
+// The result agrees with the sheet's judged result wherever that does not wrap around (the
+// sheet adds and subtracts in 32 bits). A block the sheet judges from an operand it reads but
+// the method does not ("+7", " $1F", "7.5") gives the reason instead of a working.
 TWorking WorkWritten(TPracticeType type, std::string_view first, std::string_view second);
 
 // Where the learner's answer goes wrong first, as the method meets it.
 enum class TWrongAt {
     Nothing,    // the answer (and remainder) agree with the result
-    Unreadable, // the answer (or remainder) is not a number; nothing to compare
+    Unreadable, // the answer is not a number the sheet reads; nothing to compare
     Digit,      // a digit of the answer (the quotient in division) differs, is missing or extra
-    Sign,       // subtraction: the answer's sign differs from the result's, all digits right
+    Sign,       // all digits are right, but the answer has a minus sign and the result not,
+                // or (subtraction) the result is negative and the answer has no minus sign
     Remainder,  // division: the quotient is right, the remainder is not
 };
 
@@ -142,8 +164,12 @@ struct TWrongDigit {
                        // ("-" or ""), or the learner's whole remainder
     std::string right; // the result's digit there ("" when the result has none), or the sign,
                        // or the whole remainder
-    std::size_t step = 0;      // the step of the working that produces it
-    std::vector<TText> words;  // what the window says about it, whole sentences in order
+    std::size_t step = 0;      // the step of the working that produces it: the one writing that
+                               // digit (or working its column); for a digit past the result, a
+                               // sign, a remainder or an unreadable answer, the last step
+    std::vector<TText> words;  // what the window says about it, whole sentences in order; a
+                               // digit of a column starts with its PlaceHeading; Unreadable
+                               // quotes the answer in `given`, cut short after 24 characters
 };
 
 // Compares the learner's answer (and, for division, remainder) texts with `working`. The
@@ -153,13 +179,14 @@ struct TWrongDigit {
 // answer's digits differ from the result's, then the sign. Division: the first quotient digit
 // from the left, then the remainder, read as the sheet judges it (a remainder of 0 must be
 // typed "0"; another is read by value, an unreadable one as 0; an empty one is not compared,
-// as the sheet does not judge it). Gives at = Nothing for a
+// as the sheet does not judge it). So a block the sheet marks wrong always has a wrong digit,
+// sign or remainder here, and a block it marks right has none. Gives at = Nothing for a
 // working that was not worked. Never throws; linear in the texts' lengths.
 TWrongDigit FindWrongDigit(const TWorking &working, std::string_view answer,
                            std::string_view remainder = {});
 
 // The heading of a step about place `place` (0 = ones): "Ones:", "Tens:", ... "Hundred
-// billions:"; past those, "Place 13:" counting from 1 at the ones.
+// billions:"; past those, "Column 13:", counting from 1 at the ones.
 TText PlaceHeading(int place);
 
 // A step's words (or a reason) in English, joined with a space: for tests and messages.
