@@ -168,6 +168,15 @@ QString Words(const std::vector<practice::TText> &words)
     return sentences.join(QLatin1Char(' '));
 }
 
+// An operand as the title shows it: a pasted text of any length is cut short.
+QString TitleOperand(const std::string &text)
+{
+    constexpr std::size_t longest = 24;
+    if (text.size() <= longest)
+        return FromWin1252(text);
+    return FromWin1252(text.substr(0, longest)) + QChar(0x2026);
+}
+
 // A sign of the working in the window's language: the method writes "+", "-" and "x".
 QString PaperSign(const std::string &sign)
 {
@@ -532,8 +541,8 @@ void TPaper::paintEvent(QPaintEvent *)
 
 // --- the window -------------------------------------------------------------------------------
 
-// Ink is black; the step's marks blue (8.6 : 1 on white), the learner's wrong digit a dark red
-// (7.6 : 1): each reads on the white paper, and the two colours differ in more than hue.
+// Ink is black (21 : 1 on white); the step's marks blue (7.3 : 1), the learner's wrong digit a
+// dark red (7.4 : 1), boxed as well, so it does not rest on its colour alone.
 const QColor TShowHow::InkColour{0x00, 0x00, 0x00};
 const QColor TShowHow::StepColour{0x00, 0x4F, 0xC0};
 const QColor TShowHow::WrongColour{0xB0, 0x00, 0x00};
@@ -622,8 +631,8 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
     } else {
         //: Show how window: its title, %1 is the problem, e.g. "47 + 85"
         title = QCoreApplication::translate(Context, "Show how: %1")
-                    .arg(FromWin1252(problem->first) + QLatin1Char(' ') + ProblemSign(problem->practiceType) +
-                         QLatin1Char(' ') + FromWin1252(problem->second));
+                    .arg(TitleOperand(problem->first) + QLatin1Char(' ') + ProblemSign(problem->practiceType) +
+                         QLatin1Char(' ') + TitleOperand(problem->second));
         TShownWorking working = WorkProblem(*problem, ChosenLayout());
         pages_ = std::move(working.pages);
         sentences_ = std::move(working.sentences);

@@ -122,6 +122,7 @@ private slots:
         QCOMPARE(Window()->CurrentStep(), Window()->StepCount() - 1);
         QCOMPARE(Window()->accessibleDescription(), StepText());
         QVERIFY(StepText().contains(QStringLiteral("132")));
+        QVERIFY(Find(QStringLiteral("lblAddRes"))->toolTip().contains(QStringLiteral("F1")));
     }
 
     // A wrong block opens on the step that makes the first wrong digit, and says so.
@@ -167,6 +168,40 @@ private slots:
         QVERIFY2(PaperLines().contains(QStringLiteral("your answer: ") + answer +
                                       (remainder.isEmpty() ? QString() : QStringLiteral(" R ") + remainder)),
                  qPrintable(PaperLines().join(u'|')));
+    }
+
+    // A judged block the written method cannot work shows its reason; a pasted operand of any
+    // length is cut short in the title.
+    void reasons_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("a decimal point") << "SpeedButton1" << 1 << "7.5" << "2" << "5";
+        QTest::newRow("a long pasted decimal") << "SpeedButton1" << 1 << QStringLiteral("0.") + QString(3000, u'0') + u'1'
+                                               << "0" << "0";
+        QTest::newRow("a sign") << "SpeedButton3" << 2 << "-4" << "2" << "-8";
+    }
+    void reasons()
+    {
+        QFETCH(QString, picture);
+        QFETCH(int, type);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, answer);
+        Start(qPrintable(picture));
+        SetProblem('A', first, second);
+        Answer('A', answer);
+        QVERIFY(LastAnswer().size() > 0); // judged
+        PressF1();
+        const practice::TWorking working = practice::WorkWritten(static_cast<practice::TPracticeType>(type),
+                                                                 first.toStdString(), second.toStdString());
+        QVERIFY(!working.Worked());
+        QCOMPARE(Window()->StepCount(), 1);
+        QCOMPARE(StepText(), QString::fromStdString(practice::English(working.reason)));
+        QVERIFY(Window()->windowTitle().size() < 80);
     }
 
     // F1 with nothing judged, from either page, says how to get there.
