@@ -78,6 +78,40 @@ class ShowHowTest : public TWindowFixture {
         QTRY_COMPARE(QApplication::activeWindow(), Window());
     }
 
+    // A table's problem: the picture of its type, the type, its operands, the learner's answer
+    // and remainder (division only).
+    static void ProblemColumns()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("remainder");
+    }
+    // Deals the row's type, gives block A the row's problem and answer, and presses F1 in the
+    // last field, which judges the block.
+    void OpenOnTheRowsProblem()
+    {
+        QFETCH(QString, picture);
+        QFETCH(int, type);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, answer);
+        QFETCH(QString, remainder);
+        Start(qPrintable(picture));
+        SetProblem('A', first, second);
+        Edit(AnswerName('A'))->setFocus(Qt::TabFocusReason);
+        Type(answer);
+        if (type == practice::ptDivision) {
+            Key(Qt::Key_Tab);
+            Key(Qt::Key_Backspace);
+            Type(remainder);
+        }
+        PressF1();
+        QVERIFY(!LastAnswer().isEmpty()); // judged
+    }
+
     // The step the method names for the learner's first wrong digit, and its words.
     static practice::TWrongDigit WrongDigit(practice::TPracticeType type, const char *first, const char *second,
                                             const char *answer, const char *remainder = "")
@@ -128,12 +162,7 @@ private slots:
     // A wrong block opens on the step that makes the first wrong digit, and says so.
     void wrongAnswerOpensOnItsFirstWrongDigit_data()
     {
-        QTest::addColumn<QString>("picture");
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("remainder");
+        ProblemColumns();
         QTest::newRow("addition, carry forgotten") << "SpeedButton2" << 0 << "47" << "85" << "122" << "";
         QTest::newRow("subtraction, borrow forgotten") << "SpeedButton1" << 1 << "1000" << "1" << "1009" << "";
         QTest::newRow("multiplication") << "SpeedButton3" << 2 << "123" << "45" << "5525" << "";
@@ -142,22 +171,12 @@ private slots:
     }
     void wrongAnswerOpensOnItsFirstWrongDigit()
     {
-        QFETCH(QString, picture);
         QFETCH(int, type);
         QFETCH(QString, first);
         QFETCH(QString, second);
         QFETCH(QString, answer);
         QFETCH(QString, remainder);
-        Start(qPrintable(picture));
-        SetProblem('A', first, second);
-        Edit(AnswerName('A'))->setFocus(Qt::TabFocusReason);
-        Type(answer);
-        if (type == practice::ptDivision) {
-            Key(Qt::Key_Tab);
-            Key(Qt::Key_Backspace);
-            Type(remainder);
-        }
-        PressF1();
+        OpenOnTheRowsProblem();
         QVERIFY(ScoreLine().startsWith(QStringLiteral("Score: 0 from 1")));
         const practice::TWrongDigit wrong =
             WrongDigit(static_cast<practice::TPracticeType>(type), qPrintable(first), qPrintable(second),
@@ -174,28 +193,18 @@ private slots:
     // length is cut short in the title.
     void reasons_data()
     {
-        QTest::addColumn<QString>("picture");
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("second");
-        QTest::addColumn<QString>("answer");
-        QTest::newRow("a decimal point") << "SpeedButton1" << 1 << "7.5" << "2" << "5";
+        ProblemColumns();
+        QTest::newRow("a decimal point") << "SpeedButton1" << 1 << "7.5" << "2" << "5" << "";
         QTest::newRow("a long pasted decimal") << "SpeedButton1" << 1 << QStringLiteral("0.") + QString(3000, u'0') + u'1'
-                                               << "0" << "0";
-        QTest::newRow("a sign") << "SpeedButton3" << 2 << "-4" << "2" << "-8";
+                                               << "0" << "0" << "";
+        QTest::newRow("a sign") << "SpeedButton3" << 2 << "-4" << "2" << "-8" << "";
     }
     void reasons()
     {
-        QFETCH(QString, picture);
         QFETCH(int, type);
         QFETCH(QString, first);
         QFETCH(QString, second);
-        QFETCH(QString, answer);
-        Start(qPrintable(picture));
-        SetProblem('A', first, second);
-        Answer('A', answer);
-        QVERIFY(LastAnswer().size() > 0); // judged
-        PressF1();
+        OpenOnTheRowsProblem();
         const practice::TWorking working = practice::WorkWritten(static_cast<practice::TPracticeType>(type),
                                                                  first.toStdString(), second.toStdString());
         QVERIFY(!working.Worked());
