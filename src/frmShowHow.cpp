@@ -16,11 +16,11 @@
 #include <functional>
 #include <utility>
 
-#include "practice/sheet.h"
-#include "widgets/win1252.h"
 #include "practice/method.h"
 #include "practice/numbers.h"
+#include "practice/sheet.h"
 #include "practice/text.h"
+#include "widgets/win1252.h"
 
 // The paper: the marks of one page on a grid of squares, black on white with the step's marks in
 // colour. It holds the window's focus; screen readers read its lines as a text.
@@ -38,20 +38,22 @@ public:
         setAutoFillBackground(false);
     }
 
-    void SetPage(const TPaperPage *page)
+    // Sizes the paper for every page of a working, so that it keeps its size from step to step.
+    void FitPages(const std::vector<TPaperPage> &pages)
     {
-        page_ = page;
         int rows = 1, columns = 1;
-        if (page)
-            for (const TPaperMark &mark : page->marks) {
+        for (const TPaperPage &page : pages)
+            for (const TPaperMark &mark : page.marks) {
                 rows = std::max(rows, mark.row + 1);
                 columns = std::max(columns, mark.column + mark.width);
             }
-        setMinimumSize((columns + 2 * Margin) * Square, (rows + 2 * Margin) * Square);
-        updateGeometry();
+        setFixedSize((columns + 2 * Margin) * Square, (rows + 2 * Margin) * Square);
+    }
+    void SetPage(const TPaperPage *page)
+    {
+        page_ = page;
         update();
     }
-    const TPaperPage *Page() const { return page_; }
     QString Text() const { return page_ ? page_->lines.join(QLatin1Char('\n')) : QString(); }
 
 protected:
@@ -67,7 +69,11 @@ class TStepLabel final : public QLabel {
     Q_OBJECT
 
 public:
-    explicit TStepLabel(QWidget *parent) : QLabel(parent) { setObjectName(QStringLiteral("StepText")); }
+    explicit TStepLabel(QWidget *parent) : QLabel(parent)
+    {
+        setObjectName(QStringLiteral("StepText"));
+        setTextFormat(Qt::PlainText); // a reason may quote the learner's text, which is never markup
+    }
 
     // Shows the sentence; `spoken` has a screen reader say it.
     void SetSentence(const QString &sentence, bool spoken)
@@ -640,6 +646,7 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
     }
     setWindowTitle(title);
     setAccessibleName(title);
+    paper_->FitPages(pages_);
     ShowStep(step_, false);
 }
 
