@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Renders both pages of the main window offscreen to docs/welcome.png and docs/workspace.png.
+# Renders both pages of the main window offscreen to docs/welcome.png and docs/workspace.png, and
+# the "Show how" window on one problem of each type to docs/showhow-*.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh run

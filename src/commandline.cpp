@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -16,18 +16,32 @@ namespace {
 constexpr const char *kProgram = "tallimo";
 
 // The options with their names and the line the usage gives each; the parser and the usage are both
-// made from this table.
+// made from this table. An option with a value names it; an option without a short name has none.
 struct OptionRow {
     const char *shortName;
     const char *longName;
+    const char *valueName;
     const char *description;
 };
 
 constexpr std::array kOptions{
-    OptionRow{"h", "help", "Show this help and exit."},
-    OptionRow{"v", "version", "Show the program's version and exit."},
+    OptionRow{"h", "help", nullptr, "Show this help and exit."},
+    OptionRow{"v", "version", nullptr, "Show the program's version and exit."},
+    OptionRow{nullptr, "division-layout", "english|german",
+              "Set out long division in the \"Show how\" window as English or German schools do "
+              "(default: German when the window is in German, English otherwise)."},
 };
-constexpr std::size_t kHelp = 0, kVersion = 1;
+constexpr std::size_t kHelp = 0, kVersion = 1, kDivisionLayout = 2;
+
+// The values of --division-layout.
+struct LayoutRow {
+    const char *name;
+    TDivisionLayout layout;
+};
+constexpr LayoutRow kLayouts[] = {
+    {"english", TDivisionLayout::English},
+    {"german", TDivisionLayout::German},
+};
 
 // Qt's own options, as Qt 6 reads them when QApplication starts (the application classes and the X11
 // platform plugin), each with the name of its value if it takes one. They are known here only so that
@@ -66,8 +80,22 @@ constexpr QtOptionRow kQtOptions[] = {
 
 QCommandLineOption MakeOption(const OptionRow &row)
 {
-    return QCommandLineOption({QString::fromLatin1(row.shortName), QString::fromLatin1(row.longName)},
-                              QString::fromLatin1(row.description));
+    QStringList names{QString::fromLatin1(row.longName)};
+    if (row.shortName)
+        names.prepend(QString::fromLatin1(row.shortName));
+    if (!row.valueName)
+        return QCommandLineOption(names, QString::fromLatin1(row.description));
+    return QCommandLineOption(names, QString::fromLatin1(row.description), QString::fromLatin1(row.valueName));
+}
+
+// "-h, --help" or "    --division-layout english|german": the option as the usage lists it.
+QString UsageName(const OptionRow &row)
+{
+    QString name = row.shortName ? QStringLiteral("-%1, ").arg(QLatin1String(row.shortName)) : QStringLiteral("    ");
+    name += QStringLiteral("--") + QLatin1String(row.longName);
+    if (row.valueName)
+        name += QLatin1Char(' ') + QLatin1String(row.valueName);
+    return name;
 }
 
 QCommandLineOption MakeOption(const QtOptionRow &row)
@@ -87,11 +115,9 @@ QString UsageText()
                        .arg(QLatin1String(kProgram));
     qsizetype width = 0;
     for (const OptionRow &row : kOptions)
-        width = std::max(width, qsizetype(std::strlen(row.longName)));
+        width = std::max(width, UsageName(row).size());
     for (const OptionRow &row : kOptions)
-        text += QStringLiteral("  -%1, --%2  %3\n")
-                    .arg(QLatin1String(row.shortName), QString::fromLatin1(row.longName).leftJustified(width),
-                         QLatin1String(row.description));
+        text += QStringLiteral("  %1  %2\n").arg(UsageName(row).leftJustified(width), QLatin1String(row.description));
     text += QStringLiteral("\nQt's own options (-platform, -style, -reverse and the like) are accepted too.\n"
                            "With no options the program opens its window; the keys are listed in %1(1).\n")
                 .arg(QLatin1String(kProgram));
@@ -128,7 +154,16 @@ TCommandLineAnswer ReadCommandLine(const QStringList &arguments)
     if (parser.isSet(options[kVersion]))
         return {TCommandLineAnswer::Kind::Version,
                 QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram), QLatin1String(TALLIMO_VERSION))};
-    return {};
+    TCommandLineAnswer start;
+    if (parser.isSet(options[kDivisionLayout])) {
+        const QString value = parser.value(options[kDivisionLayout]);
+        const auto row = std::find_if(std::begin(kLayouts), std::end(kLayouts),
+                                      [&](const LayoutRow &layout) { return value == QLatin1String(layout.name); });
+        if (row == std::end(kLayouts))
+            return Unreadable(QStringLiteral("unknown division layout '%1'; use english or german.").arg(value));
+        start.divisionLayout = row->layout;
+    }
+    return start;
 }
 
 QStringList ArgumentList(int argc, const char *const *argv)

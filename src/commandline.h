@@ -1,11 +1,14 @@
 #pragma once
 // The program's command line, read whole before Qt starts, so that every answer but Start needs no
-// display. It knows two options, --help (-h) and --version (-v), both answered without a window, and
-// Qt's own options (-platform, -style, -reverse and the like), which it reads past with their values
-// and leaves for QApplication to act on. Any other option or argument is refused with the usage.
+// display. It knows --help (-h) and --version (-v), both answered without a window,
+// --division-layout english|german for the "Show how" window, and Qt's own options (-platform,
+// -style, -reverse and the like), which it reads past with their values and leaves for QApplication
+// to act on. Any other option or argument is refused with the usage.
 
 #include <QString>
 #include <QStringList>
+
+#include "divisionlayout.h"
 
 // What a command line asks for, and the text to print in answer.
 struct TCommandLineAnswer {
@@ -17,6 +20,8 @@ struct TCommandLineAnswer {
     };
     Kind kind = Kind::Start;
     QString text;   // what to print, ending in a line break; empty for Start
+    // For Start: the layout of long division --division-layout asks for (FromLanguage without it).
+    TDivisionLayout divisionLayout = TDivisionLayout::FromLanguage;
 };
 
 // Reads `arguments`, the program's name first as in main's argv. An unknown option, an option without

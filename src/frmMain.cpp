@@ -193,6 +193,7 @@ QKeySequence OperationKey(practice::TPracticeType type)
     return QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + static_cast<int>(type)));
 }
 const QKeySequence AgainKey(Qt::CTRL | Qt::Key_N);
+const QKeySequence ShowHowKey(Qt::Key_F1);
 
 QString KeyText(const QKeySequence &key) { return key.toString(QKeySequence::NativeText); }
 
@@ -248,6 +249,20 @@ QString SpokenOperand(const QString &text)
 {
     constexpr qsizetype longest = 100;
     return text.size() > longest ? text.left(longest) + QChar(0x2026) : text;
+}
+
+// Places a window beside `main`: to its right where the screen has room, else to its left.
+void PlaceBeside(QWidget *window, const QWidget *main)
+{
+    const QRect frame = main->frameGeometry();
+    const QScreen *screen = main->screen();
+    const QRect room = screen ? screen->availableGeometry() : frame;
+    const int gap = 8;
+    int x = frame.right() + 1 + gap;
+    if (x + window->width() > room.right() + 1)
+        x = std::max(room.left(), frame.left() - gap - window->frameGeometry().width());
+    const int y = std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - window->height()));
+    window->move(x, y);
 }
 
 } // namespace
@@ -380,6 +395,10 @@ void TForm1::BuildWorkspacePage()
     lastAnswer->adjustSize();
     lblAddRes = MakeLabel(Panel1, QStringLiteral("lblAddRes"), {135, 307}, QString());
     lastAnswer->setBuddy(lblAddRes); // screen readers hear the line labelled "Last answer:"
+    //: Workspace: tooltip of the last-answer line; %1 is the key (F1)
+    lblAddRes->setToolTip(QCoreApplication::translate("Form1", "Press %1 or double-click to see how it is worked")
+                              .arg(KeyText(ShowHowKey)));
+    lblAddRes->installEventFilter(this);
 
     AddReset = Make<TBitBtn>(Panel1, QStringLiteral("AddReset"), {458, 302, 81, 25});
     AddReset->setText(QStringLiteral("AGAIN"));
@@ -405,6 +424,7 @@ void TForm1::BuildBlock(std::size_t index, char letter)
     block.rule = Make<TShape>(Panel1, QString::fromLatin1(RuleShapeNames[index]), {x, row.rule, BlockWidth, 1});
     block.answer = makeEdit(BlockControlName("Add", letter, "3"), row.answer, QString());
     block.bar = Make<TShape>(Panel1, BlockControlName("shp", letter, ""), {x, row.bar, BlockWidth, 6});
+    block.bar->installEventFilter(this); // a double-click on a judged block's mark shows how
     block.remainder = makeEdit(BlockControlName("DivR", letter, ""), row.remainder, QStringLiteral("0"));
     SetFontColour(block.remainder, clGreen);
     block.remainder->hide();
@@ -455,6 +475,7 @@ void TForm1::ConnectHandlers()
         });
     }
     connect(new QShortcut(AgainKey, this), &QShortcut::activated, this, &TForm1::AgainShortcut);
+    connect(new QShortcut(ShowHowKey, this), &QShortcut::activated, this, &TForm1::ShowHowShortcut);
     // The platform's Quit keys, and Ctrl+Q where the platform has none (as on Windows).
     auto *quit = new QShortcut(this);
     QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
@@ -546,6 +567,77 @@ void TForm1::OperationShortcut(practice::TPracticeType type)
         else
             practice::GenerateSheet(*this);
     });
+}
+
+// F1 on either page: the press moves the focus out of the control that has it, so a focused
+// field is judged first and becomes the last answer; then the "Show how" window shows it.
+void TForm1::ShowHowShortcut()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && focus->window() != this)
+        focus = nullptr;
+    focusBeforeShowHow_ = focus;
+    if (focus)
+        focus->clearFocus(); // a field's exit handler runs here, error box and all
+    OpenShowHow(0);
+}
+
+void TForm1::OpenShowHow(char letter)
+{
+    if (!showHow_) {
+        showHow_ = new TShowHow(this, divisionLayout_);
+        // Closing gives the focus back to the control that had it, without a focus change that
+        // would judge anything.
+        connect(showHow_, &QDialog::finished, this, [this] {
+            activateWindow();
+            if (focusBeforeShowHow_ && focusBeforeShowHow_->isVisible())
+                focusBeforeShowHow_->setFocus(Qt::ActiveWindowFocusReason);
+        });
+    }
+    showHow_->ShowProblem(JudgedProblem(letter ? letter : lastAnswer_));
+    if (!showHow_->isVisible()) {
+        showHow_->adjustSize();
+        PlaceBeside(showHow_, this);
+    }
+    showHow_->show();
+    showHow_->raise();
+    showHow_->activateWindow();
+}
+
+void TForm1::SetDivisionLayout(TDivisionLayout layout)
+{
+    divisionLayout_ = layout;
+    if (showHow_)
+        showHow_->SetDivisionLayout(layout);
+}
+
+std::optional<TJudgedProblem> TForm1::JudgedProblem(char letter) const
+{
+    if (letter == 0)
+        return std::nullopt;
+    return Block(letter).judged;
+}
+
+// A double-click on a judged block's mark shows that block, one on the last-answer line the last
+// answer; a mark not yet judged shows nothing.
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        if (watched == lblAddRes) {
+            focusBeforeShowHow_ = QApplication::focusWidget();
+            OpenShowHow(0);
+            return true;
+        }
+        for (const char letter : practice::BlockLetters)
+            if (watched == Block(letter).bar) {
+                if (Block(letter).judged) {
+                    focusBeforeShowHow_ = QApplication::focusWidget();
+                    OpenShowHow(letter);
+                }
+                return true;
+            }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::ptypeClick()
@@ -661,6 +753,16 @@ void TForm1::SetMark(char letter, practice::TBlockMark mark)
     TBlockControls &block = Block(letter);
     block.bar->setBrushColor(MarkFill(mark));
     block.mark = mark;
+    block.judged.reset();
+    if (mark != practice::bmNone) {
+        block.judged = TJudgedProblem{ptype->itemIndex(), ToWin1252(block.first->text()),
+                                      ToWin1252(block.second->text()), ToWin1252(block.answer->text()),
+                                      ToWin1252(block.remainder->text()), mark == practice::bmCorrect};
+        lastAnswer_ = letter;
+        // An open "Show how" window follows every new judgement.
+        if (showHow_ && showHow_->isVisible())
+            showHow_->ShowProblem(block.judged);
+    }
     if (block.bar->accessibleDescription() != VerdictText(mark))
         block.bar->setAccessibleDescription(VerdictText(mark));
     DescribeBlock(letter);
@@ -670,6 +772,11 @@ void TForm1::SetLastAnswer(const std::string &line)
 {
     lblAddRes->setText(FromWin1252(line));
     lblAddRes->adjustSize();
+    if (line.empty()) {
+        lastAnswer_ = 0; // a fresh sheet: nothing judged on it yet
+        if (showHow_ && showHow_->isVisible())
+            showHow_->ShowProblem(std::nullopt);
+    }
 }
 
 void TForm1::SetScoreLine(const std::string &line) { StatusBar1->setPanelText(0, FromWin1252(line)); }

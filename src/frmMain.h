@@ -8,8 +8,13 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include <QPointer>
+
+#include "divisionlayout.h"
+#include "frmShowHow.h"
 #include "practice/practice.h"
 
 class QLabel;
@@ -62,10 +67,16 @@ public:
     void AnswerExit(char letter);
     void RemainderExit(char letter);
 
+    // How the "Show how" window sets out long division (from the command line).
+    void SetDivisionLayout(TDivisionLayout layout);
+    // The "Show how" window once it has been opened, else nullptr.
+    TShowHow *ShowHowWindow() const { return showHow_; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct TBlockControls {
@@ -76,6 +87,7 @@ private:
         TShape *bar = nullptr;
         TMaskEditEx *remainder = nullptr;
         practice::TBlockMark mark = practice::bmNone; // what the bar shows, for screen readers
+        std::optional<TJudgedProblem> judged;          // the block as it stood when it was judged
     };
 
     void BuildWelcomePage();
@@ -88,6 +100,12 @@ private:
     void DescribeBlock(char letter);
     void AgainShortcut();
     void OperationShortcut(practice::TPracticeType type);
+    // F1: the focus leaves the control that has it, as for any focus change, and the "Show how"
+    // window opens on the last answer.
+    void ShowHowShortcut();
+    // Opens the "Show how" window on a judged block (0: the last answer) and gives it the focus.
+    void OpenShowHow(char letter);
+    std::optional<TJudgedProblem> JudgedProblem(char letter) const;
     TBlockControls &Block(char letter);
     const TBlockControls &Block(char letter) const;
     TMaskEditEx *FieldControl(char letter, practice::TBlockField field) const;
@@ -106,6 +124,10 @@ private:
     int handlerDepth_ = 0;
     std::exception_ptr nestedFailure_;
     bool placed_ = false;
+    char lastAnswer_ = 0; // the block the last-answer line shows, 0 for none
+    TDivisionLayout divisionLayout_ = TDivisionLayout::FromLanguage;
+    TShowHow *showHow_ = nullptr;          // made the first time it opens
+    QPointer<QWidget> focusBeforeShowHow_; // where the focus goes back when it closes
 
     TPageControl *PageControl1 = nullptr;
     TTabSheet *TabSheet1 = nullptr;

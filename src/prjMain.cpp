@@ -24,6 +24,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TALLIMO_APP_ID));
 
     TForm1 form;
+    form.SetDivisionLayout(answer.divisionLayout);
     form.show();
     return QApplication::exec();
 }

@@ -66,6 +66,13 @@ const LineCase kLines[] = {
     {"NearMissOfAQtOption", {"-platforms", "xcb"}, Kind::Unreadable},
     {"ArgumentAfterAQtOption", {"-style", "fusion", "sheet.txt"}, Kind::Unreadable},
     {"UnknownBesideQtOptions", {"-reverse", "--bogus", "-platform", "offscreen"}, Kind::Unreadable},
+    // the layout of long division takes one of its two values
+    {"DivisionLayoutEnglish", {"--division-layout", "english"}, Kind::Start},
+    {"DivisionLayoutGermanJoined", {"--division-layout=german"}, Kind::Start},
+    {"DivisionLayoutBesideHelp", {"--division-layout", "german", "-h"}, Kind::Help},
+    {"DivisionLayoutUnknownValue", {"--division-layout", "french"}, Kind::Unreadable},
+    {"DivisionLayoutValueInCapitals", {"--division-layout", "German"}, Kind::Unreadable},
+    {"DivisionLayoutWithoutValue", {"--division-layout"}, Kind::Unreadable},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, testing::ValuesIn(kLines),
@@ -104,6 +111,24 @@ TEST(CommandLineAnswer, RefusalNamesTheCulpritThenGivesTheUsage)
         EXPECT_TRUE(text.section(QLatin1Char('\n'), 0, 0).contains(QLatin1String(c.culprit))) << text.toStdString();
         EXPECT_TRUE(text.endsWith(usage)) << text.toStdString();
     }
+}
+
+TEST(CommandLineAnswer, DivisionLayoutIsTheOneAskedFor)
+{
+    struct {
+        QStringList arguments;
+        TDivisionLayout layout;
+    } const cases[] = {
+        {{}, TDivisionLayout::FromLanguage},
+        {{"--division-layout", "english"}, TDivisionLayout::English},
+        {{"--division-layout", "german"}, TDivisionLayout::German},
+        {{"--division-layout", "english", "--division-layout", "german"}, TDivisionLayout::German},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Read(c.arguments).divisionLayout, c.layout) << c.arguments.join(u' ').toStdString();
+    const QString refusal = Read({"--division-layout", "french"}).text;
+    EXPECT_TRUE(refusal.section(QLatin1Char('\n'), 0, 0).contains(QLatin1String("'french'"))) << refusal.toStdString();
+    EXPECT_TRUE(Read({"--help"}).text.contains(QLatin1String("    --division-layout english|german  ")));
 }
 
 TEST(CommandLineAnswer, StartPrintsNothing)

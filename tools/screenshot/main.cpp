@@ -1,4 +1,5 @@
-// Renders the main window's two pages to PNG files, for the README and for looking at the layout:
+// Renders the main window's two pages, and the "Show how" window on one problem of each type, to
+// PNG files, for the README and for looking at the layout:
 //   tallimo_screenshot <folder>   (QT_QPA_PLATFORM=offscreen needs no display)
 // The workspace is shown as the learner meets it: division picked, one block answered.
 
@@ -20,6 +21,49 @@ bool Save(QWidget &window, const QString &path)
     const bool saved = window.grab().save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
     return saved;
+}
+
+template <typename T = QWidget>
+T *Control(const TForm1 &form, const char *name)
+{
+    return form.findChild<T *>(QString::fromLatin1(name));
+}
+
+// The "Show how" window on block A of `picture`'s type, as F1 opens it after the answer.
+struct TShowHowShot {
+    const char *file;
+    const char *picture;
+    const char *first, *second, *answer, *remainder;
+    TDivisionLayout layout;
+};
+constexpr TShowHowShot ShowHowShots[] = {
+    {"showhow-addition.png", "SpeedButton2", "47", "85", "122", nullptr, TDivisionLayout::English}, // wrong
+    {"showhow-subtraction.png", "SpeedButton1", "503", "278", "225", nullptr, TDivisionLayout::English},
+    {"showhow-multiplication.png", "SpeedButton3", "123", "45", "5535", nullptr, TDivisionLayout::English},
+    {"showhow-division.png", "SpeedButton4", "1001", "7", "143", "0", TDivisionLayout::English},
+    {"showhow-division-german.png", "SpeedButton4", "1001", "7", "143", "0", TDivisionLayout::German},
+};
+
+bool SaveShowHow(const TShowHowShot &shot, const QDir &folder)
+{
+    TForm1 form;
+    form.SetDivisionLayout(shot.layout);
+    form.show();
+    if (!QTest::qWaitForWindowActive(&form))
+        return false;
+    QTest::mouseClick(Control<QAbstractButton>(form, shot.picture), Qt::LeftButton);
+    Control<QLineEdit>(form, "addA1")->setText(QString::fromLatin1(shot.first));
+    Control<QLineEdit>(form, "AddA2")->setText(QString::fromLatin1(shot.second));
+    auto *answer = Control<QLineEdit>(form, "AddA3");
+    answer->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(answer, QString::fromLatin1(shot.answer));
+    if (shot.remainder) {
+        QTest::keyClick(answer, Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(shot.remainder));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QTest::qWait(50);
+    return form.ShowHowWindow() && Save(*form.ShowHowWindow(), folder.filePath(QString::fromLatin1(shot.file)));
 }
 
 } // namespace
@@ -45,5 +89,9 @@ int main(int argc, char *argv[])
     QTest::keyClicks(QApplication::focusWidget(), QString::number(dividend % divisor));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ok = Save(form, folder.filePath(QStringLiteral("workspace.png"))) && ok;
+    form.hide();
+
+    for (const TShowHowShot &shot : ShowHowShots)
+        ok = SaveShowHow(shot, folder) && ok;
     return ok ? 0 : 1;
 }

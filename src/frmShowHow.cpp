@@ -1,0 +1,701 @@
+#include "frmShowHow.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "practice/method.h"
+#include "practice/numbers.h"
+#include "practice/sheet.h"
+#include "practice/text.h"
+#include "widgets/win1252.h"
+
+// The paper: the marks of one page on a grid of squares, black on white with the step's marks in
+// colour. It holds the window's focus; screen readers read its lines as a text.
+class TPaper final : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int Square = 26; // pixels a side
+    static constexpr int Margin = 1;  // squares around the working
+
+    explicit TPaper(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Working"));
+        setFocusPolicy(Qt::StrongFocus);
+        setAutoFillBackground(false);
+    }
+
+    // Sizes the paper for every page of a working, so that it keeps its size from step to step.
+    void FitPages(const std::vector<TPaperPage> &pages)
+    {
+        int rows = 1, columns = 1;
+        for (const TPaperPage &page : pages)
+            for (const TPaperMark &mark : page.marks) {
+                rows = std::max(rows, mark.row + 1);
+                columns = std::max(columns, mark.column + mark.width);
+            }
+        setFixedSize((columns + 2 * Margin) * Square, (rows + 2 * Margin) * Square);
+    }
+    void SetPage(const TPaperPage *page)
+    {
+        page_ = page;
+        update();
+    }
+    QString Text() const { return page_ ? page_->lines.join(QLatin1Char('\n')) : QString(); }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    const TPaperPage *page_ = nullptr;
+};
+
+// The step's sentence under the working. Screen readers take it for a notification, which they
+// speak as it appears: the window shows it anew at each step the learner moves to.
+class TStepLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TStepLabel(QWidget *parent) : QLabel(parent)
+    {
+        setObjectName(QStringLiteral("StepText"));
+        setTextFormat(Qt::PlainText); // a reason may quote the learner's text, which is never markup
+    }
+
+    // Shows the sentence; `spoken` has a screen reader say it.
+    void SetSentence(const QString &sentence, bool spoken)
+    {
+        setText(sentence);
+        if (!spoken || !isVisible())
+            return;
+        setVisible(false);
+        setVisible(true);
+    }
+};
+
+namespace {
+
+const char *const Context = "ShowHow";
+
+// The grid's faint lines: a light blue that only guides the eye, drawn under the marks.
+const QColor GridColour{0xC8, 0xDC, 0xF0};
+
+QString Translated(const practice::TText &text)
+{
+    const QString pattern = QCoreApplication::translate(text.source.context, text.source.source);
+    return QString::fromStdString(practice::FillPlaces(pattern.toStdString(), text.args));
+}
+
+// The paper read as a text, line by line, for screen readers: read only, the whole page.
+class TPaperAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit TPaperAccessible(TPaper *paper) : QAccessibleWidget(paper, QAccessible::EditableText) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int, int *start, int *end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return cursor_; }
+    void setCursorPosition(int position) override { cursor_ = std::clamp(position, 0, characterCount()); }
+    QString text(int start, int end) const override
+    {
+        start = std::max(0, start);
+        return end > start ? paper()->Text().mid(start, end - start) : QString();
+    }
+    int characterCount() const override { return static_cast<int>(paper()->Text().size()); }
+    // Lines stand one square apart from the top of the working.
+    QRect characterRect(int offset) const override
+    {
+        const QString text = paper()->Text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const int line = static_cast<int>(text.left(offset).count(QLatin1Char('\n')));
+        const int column = offset - (static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1);
+        const QRect local((TPaper::Margin + column) * TPaper::Square, (TPaper::Margin + line) * TPaper::Square,
+                          TPaper::Square, TPaper::Square);
+        return local.translated(paper()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint &) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    TPaper *paper() const { return static_cast<TPaper *>(widget()); }
+    int cursor_ = 0;
+};
+
+// The working of a problem as the window shows it: one page and one sentence per step, the
+// whole working last, and the step to open on.
+struct TShownWorking {
+    std::vector<TPaperPage> pages;
+    std::vector<QString> sentences;
+    int openingStep = 0;
+};
+
+QString Words(const std::vector<practice::TText> &words)
+{
+    QStringList sentences;
+    for (const practice::TText &text : words)
+        sentences << Translated(text);
+    return sentences.join(QLatin1Char(' '));
+}
+
+// An operand as the title shows it: a pasted text of any length is cut short.
+QString TitleOperand(const std::string &text)
+{
+    constexpr std::size_t longest = 24;
+    if (text.size() <= longest)
+        return FromWin1252(text);
+    return FromWin1252(text.substr(0, longest)) + QChar(0x2026);
+}
+
+// A sign of the working in the window's language: the method writes "+", "-" and "x".
+QString PaperSign(const std::string &sign)
+{
+    static constexpr std::pair<const char *, practice::TPracticeType> operations[] = {
+        {"+", practice::ptAddition}, {"-", practice::ptSubtraction}, {"x", practice::ptMultiplication}};
+    for (const auto &[text, type] : operations)
+        if (sign == text)
+            return TShowHow::ProblemSign(type);
+    return QString::fromStdString(sign);
+}
+
+// Where the method's marks go on the window's grid: the columns counted from the right become
+// squares from the left, and a long division is set out in the layout chosen.
+class TGridPlacer {
+public:
+    TGridPlacer(const practice::TWorking &working, TDivisionLayout layout)
+        : working_(working), division_(working.type == practice::ptDivision), layout_(layout)
+    {
+        const int divisor = static_cast<int>(working.bottom.size());
+        if (!division_)
+            right_ = working.columns - 1;
+        else if (layout == TDivisionLayout::English)
+            right_ = divisor + working.columns; // the divisor, then the bracket's curve
+        else
+            right_ = working.columns - 1;
+    }
+
+    // Square of a method column in the dividend's (or the operands') columns, and its row.
+    int Column(int column) const { return right_ - column; }
+    int Row(int row) const { return division_ && layout_ == TDivisionLayout::English ? row + 1 : row; }
+
+    // Places one mark; the divisor and the quotient go where the layout writes them.
+    TPaperMark Place(const practice::TMark &mark, std::size_t step, bool whole) const
+    {
+        TPaperMark placed;
+        placed.text = QString::fromStdString(mark.text);
+        placed.width = mark.width;
+        placed.row = Row(mark.row);
+        placed.column = Column(mark.column + mark.width - 1);
+        placed.fresh = !whole && (practice::WrittenIn(mark, step) || practice::CrossedOutIn(mark, step));
+        switch (mark.role) {
+        case practice::TMarkRole::Carry:
+        case practice::TMarkRole::Lowered: placed.kind = TPaperMark::Kind::Small; break;
+        case practice::TMarkRole::Rule: placed.kind = TPaperMark::Kind::Rule; break;
+        case practice::TMarkRole::Sign: placed.text = PaperSign(mark.text); break;
+        default: break;
+        }
+        if (practice::CrossedOutBy(mark, step))
+            placed.kind = TPaperMark::Kind::Crossed;
+        if (division_ && mark.role == practice::TMarkRole::Second) {
+            placed.row = Row(0);
+            placed.column = layout_ == TDivisionLayout::English
+                                ? static_cast<int>(working_.bottom.size()) - 1 - mark.column
+                                : right_ + 2 + static_cast<int>(working_.bottom.size()) - 1 - mark.column;
+        } else if (division_ && mark.role == practice::TMarkRole::Quotient) {
+            placed.row = 0;
+            if (layout_ == TDivisionLayout::German)
+                placed.column = QuotientStart() + QuotientIndex(mark.column);
+        }
+        return placed;
+    }
+
+    // The division's fixed marks: the bracket over the dividend, or ":" and "=" on its line.
+    void AddLayoutMarks(std::vector<TPaperMark> &marks) const
+    {
+        if (!division_)
+            return;
+        const int divisor = static_cast<int>(working_.bottom.size());
+        if (layout_ == TDivisionLayout::English) {
+            TPaperMark bracket;
+            bracket.kind = TPaperMark::Kind::Bracket;
+            bracket.row = Row(0);
+            bracket.column = divisor;
+            bracket.width = right_ - divisor + 1;
+            marks.push_back(bracket);
+            return;
+        }
+        TPaperMark colon;
+        colon.row = 0;
+        colon.column = right_ + 1;
+        colon.text = QStringLiteral(":");
+        marks.push_back(colon);
+        TPaperMark equals = colon;
+        equals.column = right_ + 2 + divisor;
+        equals.text = QStringLiteral("=");
+        marks.push_back(equals);
+    }
+
+    // The row of the result, where the learner's answer is drawn beside it, and its first square.
+    int ResultRow() const { return division_ ? 0 : working_.rows - 1; }
+    int BesideColumn(const std::vector<TPaperMark> &marks) const
+    {
+        int right = 0;
+        for (const TPaperMark &mark : marks)
+            if (mark.row == ResultRow() || !division_)
+                right = std::max(right, mark.column + mark.width);
+        return right + 2;
+    }
+
+private:
+    // German layout: the quotient written after "=", its highest digit first.
+    int QuotientStart() const { return right_ + 2 + static_cast<int>(working_.bottom.size()) + 1; }
+    int QuotientIndex(int column) const
+    {
+        int highest = column;
+        for (const practice::TMark &mark : working_.marks)
+            if (mark.role == practice::TMarkRole::Quotient)
+                highest = std::max(highest, mark.column);
+        return highest - column;
+    }
+
+    const practice::TWorking &working_;
+    bool division_;
+    TDivisionLayout layout_;
+    int right_ = 0; // the square of column 0
+};
+
+// The lines of a page as a screen reader reads them: each row's marks from the left, a gap
+// where a square is empty, a crossed-out digit said so, small rows and rules named.
+QStringList PageLines(const std::vector<TPaperMark> &marks)
+{
+    int rows = 0;
+    for (const TPaperMark &mark : marks)
+        rows = std::max(rows, mark.row + 1);
+    QStringList lines;
+    for (int row = 0; row < rows; ++row) {
+        std::vector<const TPaperMark *> inRow;
+        for (const TPaperMark &mark : marks)
+            if (mark.row == row && mark.kind != TPaperMark::Kind::Bracket)
+                inRow.push_back(&mark);
+        std::stable_sort(inRow.begin(), inRow.end(),
+                         [](const TPaperMark *a, const TPaperMark *b) { return a->column < b->column; });
+        QString line;
+        bool small = false, rule = false, partAfter = false;
+        int next = -1;
+        for (const TPaperMark *mark : inRow) {
+            if (mark->kind == TPaperMark::Kind::Rule) {
+                rule = true;
+                continue;
+            }
+            small = small || mark->kind == TPaperMark::Kind::Small;
+            // Neighbouring digits read as one number; a sign, a crossed-out digit or an empty
+            // square between them parts them, and small carries each stand alone.
+            const bool crossed = mark->kind == TPaperMark::Kind::Crossed;
+            const bool apart = crossed || mark->kind == TPaperMark::Kind::Small || mark->text.isEmpty() ||
+                               !mark->text.front().isDigit();
+            if (!line.isEmpty() && (mark->column > next || apart || partAfter))
+                line += QLatin1Char(' ');
+            partAfter = apart;
+            //: Show how window, the working read as text: a digit struck through, %1 is the digit
+            line += crossed ? QCoreApplication::translate(Context, "%1 crossed out").arg(mark->text) : mark->text;
+            next = mark->column + mark->width;
+        }
+        if (line.isEmpty() && rule)
+            //: Show how window, the working read as text: the line drawn under the numbers
+            line = QCoreApplication::translate(Context, "rule");
+        else if (small)
+            //: Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits
+            line = QCoreApplication::translate(Context, "small: %1").arg(line);
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+// A learner's number as the sheet read it when judging (a hexadecimal form by its value), or
+// the text itself, cut short, when it does not convert.
+QString LearnerNumber(const std::string &text)
+{
+    try {
+        return QString::number(practice::TextToInteger(text));
+    } catch (...) {
+        return FromWin1252(text).trimmed().left(practice::kMaxMethodDigits + 2);
+    }
+}
+
+// Writes `text` from square `column` of `row`, one character a square; `wrong` marks a square.
+void WriteNumber(std::vector<TPaperMark> &marks, int row, int column, const QString &text,
+                 const std::function<bool(int)> &wrong)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        TPaperMark digit;
+        digit.row = row;
+        digit.column = column + i;
+        digit.text = text.mid(i, 1);
+        digit.wrong = wrong(i);
+        marks.push_back(digit);
+    }
+}
+
+// The learner's answer beside the result, its wrong digit, sign or remainder marked; a digit the
+// answer lacks is marked as an empty box where it would stand.
+void AddLearnerAnswer(TPaperPage &page, int row, int column, const TJudgedProblem &problem,
+                      const practice::TWrongDigit &wrong, bool division)
+{
+    const QString answer = LearnerNumber(problem.answer);
+    const int sign = answer.startsWith(QLatin1Char('-')) ? 1 : 0;
+    const int digits = static_cast<int>(answer.size()) - sign;
+    // The wrong square: places count from the ones, or in division from the quotient's first digit.
+    int wrongSquare = -2;
+    if (wrong.at == practice::TWrongAt::Digit)
+        wrongSquare = sign + (division ? wrong.position : digits - 1 - wrong.position);
+    else if (wrong.at == practice::TWrongAt::Sign)
+        wrongSquare = sign ? 0 : -1;
+    const int start = column + (wrongSquare == -1 ? 1 : 0);
+    WriteNumber(page.marks, row, start, answer, [&](int i) { return i == wrongSquare; });
+    if (wrongSquare == -1 || wrongSquare >= answer.size()) {
+        TPaperMark missing;
+        missing.row = row;
+        missing.column = start + wrongSquare;
+        missing.wrong = true;
+        page.marks.push_back(missing);
+    }
+    QString spoken = answer;
+    if (division) {
+        const QString remainder = LearnerNumber(problem.remainder);
+        const int at = start + static_cast<int>(std::max<qsizetype>(answer.size(), wrongSquare + 1)) + 1;
+        //: Show how window: the short mark before the learner's remainder on the paper, one letter
+        const QString mark = QCoreApplication::translate(Context, "R");
+        WriteNumber(page.marks, row, at, mark, [](int) { return false; });
+        WriteNumber(page.marks, row, at + static_cast<int>(mark.size()), remainder,
+                    [&](int) { return wrong.at == practice::TWrongAt::Remainder; });
+        spoken += QLatin1Char(' ') + mark + QLatin1Char(' ') + remainder;
+    }
+    //: Show how window, the working read as text: the learner's answer beside the result, %1 the answer
+    page.lines << QCoreApplication::translate(Context, "your answer: %1").arg(spoken);
+}
+
+// The sentence of the whole working: the result, and whether the learner's answer has it.
+QString WholeSentence(const practice::TWorking &working, bool right)
+{
+    const QString result = QString::fromStdString(working.result);
+    QString sentence =
+        working.type == practice::ptDivision
+            //: Show how window: the sentence under the whole working of a division; %1 quotient, %2 remainder
+            ? QCoreApplication::translate(Context, "The whole working: the quotient is %1, the remainder %2.")
+                  .arg(result, QString::fromStdString(working.remainder))
+            //: Show how window: the sentence under the whole working; %1 is the result
+            : QCoreApplication::translate(Context, "The whole working: the result is %1.").arg(result);
+    sentence += QLatin1Char(' ') +
+                (right
+                     //: Show how window: after the whole working of a block judged right
+                     ? QCoreApplication::translate(Context, "Your answer is right.")
+                     //: Show how window: after the whole working of a block judged wrong
+                     : QCoreApplication::translate(Context, "Your answer, beside it, is marked where it goes wrong."));
+    return sentence;
+}
+
+TShownWorking WorkProblem(const TJudgedProblem &problem, TDivisionLayout layout)
+{
+    TShownWorking shown;
+    const auto type = static_cast<practice::TPracticeType>(std::clamp(problem.practiceType, 0, 3));
+    const practice::TWorking working = practice::WorkWritten(type, problem.first, problem.second);
+    if (!working.Worked() || working.steps.empty()) {
+        shown.pages.emplace_back();
+        shown.sentences.push_back(Words(working.reason));
+        return shown;
+    }
+    const practice::TWrongDigit wrong =
+        problem.right ? practice::TWrongDigit{} : practice::FindWrongDigit(working, problem.answer, problem.remainder);
+    const bool marked = wrong.at != practice::TWrongAt::Nothing && wrong.at != practice::TWrongAt::Unreadable;
+    const TGridPlacer placer(working, layout);
+    const std::size_t steps = working.steps.size();
+    for (std::size_t step = 0; step <= steps; ++step) {
+        const bool whole = step == steps;
+        const std::size_t upTo = whole ? steps - 1 : step;
+        TPaperPage page;
+        for (const practice::TMark &mark : working.marks)
+            if (practice::OnPaper(mark, upTo))
+                page.marks.push_back(placer.Place(mark, upTo, whole));
+        placer.AddLayoutMarks(page.marks);
+        page.lines = PageLines(page.marks);
+        if (!problem.right)
+            AddLearnerAnswer(page, placer.ResultRow(), placer.BesideColumn(page.marks), problem, wrong,
+                             type == practice::ptDivision);
+        shown.pages.push_back(std::move(page));
+        QString sentence = whole ? WholeSentence(working, problem.right) : Words(working.steps[step].words);
+        if (marked && !whole && step == wrong.step)
+            sentence += QLatin1Char(' ') + Words(wrong.words);
+        shown.sentences.push_back(sentence);
+    }
+    shown.openingStep = marked ? static_cast<int>(std::min(wrong.step, steps)) : static_cast<int>(steps);
+    return shown;
+}
+
+class TStepLabelAccessible final : public QAccessibleWidget {
+public:
+    explicit TStepLabelAccessible(TStepLabel *label) : QAccessibleWidget(label, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *PaperFactory(const QString &key, QObject *object)
+{
+    if (key == QLatin1String("TPaper"))
+        return new TPaperAccessible(static_cast<TPaper *>(object));
+    if (key == QLatin1String("TStepLabel"))
+        return new TStepLabelAccessible(static_cast<TStepLabel *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+// --- the paper --------------------------------------------------------------------------------
+
+void TPaper::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), TShowHow::PaperColour);
+    painter.setPen(GridColour);
+    for (int x = 0; x < width(); x += Square)
+        painter.drawLine(x, 0, x, height());
+    for (int y = 0; y < height(); y += Square)
+        painter.drawLine(0, y, width(), y);
+    if (!page_)
+        return;
+
+    QFont digitFont = font();
+    digitFont.setPixelSize(Square * 2 / 3);
+    QFont smallFont = font();
+    smallFont.setPixelSize(Square * 2 / 5);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const TPaperMark &mark : page_->marks) {
+        const QColor ink = mark.wrong ? TShowHow::WrongColour : mark.fresh ? TShowHow::StepColour : TShowHow::InkColour;
+        const QRect square((Margin + mark.column) * Square, (Margin + mark.row) * Square, mark.width * Square, Square);
+        QPen pen(ink, mark.fresh || mark.wrong ? 2 : 1.5);
+        painter.setPen(pen);
+        switch (mark.kind) {
+        case TPaperMark::Kind::Digit:
+            painter.setFont(digitFont);
+            painter.drawText(square, Qt::AlignCenter, mark.text);
+            if (mark.wrong)
+                painter.drawRect(square.adjusted(2, 2, -2, -2));
+            break;
+        case TPaperMark::Kind::Small:
+            painter.setFont(smallFont);
+            // A row of carries or lowered digits: small, close above the digits they belong to.
+            painter.drawText(square, Qt::AlignHCenter | Qt::AlignBottom, mark.text);
+            break;
+        case TPaperMark::Kind::Crossed:
+            painter.setFont(digitFont);
+            painter.drawText(square, Qt::AlignCenter, mark.text);
+            painter.drawLine(square.bottomLeft() + QPoint(5, -4), square.topRight() + QPoint(-5, 4));
+            break;
+        case TPaperMark::Kind::Rule:
+            painter.drawLine(square.bottomLeft(), square.bottomRight());
+            break;
+        case TPaperMark::Kind::Bracket: {
+            painter.drawLine(square.topLeft(), square.topRight());
+            QPainterPath curve(square.topLeft());
+            curve.quadTo(square.left() + Square / 3, square.center().y(), square.left(), square.bottom());
+            painter.drawPath(curve);
+            break;
+        }
+        }
+    }
+}
+
+// --- the window -------------------------------------------------------------------------------
+
+// Ink is black (21 : 1 on white); the step's marks blue (7.3 : 1), the learner's wrong digit a
+// dark red (7.4 : 1), boxed as well, so it does not rest on its colour alone.
+const QColor TShowHow::InkColour{0x00, 0x00, 0x00};
+const QColor TShowHow::StepColour{0x00, 0x4F, 0xC0};
+const QColor TShowHow::WrongColour{0xB0, 0x00, 0x00};
+const QColor TShowHow::PaperColour{0xFF, 0xFF, 0xFF};
+
+TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), layout_(layout)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(PaperFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    setObjectName(QStringLiteral("ShowHow"));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    paper_ = new TPaper(this);
+    //: Show how window: what a screen reader calls the squared paper the working is drawn on
+    paper_->setAccessibleName(QCoreApplication::translate(Context, "Working"));
+    stepNumber_ = new QLabel(this);
+    stepNumber_->setObjectName(QStringLiteral("StepNumber"));
+    stepText_ = new TStepLabel(this);
+    stepText_->setWordWrap(true);
+    stepText_->setMinimumHeight(stepText_->fontMetrics().lineSpacing() * 3);
+    stepText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    //: Show how window: button that shows the step before; a short word
+    previous_ = new QPushButton(QCoreApplication::translate(Context, "Previous"), this);
+    //: Show how window: button that shows the next step; a short word
+    next_ = new QPushButton(QCoreApplication::translate(Context, "Next"), this);
+    //: Show how window: button that shows the whole working at once; a short word
+    all_ = new QPushButton(QCoreApplication::translate(Context, "All"), this);
+    for (QPushButton *button : {previous_, next_, all_}) {
+        // The keys work on the paper, which keeps the focus: the buttons are for the mouse.
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoDefault(false);
+    }
+    previous_->setObjectName(QStringLiteral("Previous"));
+    next_->setObjectName(QStringLiteral("Next"));
+    all_->setObjectName(QStringLiteral("All"));
+    connect(previous_, &QPushButton::clicked, this, &TShowHow::PreviousStep);
+    connect(next_, &QPushButton::clicked, this, &TShowHow::NextStep);
+    connect(all_, &QPushButton::clicked, this, &TShowHow::AllSteps);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(stepNumber_);
+    buttons->addStretch();
+    for (QPushButton *button : {previous_, next_, all_})
+        buttons->addWidget(button);
+    auto *layoutBox = new QVBoxLayout(this);
+    layoutBox->addWidget(paper_, 1, Qt::AlignHCenter);
+    layoutBox->addWidget(stepText_);
+    layoutBox->addLayout(buttons);
+    layoutBox->setSizeConstraint(QLayout::SetMinimumSize);
+    setMinimumWidth(360);
+    ShowProblem(std::nullopt);
+}
+
+QString TShowHow::ProblemSign(int practiceType)
+{
+    // The signs as the last-answer line writes them, in the window's language.
+    return FromWin1252(practice::OperatorSign(practiceType));
+}
+
+TDivisionLayout TShowHow::ChosenLayout() const
+{
+    if (layout_ != TDivisionLayout::FromLanguage)
+        return layout_;
+    return locale().language() == QLocale::German ? TDivisionLayout::German : TDivisionLayout::English;
+}
+
+void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
+{
+    pages_.clear();
+    sentences_.clear();
+    QString title;
+    if (!problem) {
+        //: Show how window: its title while nothing is judged yet
+        title = QCoreApplication::translate(Context, "Show how");
+        //: Show how window: the hint while nothing is judged yet; several lines of room
+        sentences_.push_back(QCoreApplication::translate(
+            Context, "Nothing judged yet. Type an answer in a block and leave it with Tab; then press F1 here "
+                     "or double-click the block's mark."));
+        pages_.emplace_back();
+        step_ = 0;
+    } else {
+        //: Show how window: its title, %1 is the problem, e.g. "47 + 85"
+        title = QCoreApplication::translate(Context, "Show how: %1")
+                    .arg(TitleOperand(problem->first) + QLatin1Char(' ') + ProblemSign(problem->practiceType) +
+                         QLatin1Char(' ') + TitleOperand(problem->second));
+        TShownWorking working = WorkProblem(*problem, ChosenLayout());
+        pages_ = std::move(working.pages);
+        sentences_ = std::move(working.sentences);
+        step_ = working.openingStep;
+    }
+    setWindowTitle(title);
+    setAccessibleName(title);
+    paper_->FitPages(pages_);
+    ShowStep(step_, false);
+}
+
+void TShowHow::ShowStep(int step, bool spoken)
+{
+    step_ = std::clamp(step, 0, StepCount() - 1);
+    paper_->SetPage(&pages_[static_cast<std::size_t>(step_)]);
+    const QString sentence = sentences_[static_cast<std::size_t>(step_)];
+    stepNumber_->setText(step_ == StepCount() - 1 && StepCount() > 1
+                             //: Show how window: beside the buttons while the whole working shows
+                             ? QCoreApplication::translate(Context, "The whole working")
+                             //: Show how window: beside the buttons, which step shows; %1 the step, %2 the steps
+                             : QCoreApplication::translate(Context, "Step %1 of %2").arg(step_ + 1).arg(StepCount() - 1));
+    stepNumber_->setVisible(StepCount() > 1);
+    stepText_->SetSentence(sentence, spoken);
+    setAccessibleDescription(sentence);
+    previous_->setEnabled(step_ > 0);
+    next_->setEnabled(step_ < StepCount() - 1);
+    all_->setEnabled(step_ < StepCount() - 1);
+}
+
+void TShowHow::FirstStep() { ShowStep(0, true); }
+void TShowHow::PreviousStep() { ShowStep(step_ - 1, true); }
+void TShowHow::NextStep() { ShowStep(step_ + 1, true); }
+void TShowHow::AllSteps() { ShowStep(StepCount() - 1, true); }
+
+void TShowHow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    paper_->setFocus(Qt::OtherFocusReason);
+}
+
+void TShowHow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: NextStep(); break;
+    case Qt::Key_Left: PreviousStep(); break;
+    case Qt::Key_Home: FirstStep(); break;
+    case Qt::Key_End: AllSteps(); break;
+    default: QDialog::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+#include "frmShowHow.moc"

@@ -1,0 +1,477 @@
+// The "Show how" window with real keys and mouse clicks: F1 and the double-clicks that open it,
+// what it shows of a judged block, its step keys and buttons, Escape and the focus going back,
+// the two layouts of long division, and that it never changes the sheet, a mark or the score.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "frmShowHow.h"
+#include "practice/method.h"
+#include "widgets/accessibletest.h"
+#include "widgets/contrast.h"
+#include "windowtest.h"
+
+class ShowHowTest : public TWindowFixture {
+    Q_OBJECT
+
+    TShowHow *Window() const { return form->ShowHowWindow(); }
+    QString StepText() const { return Find<QLabel>(QStringLiteral("StepText"))->text(); }
+    QString ScoreLine() const { return Find(QStringLiteral("StatusBar1"))->findChildren<QLabel *>().first()->text(); }
+    QString LastAnswer() const { return Find<QLabel>(QStringLiteral("lblAddRes"))->text(); }
+    QString AnswerName(char letter) const { return QStringLiteral("Add") + QLatin1Char(letter) + QLatin1Char('3'); }
+    static QString Operand(char letter, int which)
+    {
+        if (letter == 'A' && which == 1)
+            return QStringLiteral("addA1");
+        return QStringLiteral("Add%1%2").arg(QLatin1Char(letter)).arg(which);
+    }
+
+    // The paper's lines as a screen reader reads them.
+    QStringList PaperLines() const
+    {
+        QAccessibleInterface *paper = QAccessible::queryAccessibleInterface(Find(QStringLiteral("Working")));
+        QAccessibleTextInterface *text = paper ? paper->textInterface() : nullptr;
+        return text ? text->text(0, text->characterCount()).split(QLatin1Char('\n')) : QStringList();
+    }
+
+    // Everything on the sheet a learner could see change: operands, answers, marks, lines.
+    QStringList SheetState() const
+    {
+        QStringList state{ScoreLine(), LastAnswer()};
+        for (const char letter : practice::BlockLetters) {
+            state << Text(Operand(letter, 1)) << Text(Operand(letter, 2)) << Text(AnswerName(letter))
+                  << Text(QStringLiteral("DivR%1").arg(QLatin1Char(letter)));
+            QWidget *bar = Find(QStringLiteral("shp%1").arg(QLatin1Char(letter)));
+            state << bar->grab().toImage().pixelColor(bar->width() / 2, bar->height() / 2).name();
+        }
+        return state;
+    }
+
+    // Opens the workspace on `picture`'s type and gives block `letter` these operands.
+    void Start(const char *picture)
+    {
+        Open();
+        Click(QString::fromLatin1(picture));
+    }
+    void SetProblem(char letter, const QString &first, const QString &second)
+    {
+        Edit(Operand(letter, 1))->setText(first);
+        Edit(Operand(letter, 2))->setText(second);
+    }
+    // Types an answer into block `letter` and leaves it with Tab, which judges it.
+    void Answer(char letter, const QString &answer)
+    {
+        Edit(AnswerName(letter))->setFocus(Qt::TabFocusReason);
+        Type(answer);
+        Key(Qt::Key_Tab);
+    }
+    void PressF1()
+    {
+        Key(Qt::Key_F1);
+        QVERIFY(Window());
+        QTRY_COMPARE(QApplication::activeWindow(), Window());
+    }
+
+    // A table's problem: the picture of its type, the type, its operands, the learner's answer
+    // and remainder (division only).
+    static void ProblemColumns()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("remainder");
+    }
+    // Deals the row's type, gives block A the row's problem and answer, and presses F1 in the
+    // last field, which judges the block.
+    void OpenOnTheRowsProblem()
+    {
+        QFETCH(QString, picture);
+        QFETCH(int, type);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, answer);
+        QFETCH(QString, remainder);
+        Start(qPrintable(picture));
+        SetProblem('A', first, second);
+        Edit(AnswerName('A'))->setFocus(Qt::TabFocusReason);
+        Type(answer);
+        if (type == practice::ptDivision) {
+            Key(Qt::Key_Tab);
+            Key(Qt::Key_Backspace);
+            Type(remainder);
+        }
+        PressF1();
+        QVERIFY(!LastAnswer().isEmpty()); // judged
+    }
+
+    // The step the method names for the learner's first wrong digit, and its words.
+    static practice::TWrongDigit WrongDigit(practice::TPracticeType type, const char *first, const char *second,
+                                            const char *answer, const char *remainder = "")
+    {
+        return practice::FindWrongDigit(practice::WorkWritten(type, first, second), answer, remainder);
+    }
+
+    // Fails unless `pressed` sent to the window stands it on step `expected`.
+    void ExpectStep(const std::function<void()> &pressed, int expected, const char *what)
+    {
+        pressed();
+        if (Window()->CurrentStep() != expected)
+            QFAIL(qPrintable(QStringLiteral("%1: step %2, expected %3").arg(QLatin1String(what)).arg(Window()->CurrentStep()).arg(expected)));
+        QCOMPARE(Window()->accessibleDescription(), StepText());
+    }
+
+private slots:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("TLM")); }
+    void cleanup()
+    {
+        Close();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    // F1 in an answer field judges the block first, as any focus change does; the window then
+    // opens, active with the focus, on that block, the whole working when right.
+    void f1JudgesAndOpensOnTheLastAnswer()
+    {
+        Start("SpeedButton2");
+        QVERIFY(!Window()); // nothing is built before it first opens
+        SetProblem('A', QStringLiteral("47"), QStringLiteral("85"));
+        Edit(AnswerName('A'))->setFocus(Qt::TabFocusReason);
+        Type(QStringLiteral("132"));
+        PressF1();
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 1 [ 100% ]"));
+        QCOMPARE(LastAnswer(), QStringLiteral("47 + 85 = 132"));
+        QCOMPARE(Window()->objectName(), QStringLiteral("ShowHow"));
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Show how: 47 + 85"));
+        QCOMPARE(Window()->accessibleName(), QStringLiteral("Show how: 47 + 85"));
+        QVERIFY(!Window()->isModal());
+        QCOMPARE(FocusName(), QStringLiteral("Working"));
+        QCOMPARE(Window()->CurrentStep(), Window()->StepCount() - 1);
+        QCOMPARE(Window()->accessibleDescription(), StepText());
+        QVERIFY(StepText().contains(QStringLiteral("132")));
+        QVERIFY(Find(QStringLiteral("lblAddRes"))->toolTip().contains(QStringLiteral("F1")));
+    }
+
+    // A wrong block opens on the step that makes the first wrong digit, and says so.
+    void wrongAnswerOpensOnItsFirstWrongDigit_data()
+    {
+        ProblemColumns();
+        QTest::newRow("addition, carry forgotten") << "SpeedButton2" << 0 << "47" << "85" << "122" << "";
+        QTest::newRow("subtraction, borrow forgotten") << "SpeedButton1" << 1 << "1000" << "1" << "1009" << "";
+        QTest::newRow("multiplication") << "SpeedButton3" << 2 << "123" << "45" << "5525" << "";
+        QTest::newRow("division, quotient") << "SpeedButton4" << 3 << "1001" << "7" << "13" << "0";
+        QTest::newRow("division, remainder") << "SpeedButton4" << 3 << "100" << "7" << "14" << "1";
+    }
+    void wrongAnswerOpensOnItsFirstWrongDigit()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, answer);
+        QFETCH(QString, remainder);
+        OpenOnTheRowsProblem();
+        QVERIFY(ScoreLine().startsWith(QStringLiteral("Score: 0 from 1")));
+        const practice::TWrongDigit wrong =
+            WrongDigit(static_cast<practice::TPracticeType>(type), qPrintable(first), qPrintable(second),
+                       qPrintable(answer), qPrintable(remainder));
+        QVERIFY(wrong.at != practice::TWrongAt::Nothing);
+        QCOMPARE(Window()->CurrentStep(), static_cast<int>(wrong.step));
+        QVERIFY2(StepText().endsWith(QString::fromStdString(practice::English(wrong.words))), qPrintable(StepText()));
+        QVERIFY2(PaperLines().contains(QStringLiteral("your answer: ") + answer +
+                                      (remainder.isEmpty() ? QString() : QStringLiteral(" R ") + remainder)),
+                 qPrintable(PaperLines().join(u'|')));
+    }
+
+    // A judged block the written method cannot work shows its reason; a pasted operand of any
+    // length is cut short in the title.
+    void reasons_data()
+    {
+        ProblemColumns();
+        QTest::newRow("a decimal point") << "SpeedButton1" << 1 << "7.5" << "2" << "5" << "";
+        QTest::newRow("a long pasted decimal") << "SpeedButton1" << 1 << QStringLiteral("0.") + QString(3000, u'0') + u'1'
+                                               << "0" << "0" << "";
+        QTest::newRow("a sign") << "SpeedButton3" << 2 << "-4" << "2" << "-8" << "";
+    }
+    void reasons()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        OpenOnTheRowsProblem();
+        const practice::TWorking working = practice::WorkWritten(static_cast<practice::TPracticeType>(type),
+                                                                 first.toStdString(), second.toStdString());
+        QVERIFY(!working.Worked());
+        QCOMPARE(Window()->StepCount(), 1);
+        QCOMPARE(StepText(), QString::fromStdString(practice::English(working.reason)));
+        QVERIFY(Window()->windowTitle().size() < 80);
+    }
+
+    // F1 with nothing judged, from either page, says how to get there.
+    void f1WithNothingJudged_data()
+    {
+        QTest::addColumn<bool>("workspace");
+        QTest::newRow("welcome page") << false;
+        QTest::newRow("workspace") << true;
+    }
+    void f1WithNothingJudged()
+    {
+        QFETCH(bool, workspace);
+        Open();
+        if (workspace)
+            Click(QStringLiteral("SpeedButton2"));
+        PressF1();
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Show how"));
+        QVERIFY(StepText().startsWith(QStringLiteral("Nothing judged yet.")));
+        QCOMPARE(Window()->StepCount(), 1);
+    }
+
+    // A double-click on a judged block's mark shows that block, on the last-answer line the last
+    // answer; a mark not judged yet opens nothing.
+    void doubleClicksRoute()
+    {
+        Start("SpeedButton2");
+        SetProblem('A', QStringLiteral("7"), QStringLiteral("5"));
+        SetProblem('B', QStringLiteral("6"), QStringLiteral("3"));
+        const QStringList before = SheetState();
+        QTest::mouseDClick(Find(QStringLiteral("shpA")), Qt::LeftButton);
+        QVERIFY(!Window()); // no peeking at a block not judged
+        Answer('A', QStringLiteral("12"));
+        Answer('B', QStringLiteral("8"));
+        QTest::mouseDClick(Find(QStringLiteral("shpA")), Qt::LeftButton);
+        QVERIFY(Window() && Window()->isVisible());
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Show how: 7 + 5"));
+        QTest::mouseDClick(Find(QStringLiteral("lblAddRes")), Qt::LeftButton);
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Show how: 6 + 3"));
+        QTest::mouseDClick(Find(QStringLiteral("shpC")), Qt::LeftButton);
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Show how: 6 + 3"));
+        QVERIFY(before != SheetState()); // the two judgements, and nothing else:
+        const QStringList judged = SheetState();
+        QTest::mouseDClick(Find(QStringLiteral("shpA")), Qt::LeftButton);
+        QCOMPARE(SheetState(), judged);
+    }
+
+    // While open, the window follows every new judgement, and a fresh sheet takes it back to the hint.
+    void followsNewJudgements()
+    {
+        Start("SpeedButton2");
+        SetProblem('A', QStringLiteral("7"), QStringLiteral("5"));
+        SetProblem('B', QStringLiteral("9"), QStringLiteral("9"));
+        Answer('A', QStringLiteral("12"));
+        PressF1();
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Show how: 7 + 5"));
+        form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+        Answer('B', QStringLiteral("17"));
+        QVERIFY(Window()->isVisible());
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Show how: 9 + 9"));
+        QVERIFY(Window()->CurrentStep() < Window()->StepCount() - 1); // wrong: on its wrong digit
+        Click(QStringLiteral("AddReset"));
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Show how"));
+    }
+
+    // Right, Space and Enter go on, Left back, Home to the first step, End to the whole working;
+    // the buttons do the same. The sheet does not change.
+    void stepKeysAndButtons()
+    {
+        Start("SpeedButton2");
+        SetProblem('A', QStringLiteral("999"), QStringLiteral("1"));
+        Answer('A', QStringLiteral("1000"));
+        PressF1();
+        const QStringList sheet = SheetState();
+        const int last = Window()->StepCount() - 1;
+        QVERIFY(last >= 4);
+        ExpectStep([] { Key(Qt::Key_Home); }, 0, "Home");
+        ExpectStep([] { Key(Qt::Key_Right); }, 1, "Right");
+        ExpectStep([] { Key(Qt::Key_Space); }, 2, "Space");
+        ExpectStep([] { Key(Qt::Key_Return); }, 3, "Enter");
+        ExpectStep([] { Key(Qt::Key_Enter, Qt::KeypadModifier); }, 4, "keypad Enter");
+        ExpectStep([] { Key(Qt::Key_Left); }, 3, "Left");
+        ExpectStep([] { Key(Qt::Key_End); }, last, "End");
+        ExpectStep([] { Key(Qt::Key_Right); }, last, "Right past the end");
+        ExpectStep([this] { Click(QStringLiteral("Previous")); }, last - 1, "Previous");
+        ExpectStep([this] { Click(QStringLiteral("All")); }, last, "All");
+        ExpectStep([] { Key(Qt::Key_Home); }, 0, "Home again");
+        ExpectStep([] { Key(Qt::Key_Left); }, 0, "Left before the start");
+        ExpectStep([this] { Click(QStringLiteral("Next")); }, 1, "Next");
+        QCOMPARE(FocusName(), QStringLiteral("Working")); // the buttons leave the focus on the paper
+        QVERIFY(!Find<QPushButton>(QStringLiteral("Previous"))->isDefault());
+        QCOMPARE(SheetState(), sheet);
+    }
+
+    // Escape closes the window and gives the focus back to the field that had it, judging nothing.
+    void escapeGivesTheFocusBack()
+    {
+        Start("SpeedButton2");
+        SetProblem('C', QStringLiteral("4"), QStringLiteral("4"));
+        Edit(AnswerName('C'))->setFocus(Qt::TabFocusReason);
+        Type(QStringLiteral("8"));
+        PressF1();
+        const QStringList sheet = SheetState();
+        Key(Qt::Key_Right);
+        Key(Qt::Key_Escape);
+        QVERIFY(!Window()->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+        QCOMPARE(FocusName(), AnswerName('C'));
+        QCOMPARE(SheetState(), sheet);
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 1 from 1 [ 100% ]"));
+        // Opened from the type choice, it gives the focus back there. (Leaving the answer field
+        // for it judges the block once more, as any focus change does.)
+        Find(QStringLiteral("ptype"))->findChildren<QWidget *>().first()->setFocus(Qt::TabFocusReason);
+        const QString chooser = FocusName();
+        const QStringList rejudged = SheetState();
+        QCOMPARE(ScoreLine(), QStringLiteral("Score: 2 from 2 [ 100% ]"));
+        PressF1();
+        Key(Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+        QCOMPARE(FocusName(), chooser);
+        QCOMPARE(SheetState(), rejudged);
+    }
+
+    // A check that ends in the error box judges nothing: F1 then shows what it showed before.
+    void f1AfterAnErrorBox()
+    {
+        Start("SpeedButton2");
+        SetProblem('A', QStringLiteral("2"), QStringLiteral("2"));
+        Answer('A', QStringLiteral("4"));
+        SetProblem('B', QStringLiteral("seven"), QStringLiteral("2"));
+        Edit(AnswerName('B'))->setFocus(Qt::TabFocusReason);
+        Type(QStringLiteral("9"));
+        bool boxSeen = false;
+        std::function<void()> closeBox = [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                boxSeen = true;
+                box->accept();
+            } else {
+                QTimer::singleShot(10, this, closeBox);
+            }
+        };
+        QTimer::singleShot(0, this, closeBox);
+        PressF1();
+        QVERIFY(boxSeen);
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Show how: 2 + 2"));
+        QCOMPARE(LastAnswer(), QStringLiteral("2 + 2 = 4"));
+    }
+
+    // Long division as English schools write it, the divisor left of the bracket and the quotient
+    // above, or as German schools do, "dividend : divisor = quotient" on one line; from the
+    // window's language unless the command line chose.
+    void divisionLayouts_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("german");
+        QTest::newRow("English window") << int(TDivisionLayout::FromLanguage) << "en_GB" << false;
+        QTest::newRow("German window") << int(TDivisionLayout::FromLanguage) << "de_DE" << true;
+        QTest::newRow("Austrian German window") << int(TDivisionLayout::FromLanguage) << "de_AT" << true;
+        QTest::newRow("French window") << int(TDivisionLayout::FromLanguage) << "fr_FR" << false;
+        QTest::newRow("English chosen in German") << int(TDivisionLayout::English) << "de_DE" << false;
+        QTest::newRow("German chosen in English") << int(TDivisionLayout::German) << "en_US" << true;
+    }
+    void divisionLayouts()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, language);
+        QFETCH(bool, german);
+        QLocale::setDefault(QLocale(language));
+        Start("SpeedButton4");
+        form->SetDivisionLayout(static_cast<TDivisionLayout>(layout));
+        SetProblem('A', QStringLiteral("1001"), QStringLiteral("7"));
+        Edit(AnswerName('A'))->setFocus(Qt::TabFocusReason);
+        Type(QStringLiteral("143"));
+        Key(Qt::Key_Tab);
+        Key(Qt::Key_Tab);
+        PressF1();
+        QCOMPARE(Window()->CurrentStep(), Window()->StepCount() - 1);
+        const QStringList lines = PaperLines();
+        QVERIFY2(lines.size() >= 3, qPrintable(lines.join(u'|')));
+        const QString top = lines.first();
+        QString compact = top;
+        compact.remove(QLatin1Char(' '));
+        if (german) {
+            QCOMPARE(compact, QStringLiteral("1001:7=143"));
+        } else {
+            QCOMPARE(compact, QStringLiteral("143"));
+            QString second = lines.at(1);
+            second.remove(QLatin1Char(' '));
+            QCOMPARE(second, QStringLiteral("71001")); // the divisor, the bracket, the dividend
+        }
+    }
+
+    // A screen reader gets the step's sentence as the window's description and hears each step
+    // the learner moves to: the sentence is a notification shown anew. The working reads as text,
+    // a line for each row of the paper.
+    void screenReaders()
+    {
+        if (!SwitchAccessibilityOn())
+            QSKIP("no accessibility on this platform");
+        Start("SpeedButton1");
+        SetProblem('A', QStringLiteral("1000"), QStringLiteral("1"));
+        Answer('A', QStringLiteral("999"));
+        PressF1();
+        QAccessibleInterface *step = QAccessible::queryAccessibleInterface(Find(QStringLiteral("StepText")));
+        QCOMPARE(step->role(), QAccessible::Notification);
+        QCOMPARE(step->text(QAccessible::Name), StepText());
+        QAccessibleInterface *paper = QAccessible::queryAccessibleInterface(Find(QStringLiteral("Working")));
+        QCOMPARE(paper->text(QAccessible::Name), QStringLiteral("Working"));
+        QVERIFY(paper->state().focused && paper->state().readOnly);
+        // The whole working of 1000 - 1: every digit that lent crossed out, the new digits small above.
+        const QStringList lines = PaperLines();
+        QVERIFY2(lines.contains(QStringLiteral("- 1")), qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.contains(QStringLiteral("999")), qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.contains(QStringLiteral("1 crossed out 0 crossed out 0 crossed out 0 crossed out")),
+                 qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.filter(QStringLiteral("small: ")).size() == 1, qPrintable(lines.join(u'|')));
+        QCOMPARE(lines.size(), 4);
+
+        AccessibleEventLog events;
+        for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_End, Qt::Key_Left}) {
+            events.clear();
+            Key(key);
+            QVERIFY2(events.contains(QStringLiteral("StepText"), QAccessible::ObjectShow), qPrintable(QKeySequence(key).toString()));
+            QVERIFY(events.contains(QStringLiteral("ShowHow"), QAccessible::DescriptionChanged));
+            QCOMPARE(Window()->accessibleDescription(), step->text(QAccessible::Name));
+        }
+        // A judgement the window follows while the learner works in the sheet is not read out.
+        form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+        events.clear();
+        Answer('B', QStringLiteral("0"));
+        QVERIFY(!events.contains(QStringLiteral("StepText"), QAccessible::ObjectShow));
+    }
+
+    // The step's new marks stand out in colour, the rest is black on white, every colour readable.
+    void colours()
+    {
+        for (const QColor &ink : {TShowHow::InkColour, TShowHow::StepColour, TShowHow::WrongColour})
+            QVERIFY2(Contrast(ink, TShowHow::PaperColour) >= 4.5, qPrintable(ink.name()));
+        QVERIFY(Contrast(TShowHow::StepColour, TShowHow::WrongColour) > 1.0);
+        Start("SpeedButton2");
+        SetProblem('A', QStringLiteral("47"), QStringLiteral("85"));
+        Answer('A', QStringLiteral("132"));
+        PressF1();
+        const auto uses = [this](const QColor &colour) {
+            const QImage image = Find(QStringLiteral("Working"))->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y) == colour)
+                        return true;
+            return false;
+        };
+        QVERIFY(uses(TShowHow::InkColour));
+        QVERIFY(!uses(TShowHow::StepColour)); // the whole working: all black
+        Key(Qt::Key_Home);
+        QVERIFY(uses(TShowHow::StepColour));
+        const QLabel *label = Find<QLabel>(QStringLiteral("StepText"));
+        QVERIFY(Contrast(label->palette().color(QPalette::WindowText), label->palette().color(QPalette::Window)) >= 4.5);
+    }
+};
+
+QTEST_MAIN(ShowHowTest)
+#include "frmShowHow_test.moc"
