@@ -10,8 +10,8 @@ int main(int argc, char *argv[])
 {
     // The whole command line is decided before Qt starts: --help, --version and a refused line are
     // answered without a display. Qt's own options are left in argv for QApplication to take out.
-    if (const TCommandLineAnswer answer = ReadCommandLine(ArgumentList(argc, argv));
-        answer.kind != TCommandLineAnswer::Kind::Start)
+    const TCommandLineAnswer answer = ReadCommandLine(ArgumentList(argc, argv));
+    if (answer.kind != TCommandLineAnswer::Kind::Start)
         return PrintAnswer(answer);
 
     QApplication application(argc, argv);
