@@ -1,21 +1,45 @@
-// Start-up: the command line, the application with its title, the main window, and the message loop.
+// Start-up: the command line, the learner's language, the application with its title, the main
+// window, and the message loop.
 
 #include <QApplication>
 #include <QIcon>
 
 #include "commandline.h"
 #include "frmMain.h"
+#include "language.h"
+
+namespace {
+
+// Installs the language --language asks for, or else the one the desktop's settings choose, and
+// reads the line again, so that what it prints is in that language.
+TCommandLineAnswer SpeakLanguage(const TCommandLineAnswer &answer)
+{
+    InstallLanguage(answer.language.isEmpty() ? LanguageFromEnvironment() : answer.language);
+    return answer.kind == TCommandLineAnswer::Kind::Start ? answer : ReadCommandLine(QCoreApplication::arguments());
+}
+
+// Prints an answer that needs no window: the catalogues need an application object, and a core
+// one needs no display.
+int PrintWithoutWindow(int argc, char *argv[])
+{
+    QCoreApplication core(argc, argv);
+    return PrintAnswer(SpeakLanguage(ReadCommandLine(QCoreApplication::arguments())));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    // --help and --version are answered before Qt starts, so they need no display. A line that still
-    // holds Qt's own options reads as unreadable here and is read again once QApplication took them out.
-    if (const TCommandLineAnswer early = ReadCommandLine(ArgumentList(argc, argv));
-        early.kind == TCommandLineAnswer::Kind::Help || early.kind == TCommandLineAnswer::Kind::Version)
-        return PrintAnswer(early);
+    // --help, --version and an unknown language are answered before Qt's window system starts, so
+    // they need no display. A line that still holds Qt's own options reads as unreadable here and
+    // is read again once QApplication took them out.
+    using Kind = TCommandLineAnswer::Kind;
+    if (const Kind early = ReadCommandLine(ArgumentList(argc, argv)).kind;
+        early == Kind::Help || early == Kind::Version || early == Kind::UnknownLanguage)
+        return PrintWithoutWindow(argc, argv);
 
     QApplication application(argc, argv);
-    if (const TCommandLineAnswer answer = ReadCommandLine(QApplication::arguments());
+    if (const TCommandLineAnswer answer = SpeakLanguage(ReadCommandLine(QApplication::arguments()));
         answer.kind != TCommandLineAnswer::Kind::Start)
         return PrintAnswer(answer);
 
