@@ -184,22 +184,22 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(6).
     <message>
         <source>Addition</source>
         <extracomment>Practice type choice item (about 85 pixels beside its round button) and picture button name</extracomment>
-        <translation>Addizione</translation>
+        <translation>Sommare</translation>
     </message>
     <message>
         <source>Subtraction</source>
         <extracomment>Practice type choice item (about 85 pixels beside its round button) and picture button name</extracomment>
-        <translation>Sottrazione</translation>
+        <translation>Sottrarre</translation>
     </message>
     <message>
         <source>Multiplication</source>
         <extracomment>Practice type choice item (about 85 pixels beside its round button) and picture button name</extracomment>
-        <translation>Moltiplicazione</translation>
+        <translation>Moltiplicare</translation>
     </message>
     <message>
         <source>Division</source>
         <extracomment>Practice type choice item (about 85 pixels beside its round button) and picture button name</extracomment>
-        <translation>Divisione</translation>
+        <translation>Dividere</translation>
     </message>
     <message>
         <source>Starts addition practice (%1)</source>

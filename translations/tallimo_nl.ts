@@ -279,7 +279,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(6).
     <message>
         <source>AGAIN</source>
         <extracomment>Caption of the button that deals a fresh sheet (capitals; 57 pixels beside its picture)</extracomment>
-        <translation>OPNIEUW</translation>
+        <translation>NIEUW</translation>
     </message>
     <message>
         <source>Deals a fresh sheet (%1)</source>

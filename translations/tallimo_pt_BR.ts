@@ -279,7 +279,7 @@ Sem opções, o programa abre a janela; as teclas estão em %1(6).
     <message>
         <source>AGAIN</source>
         <extracomment>Caption of the button that deals a fresh sheet (capitals; 57 pixels beside its picture)</extracomment>
-        <translation>DE NOVO</translation>
+        <translation>NOVAS</translation>
     </message>
     <message>
         <source>Deals a fresh sheet (%1)</source>

@@ -246,7 +246,7 @@ With no options the program opens its window; the keys are listed in %1(6).
     <message>
         <source>Use &apos;Tab&apos; to move to next answer block</source>
         <extracomment>Status bar, right panel (about 335 pixels): the hint how to move on</extracomment>
-        <translation>Нажми «Tab», чтобы перейти к следующему примеру</translation>
+        <translation>Нажми «Tab», чтобы идти дальше</translation>
     </message>
     <message>
         <source>Practice Type</source>
