@@ -10,7 +10,7 @@ set -euo pipefail
 run_packages=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
     fonts-dejavu-core fonts-ebgaramond
 )
 package_packages=(
