@@ -27,7 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The layout is measured in DejaVu Sans, the stand-in for Verdana; EB Garamond draws the web link,
 # and Qt's Wayland plugin lets the window open natively on a Wayland desktop (XWayland otherwise).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# Qt's own catalogues word its standard buttons in the learner's language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ebgaramond, qt6-wayland")
 
 include(CPack)
