@@ -150,23 +150,23 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(6).
     <name>Spoken signs</name>
     <message>
         <source>+</source>
-        <extracomment>Screen reader: the sign of addition read out in a problem (&quot;3 + 4&quot;)</extracomment>
-        <translation>+</translation>
+        <extracomment>Screen reader: addition inside a problem (&quot;3 + 4&quot;), as speech should read it: the sign or the word</extracomment>
+        <translation>plus</translation>
     </message>
     <message>
         <source>−</source>
-        <extracomment>Screen reader: the sign of subtraction read out in a problem (a true minus sign)</extracomment>
-        <translation>−</translation>
+        <extracomment>Screen reader: subtraction inside a problem (a true minus sign), as speech should read it: the sign or the word</extracomment>
+        <translation>minus</translation>
     </message>
     <message>
         <source>×</source>
-        <extracomment>Screen reader: the sign of multiplication read out in a problem (a true times sign)</extracomment>
-        <translation>·</translation>
+        <extracomment>Screen reader: multiplication inside a problem (a true times sign), as speech should read it: the sign or the word</extracomment>
+        <translation>mal</translation>
     </message>
     <message>
         <source>÷</source>
-        <extracomment>Screen reader: the sign of division read out in a problem</extracomment>
-        <translation>:</translation>
+        <extracomment>Screen reader: division inside a problem, as speech should read it: the sign or the word</extracomment>
+        <translation>geteilt durch</translation>
     </message>
 </context>
 <context>

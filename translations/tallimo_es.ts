@@ -150,23 +150,23 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(6).
     <name>Spoken signs</name>
     <message>
         <source>+</source>
-        <extracomment>Screen reader: the sign of addition read out in a problem (&quot;3 + 4&quot;)</extracomment>
-        <translation>+</translation>
+        <extracomment>Screen reader: addition inside a problem (&quot;3 + 4&quot;), as speech should read it: the sign or the word</extracomment>
+        <translation>más</translation>
     </message>
     <message>
         <source>−</source>
-        <extracomment>Screen reader: the sign of subtraction read out in a problem (a true minus sign)</extracomment>
-        <translation>−</translation>
+        <extracomment>Screen reader: subtraction inside a problem (a true minus sign), as speech should read it: the sign or the word</extracomment>
+        <translation>menos</translation>
     </message>
     <message>
         <source>×</source>
-        <extracomment>Screen reader: the sign of multiplication read out in a problem (a true times sign)</extracomment>
-        <translation>×</translation>
+        <extracomment>Screen reader: multiplication inside a problem (a true times sign), as speech should read it: the sign or the word</extracomment>
+        <translation>por</translation>
     </message>
     <message>
         <source>÷</source>
-        <extracomment>Screen reader: the sign of division read out in a problem</extracomment>
-        <translation>÷</translation>
+        <extracomment>Screen reader: division inside a problem, as speech should read it: the sign or the word</extracomment>
+        <translation>entre</translation>
     </message>
 </context>
 <context>
