@@ -180,13 +180,13 @@ constexpr TPictureEntry WelcomePictures[] = {
 // The practice types as the type choice lists them and the picture buttons are named, and what
 // a screen reader says each picture button does (%1 its key).
 constexpr const char *PracticeTypeNames[] = {
-    //: Practice type choice item (about 85 pixels beside its round button) and picture button name
+    //: Practice type choice item (80 pixels beside its round button) and picture button name
     QT_TRANSLATE_NOOP("TForm1", "Addition"),
-    //: Practice type choice item (about 85 pixels beside its round button) and picture button name
+    //: Practice type choice item (80 pixels beside its round button) and picture button name
     QT_TRANSLATE_NOOP("TForm1", "Subtraction"),
-    //: Practice type choice item (about 85 pixels beside its round button) and picture button name
+    //: Practice type choice item (80 pixels beside its round button) and picture button name
     QT_TRANSLATE_NOOP("TForm1", "Multiplication"),
-    //: Practice type choice item (about 85 pixels beside its round button) and picture button name
+    //: Practice type choice item (80 pixels beside its round button) and picture button name
     QT_TRANSLATE_NOOP("TForm1", "Division"),
 };
 constexpr const char *PracticeTypeStarts[] = {
@@ -201,13 +201,13 @@ constexpr const char *PracticeTypeStarts[] = {
 };
 // The operator sign between the two digit counts, as the region's schools write it.
 constexpr const char *OperatorSigns[] = {
-    //: Sign of addition between the two digit counts (about 12 pixels)
+    //: Sign of addition between the two digit counts (16 pixels)
     QT_TRANSLATE_NOOP("Signs", "+"),
-    //: Sign of subtraction between the two digit counts (about 12 pixels)
+    //: Sign of subtraction between the two digit counts (16 pixels)
     QT_TRANSLATE_NOOP("Signs", "-"),
-    //: Sign of multiplication between the two digit counts, as schools write it (about 12 pixels)
+    //: Sign of multiplication between the two digit counts, as schools write it (16 pixels)
     QT_TRANSLATE_NOOP("Signs", "x"),
-    //: Sign of division between the two digit counts, as schools write it (about 12 pixels)
+    //: Sign of division between the two digit counts, as schools write it (16 pixels)
     QT_TRANSLATE_NOOP("Signs", "÷"),
 };
 
@@ -339,7 +339,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                                   {0, ClientSize.height() - StatusBarHeight, ClientSize.width(), StatusBarHeight});
     StatusBar1->addPanel(250);
     StatusBar1->addPanel(0);
-    //: Status bar, right panel (about 335 pixels): the hint how to move on
+    //: Status bar, right panel (324 pixels): the hint how to move on
     StatusBar1->setPanelText(1, tr("Use 'Tab' to move to next answer block"));
 
     BuildTabOrder();
@@ -433,7 +433,7 @@ void TForm1::BuildWorkspacePage()
         SetFontColour(heading, clNavy);
         heading->hide();
     }
-    //: Caption before the worked last problem (bold, 90 pixels)
+    //: Caption before the worked last problem (bold, 89 pixels)
     const QString lastAnswerCaption = tr("Last answer:");
     QLabel *lastAnswer = MakeLabel(Panel1, QStringLiteral("Label13"), {42, 307}, lastAnswerCaption);
     lastAnswer->setFont(VerdanaFont(true));
@@ -442,7 +442,7 @@ void TForm1::BuildWorkspacePage()
     lastAnswer->setBuddy(lblAddRes); // screen readers hear the line labelled "Last answer:"
 
     AddReset = Make<TBitBtn>(Panel1, QStringLiteral("AddReset"), {458, 302, 81, 25});
-    //: Caption of the button that deals a fresh sheet (capitals; 57 pixels beside its picture)
+    //: Caption of the button that deals a fresh sheet (capitals; 49 pixels beside its picture)
     AddReset->setText(tr("AGAIN"));
     //: Screen reader: what the AGAIN button does; %1 is its key, such as Ctrl+N
     AddReset->setAccessibleDescription(tr("Deals a fresh sheet (%1)").arg(KeyText(AgainKey)));

@@ -91,27 +91,27 @@ Sem opções, o programa abre a janela; as teclas estão em %1(6).
     <name>Last answer</name>
     <message>
         <source>%1 + %2 = %3</source>
-        <extracomment>Last-answer line of addition; %1 + %2 = %3, numbers of up to 12 digits; about 320 pixels</extracomment>
+        <extracomment>Last-answer line of addition; %1 + %2 = %3, numbers of up to 12 digits; 319 pixels</extracomment>
         <translation>%1 + %2 = %3</translation>
     </message>
     <message>
         <source>%1 - %2 = %3</source>
-        <extracomment>Last-answer line of subtraction; %1 - %2 = %3; about 320 pixels</extracomment>
+        <extracomment>Last-answer line of subtraction; %1 - %2 = %3; 319 pixels</extracomment>
         <translation>%1 - %2 = %3</translation>
     </message>
     <message>
         <source>%1 x %2 = %3</source>
-        <extracomment>Last-answer line of multiplication, with the school&apos;s times sign; about 320 pixels</extracomment>
+        <extracomment>Last-answer line of multiplication, with the school&apos;s times sign; 319 pixels</extracomment>
         <translation>%1 × %2 = %3</translation>
     </message>
     <message>
         <source>%1 ÷ %2 = %3</source>
-        <extracomment>Last-answer line of division without remainder, with the school&apos;s division sign; about 320 pixels</extracomment>
+        <extracomment>Last-answer line of division without remainder, with the school&apos;s division sign; 319 pixels</extracomment>
         <translation>%1 ÷ %2 = %3</translation>
     </message>
     <message>
         <source>%1 ÷ %2 = %3 remainder %4</source>
-        <extracomment>Last-answer line of division with a remainder %4, with the school&apos;s division sign and word; about 320 pixels</extracomment>
+        <extracomment>Last-answer line of division with a remainder %4, with the school&apos;s division sign and word; 319 pixels</extracomment>
         <translation>%1 ÷ %2 = %3 resto %4</translation>
     </message>
 </context>
@@ -119,7 +119,7 @@ Sem opções, o programa abre a janela; as teclas estão em %1(6).
     <name>Score</name>
     <message>
         <source>Score: %1 from %2 [ %3% ]</source>
-        <extracomment>Status bar, left panel of 250 pixels: %1 right answers from %2 judged, %3 per cent of them right</extracomment>
+        <extracomment>Status bar, left panel of 248 pixels: %1 right answers from %2 judged, %3 per cent of them right</extracomment>
         <translation>Pontos: %1 de %2 [ %3% ]</translation>
     </message>
 </context>
@@ -127,22 +127,22 @@ Sem opções, o programa abre a janela; as teclas estão em %1(6).
     <name>Signs</name>
     <message>
         <source>+</source>
-        <extracomment>Sign of addition between the two digit counts (about 12 pixels)</extracomment>
+        <extracomment>Sign of addition between the two digit counts (16 pixels)</extracomment>
         <translation>+</translation>
     </message>
     <message>
         <source>-</source>
-        <extracomment>Sign of subtraction between the two digit counts (about 12 pixels)</extracomment>
+        <extracomment>Sign of subtraction between the two digit counts (16 pixels)</extracomment>
         <translation>-</translation>
     </message>
     <message>
         <source>x</source>
-        <extracomment>Sign of multiplication between the two digit counts, as schools write it (about 12 pixels)</extracomment>
+        <extracomment>Sign of multiplication between the two digit counts, as schools write it (16 pixels)</extracomment>
         <translation>×</translation>
     </message>
     <message>
         <source>÷</source>
-        <extracomment>Sign of division between the two digit counts, as schools write it (about 12 pixels)</extracomment>
+        <extracomment>Sign of division between the two digit counts, as schools write it (16 pixels)</extracomment>
         <translation>÷</translation>
     </message>
 </context>
@@ -183,22 +183,22 @@ Sem opções, o programa abre a janela; as teclas estão em %1(6).
     </message>
     <message>
         <source>Addition</source>
-        <extracomment>Practice type choice item (about 85 pixels beside its round button) and picture button name</extracomment>
+        <extracomment>Practice type choice item (80 pixels beside its round button) and picture button name</extracomment>
         <translation>Adição</translation>
     </message>
     <message>
         <source>Subtraction</source>
-        <extracomment>Practice type choice item (about 85 pixels beside its round button) and picture button name</extracomment>
+        <extracomment>Practice type choice item (80 pixels beside its round button) and picture button name</extracomment>
         <translation>Subtração</translation>
     </message>
     <message>
         <source>Multiplication</source>
-        <extracomment>Practice type choice item (about 85 pixels beside its round button) and picture button name</extracomment>
+        <extracomment>Practice type choice item (80 pixels beside its round button) and picture button name</extracomment>
         <translation>Multiplicação</translation>
     </message>
     <message>
         <source>Division</source>
-        <extracomment>Practice type choice item (about 85 pixels beside its round button) and picture button name</extracomment>
+        <extracomment>Practice type choice item (80 pixels beside its round button) and picture button name</extracomment>
         <translation>Divisão</translation>
     </message>
     <message>
@@ -243,7 +243,7 @@ Sem opções, o programa abre a janela; as teclas estão em %1(6).
     </message>
     <message>
         <source>Use &apos;Tab&apos; to move to next answer block</source>
-        <extracomment>Status bar, right panel (about 335 pixels): the hint how to move on</extracomment>
+        <extracomment>Status bar, right panel (324 pixels): the hint how to move on</extracomment>
         <translation>Aperte “Tab” para ir para a próxima conta</translation>
     </message>
     <message>
@@ -273,12 +273,12 @@ Sem opções, o programa abre a janela; as teclas estão em %1(6).
     </message>
     <message>
         <source>Last answer:</source>
-        <extracomment>Caption before the worked last problem (bold, 90 pixels)</extracomment>
+        <extracomment>Caption before the worked last problem (bold, 89 pixels)</extracomment>
         <translation>Última:</translation>
     </message>
     <message>
         <source>AGAIN</source>
-        <extracomment>Caption of the button that deals a fresh sheet (capitals; 57 pixels beside its picture)</extracomment>
+        <extracomment>Caption of the button that deals a fresh sheet (capitals; 49 pixels beside its picture)</extracomment>
         <translation>NOVAS</translation>
     </message>
     <message>

@@ -41,7 +41,7 @@ TText ScoreLine(const TScoreTally &tally)
     // Worked in 64 bits so that a large count cannot overflow the product.
     const std::int64_t percentage =
         tally.Attempts == 0 ? 0 : std::int64_t{tally.Correct} * 100 / tally.Attempts;
-    //: Status bar, left panel of 250 pixels: %1 right answers from %2 judged, %3 per cent of them right
+    //: Status bar, left panel of 248 pixels: %1 right answers from %2 judged, %3 per cent of them right
     return {PRACTICE_TEXT("Score", "Score: %1 from %2 [ %3% ]"),
             {WholeNumberText(tally.Correct), WholeNumberText(tally.Attempts), WholeNumberText(percentage)}};
 }

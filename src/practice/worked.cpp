@@ -27,16 +27,16 @@ std::int64_t WrappingMultiply(std::int64_t a, std::int64_t b)
 
 // The worked problem of each practice type: %1 and %2 the operands, %3 the result.
 constexpr TTextSource WorkedLines[] = {
-    //: Last-answer line of addition; %1 + %2 = %3, numbers of up to 12 digits; about 320 pixels
+    //: Last-answer line of addition; %1 + %2 = %3, numbers of up to 12 digits; 319 pixels
     PRACTICE_TEXT("Last answer", "%1 + %2 = %3"),
-    //: Last-answer line of subtraction; %1 - %2 = %3; about 320 pixels
+    //: Last-answer line of subtraction; %1 - %2 = %3; 319 pixels
     PRACTICE_TEXT("Last answer", "%1 - %2 = %3"),
-    //: Last-answer line of multiplication, with the school's times sign; about 320 pixels
+    //: Last-answer line of multiplication, with the school's times sign; 319 pixels
     PRACTICE_TEXT("Last answer", "%1 x %2 = %3"),
-    //: Last-answer line of division without remainder, with the school's division sign; about 320 pixels
+    //: Last-answer line of division without remainder, with the school's division sign; 319 pixels
     PRACTICE_TEXT("Last answer", "%1 ÷ %2 = %3"),
 };
-//: Last-answer line of division with a remainder %4, with the school's division sign and word; about 320 pixels
+//: Last-answer line of division with a remainder %4, with the school's division sign and word; 319 pixels
 constexpr TTextSource WorkedDivisionWithRemainder = PRACTICE_TEXT("Last answer", "%1 ÷ %2 = %3 remainder %4");
 
 void WriteLine(const TProblemBlock &block, const TTextSource &line, std::vector<std::string> results)
