@@ -31,17 +31,17 @@ struct TOverflow {
 // The longest problem of each type with operands of up to six digits, and an answer (right or
 // wrong, the line shows the worked result either way).
 struct TLongest {
-    void (TForm1::*show)(); // the picture button's click
+    const char *picture; // the picture button that starts the type
     const char *first;
     const char *second;
     const char *answer;
     const char *remainder;
 };
 constexpr TLongest LongestProblems[] = {
-    {&TForm1::SpeedButton2Click, "999999", "999999", "1999998", nullptr},
-    {&TForm1::SpeedButton1Click, "999999", "100000", "899999", nullptr},
-    {&TForm1::SpeedButton3Click, "999999", "999999", "1", nullptr},
-    {&TForm1::SpeedButton4Click, "999999", "500000", "1", "499999"}, // 999999 ÷ 500000 = 1 remainder 499999
+    {"SpeedButton2", "999999", "999999", "1999998", nullptr},
+    {"SpeedButton1", "999999", "100000", "899999", nullptr},
+    {"SpeedButton3", "999999", "999999", "1", nullptr},
+    {"SpeedButton4", "999999", "500000", "1", "499999"}, // 999999 ÷ 500000 = 1 remainder 499999
 };
 
 } // namespace
@@ -231,7 +231,7 @@ private:
     // left of "AGAIN".
     QList<TOverflow> LastAnswer(const TLongest &problem)
     {
-        (form->*problem.show)();
+        Find<QAbstractButton>(QString::fromLatin1(problem.picture))->click();
         Edit(QStringLiteral("addA1"))->setText(QString::fromLatin1(problem.first));
         Edit(QStringLiteral("AddA2"))->setText(QString::fromLatin1(problem.second));
         Edit(QStringLiteral("AddA3"))->setText(QString::fromLatin1(problem.answer));
