@@ -27,7 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The layout is measured in DejaVu Sans, the stand-in for Verdana; EB Garamond draws the web link,
 # and Qt's Wayland plugin lets the window open natively on a Wayland desktop (XWayland otherwise).
-set(tallimo_depends fonts-dejavu-core)
+# Qt's own catalogues word its standard buttons in the learner's language.
+set(tallimo_depends fonts-dejavu-core qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ebgaramond, qt6-wayland")
 
 # Qt loads its plugins when the program runs, so dpkg-shlibdeps cannot see them: the X11 platform plugin,

@@ -10,6 +10,7 @@ set -euo pipefail
 run_packages=(
     g++ cmake make pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
     fonts-dejavu-core fonts-ebgaramond
 )
 package_packages=(
@@ -17,7 +18,7 @@ package_packages=(
 )
 test_packages=(
     qt6-base-private-dev libgtest-dev libbenchmark-dev
-    desktop-file-utils appstream man-db imagemagick lintian
+    desktop-file-utils appstream man-db imagemagick lintian python3
 )
 
 case "${1:-}" in

@@ -1,9 +1,10 @@
-// The command line: the two options, their usage text and the version line.
+// The command line: the options, their usage text and the version line.
 
 #include "commandline.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -11,12 +12,18 @@
 #include <iterator>
 #include <vector>
 
+#include "language.h"
+
 namespace {
 
 constexpr const char *kProgram = "tallimo";
 
+// A text of the options' table, marked for the catalogue where the table stands.
+QString Translated(const char *source) { return QCoreApplication::translate("Command line", source); }
+
 // The options with their names and the line the usage gives each; the parser and the usage are both
-// made from this table. An option with a value names it; an option without a short name has none.
+// made from this table. An option with a value names it (its name is not translated); an option
+// without a short name has none.
 struct OptionRow {
     const char *shortName;
     const char *longName;
@@ -25,13 +32,21 @@ struct OptionRow {
 };
 
 constexpr std::array kOptions{
-    OptionRow{"h", "help", nullptr, "Show this help and exit."},
-    OptionRow{"v", "version", nullptr, "Show the program's version and exit."},
+    //: --help in the usage (terminal line, about 50 characters)
+    OptionRow{"h", "help", nullptr, QT_TRANSLATE_NOOP("Command line", "Show this help and exit.")},
+    //: --version in the usage (terminal line, about 50 characters)
+    OptionRow{"v", "version", nullptr, QT_TRANSLATE_NOOP("Command line", "Show the program's version and exit.")},
+    //: --language CODE in the usage (terminal line, about 50 characters; keep the word CODE)
+    OptionRow{"l", "language", "CODE",
+              QT_TRANSLATE_NOOP("Command line", "Speak the language CODE instead of the desktop's.")},
+    //: --division-layout english|german in the usage (terminal lines; keep "Show how" as the window's
+    //: title reads in your language, and the words english and german as they stand)
     OptionRow{nullptr, "division-layout", "english|german",
-              "Set out long division in the \"Show how\" window as English or German schools do "
-              "(default: German when the window is in German, English otherwise)."},
+              QT_TRANSLATE_NOOP("Command line",
+                                "Set out long division in the \"Show how\" window as English or German schools do "
+                                "(default: German when the window is in German, English otherwise).")},
 };
-constexpr std::size_t kHelp = 0, kVersion = 1, kDivisionLayout = 2;
+constexpr std::size_t kHelp = 0, kVersion = 1, kLanguage = 2, kDivisionLayout = 3;
 
 // The values of --division-layout.
 struct LayoutRow {
@@ -98,6 +113,18 @@ QString UsageName(const OptionRow &row)
     return name;
 }
 
+// The shipped languages, one a line: code and name.
+QString LanguageList()
+{
+    //: Usage, before the list of language codes; %n is how many there are (terminal line)
+    QString text = QCoreApplication::translate("Command line", "Tallimo speaks %n language(s); CODE is one of:\n",
+                                              nullptr, int(ShippedLanguages().size()));
+    for (const TLanguage &language : ShippedLanguages())
+        text += QStringLiteral("  %1  %2\n").arg(QString::fromLatin1(language.code).leftJustified(5),
+                                                QString::fromUtf8(language.name));
+    return text;
+}
+
 QCommandLineOption MakeOption(const QtOptionRow &row)
 {
     QCommandLineOption option(QString::fromLatin1(row.name), QString());
@@ -109,17 +136,20 @@ QCommandLineOption MakeOption(const QtOptionRow &row)
 
 QString UsageText()
 {
-    QString text = QStringLiteral("Usage: %1 [options]\n"
-                                  "Mental arithmetic practice: sheets of ten written sums, each judged as you "
-                                  "leave its answer.\n\nOptions:\n")
+    //: Usage, its head; %1 is the program's name (terminal lines; keep "[options]" as it stands)
+    QString text = QCoreApplication::translate("Command line", "Usage: %1 [options]\n"
+                      "Mental arithmetic practice: sheets of ten written sums, each judged as you "
+                      "leave its answer.\n\nOptions:\n")
                        .arg(QLatin1String(kProgram));
     qsizetype width = 0;
     for (const OptionRow &row : kOptions)
         width = std::max(width, UsageName(row).size());
     for (const OptionRow &row : kOptions)
-        text += QStringLiteral("  %1  %2\n").arg(UsageName(row).leftJustified(width), QLatin1String(row.description));
-    text += QStringLiteral("\nQt's own options (-platform, -style, -reverse and the like) are accepted too.\n"
-                           "With no options the program opens its window; the keys are listed in %1(1).\n")
+        text += QStringLiteral("  %1  %2\n").arg(UsageName(row).leftJustified(width), Translated(row.description));
+    text += QLatin1Char('\n') + LanguageList();
+    //: Usage, its end; %1 is the program's name, %1(1) its manual page (terminal lines)
+    text += QCoreApplication::translate("Command line", "\nQt's own options (-platform, -style, -reverse and the like) are accepted too.\n"
+               "With no options the program opens its window; the keys are listed in %1(1).\n")
                 .arg(QLatin1String(kProgram));
     return text;
 }
@@ -127,7 +157,7 @@ QString UsageText()
 TCommandLineAnswer Unreadable(const QString &complaint)
 {
     return {TCommandLineAnswer::Kind::Unreadable,
-            QStringLiteral("%1: %2\n\n").arg(QLatin1String(kProgram), complaint) + UsageText()};
+            QStringLiteral("%1: %2\n\n").arg(QLatin1String(kProgram), complaint) + UsageText(), {}};
 }
 
 } // namespace
@@ -148,19 +178,36 @@ TCommandLineAnswer ReadCommandLine(const QStringList &arguments)
     if (!parser.parse(arguments))
         return Unreadable(parser.errorText());
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
-        return Unreadable(QStringLiteral("unexpected argument '%1'.").arg(extra.front()));
+        //: Terminal, refusing a word outside any option; %1 is that word
+        return Unreadable(QCoreApplication::translate("Command line", "unexpected argument '%1'.").arg(extra.front()));
+    // The language is read first, so that the usage and the version line are in it too.
+    QString language;
+    if (parser.isSet(options[kLanguage])) {
+        language = parser.value(options[kLanguage]);
+        if (!ShippedLanguageCodes().contains(language))
+            //: Terminal, refusing --language with a code not shipped; %1 is that code (the list follows)
+            return {TCommandLineAnswer::Kind::UnknownLanguage,
+                    QStringLiteral("%1: %2\n").arg(QLatin1String(kProgram),
+                                                   QCoreApplication::translate("Command line", "unknown language '%1'.")
+                                                       .arg(language))
+                        + LanguageList(),
+                    {}};
+    }
     if (parser.isSet(options[kHelp]))
-        return {TCommandLineAnswer::Kind::Help, UsageText()};
+        return {TCommandLineAnswer::Kind::Help, UsageText(), language};
     if (parser.isSet(options[kVersion]))
         return {TCommandLineAnswer::Kind::Version,
-                QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram), QLatin1String(TALLIMO_VERSION))};
-    TCommandLineAnswer start;
+                QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram), QLatin1String(TALLIMO_VERSION)), language};
+    TCommandLineAnswer start{TCommandLineAnswer::Kind::Start, {}, language};
     if (parser.isSet(options[kDivisionLayout])) {
         const QString value = parser.value(options[kDivisionLayout]);
         const auto row = std::find_if(std::begin(kLayouts), std::end(kLayouts),
                                       [&](const LayoutRow &layout) { return value == QLatin1String(layout.name); });
         if (row == std::end(kLayouts))
-            return Unreadable(QStringLiteral("unknown division layout '%1'; use english or german.").arg(value));
+            //: Terminal, refusing --division-layout with another value; %1 is that value (keep english
+            //: and german as they stand: they are the option's values)
+            return Unreadable(QCoreApplication::translate("Command line", "unknown division layout '%1'; use english or german.")
+                                  .arg(value));
         start.divisionLayout = row->layout;
     }
     return start;
@@ -176,7 +223,8 @@ QStringList ArgumentList(int argc, const char *const *argv)
 
 int PrintAnswer(const TCommandLineAnswer &answer)
 {
-    const bool refused = answer.kind == TCommandLineAnswer::Kind::Unreadable;
+    const bool refused = answer.kind == TCommandLineAnswer::Kind::Unreadable
+                         || answer.kind == TCommandLineAnswer::Kind::UnknownLanguage;
     std::fputs(answer.text.toLocal8Bit().constData(), refused ? stderr : stdout);
     return refused ? 2 : 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The program's command line, read whole before Qt starts, so that every answer but Start needs no
-// display. It knows --help (-h) and --version (-v), both answered without a window,
-// --division-layout english|german for the "Show how" window, and Qt's own options (-platform,
-// -style, -reverse and the like), which it reads past with their values and leaves for QApplication
-// to act on. Any other option or argument is refused with the usage.
+// display. It knows --help (-h) and --version (-v), both answered without a window, --language CODE
+// (-l CODE), the language to speak, --division-layout english|german for the "Show how" window, and
+// Qt's own options (-platform, -style, -reverse and the like), which it reads past with their values
+// and leaves for QApplication to act on. Any other option or argument is refused with the usage.
 
 #include <QString>
 #include <QStringList>
@@ -13,20 +13,23 @@
 // What a command line asks for, and the text to print in answer.
 struct TCommandLineAnswer {
     enum class Kind {
-        Start,        // no options: open the window
+        Start,        // open the window (in `language` when one is given)
         Help,         // print the usage on standard output; exit status 0
         Version,      // print "tallimo <version>" on standard output; exit status 0
         Unreadable,   // print the complaint and the usage on standard error; exit status 2
+        UnknownLanguage, // --language with a code not shipped: print it and the list of codes on
+                         // standard error; exit status 2
     };
     Kind kind = Kind::Start;
     QString text;   // what to print, ending in a line break; empty for Start
+    QString language; // the shipped language code --language asked for; empty without it
     // For Start: the layout of long division --division-layout asks for (FromLanguage without it).
     TDivisionLayout divisionLayout = TDivisionLayout::FromLanguage;
 };
 
-// Reads `arguments`, the program's name first as in main's argv. An unknown option, an option without
-// its value or any argument outside an option makes the whole line Unreadable, even beside --help or
-// --version.
+// Reads `arguments`, the program's name first as in main's argv. The texts are in the language
+// whose catalogue is installed. An unknown option, an option without its value or any argument
+// outside an option makes the whole line Unreadable, even beside --help or --version.
 TCommandLineAnswer ReadCommandLine(const QStringList &arguments);
 
 // The arguments of main as a list, for reading before QApplication exists.

@@ -34,6 +34,7 @@
 #include "widgets/TTabSheet.h"
 #include "widgets/accessible.h"
 #include "widgets/win1252.h"
+#include "widgets/words.h"
 
 using practice::TBlockField;
 
@@ -152,6 +153,9 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, QPoint at, const QString
     return label;
 }
 
+// A text of the window's tables, marked for the catalogue where the table stands.
+QString Translated(const char *source) { return QCoreApplication::translate("TForm1", source); }
+
 // The welcome page's pictures, with what a screen reader says they show; the operation tiles
 // only repeat their buttons' names and are left unnamed, as decoration.
 struct TPictureEntry {
@@ -162,17 +166,51 @@ struct TPictureEntry {
     const char *shows;
 };
 constexpr TPictureEntry WelcomePictures[] = {
-    {"Image6", {8, 8, 569, 49}, ":/assets/banner.jpg", true, "Tallimo, mental arithmetic practice"},
+    {"Image6", {8, 8, 569, 49}, ":/assets/banner.jpg", true,
+     //: Screen reader: the name of the welcome page's banner picture (the product's name and what it is)
+     QT_TRANSLATE_NOOP("TForm1", "Tallimo, mental arithmetic practice")},
     {"Image1", {48, 96, 100, 101}, ":/assets/addition.jpg", false, nullptr},
     {"Image3", {168, 96, 100, 101}, ":/assets/subtraction.jpg", false, nullptr},
     {"Image4", {48, 191, 100, 101}, ":/assets/multiplication.jpg", false, nullptr},
     {"Image2", {168, 191, 100, 101}, ":/assets/division.jpg", false, nullptr},
     {"Image5", {376, 80, 170, 225}, ":/assets/cover.jpg", false,
-     "Tallimo cover: Sharpen your mental maths! www.tallimo.example"},
+     //: Screen reader: the cover picture, which shows the English slogan and the web address (keep both as they stand)
+     QT_TRANSLATE_NOOP("TForm1", "Tallimo cover: Sharpen your mental maths! www.tallimo.example")},
 };
 
-// The practice types as the type choice lists them and the picture buttons are named.
-constexpr const char *PracticeTypeNames[] = {"Addition", "Subtraction", "Multiplication", "Division"};
+// The practice types as the type choice lists them and the picture buttons are named, and what
+// a screen reader says each picture button does (%1 its key).
+constexpr const char *PracticeTypeNames[] = {
+    //: Practice type choice item (80 pixels beside its round button) and picture button name
+    QT_TRANSLATE_NOOP("TForm1", "Addition"),
+    //: Practice type choice item (80 pixels beside its round button) and picture button name
+    QT_TRANSLATE_NOOP("TForm1", "Subtraction"),
+    //: Practice type choice item (80 pixels beside its round button) and picture button name
+    QT_TRANSLATE_NOOP("TForm1", "Multiplication"),
+    //: Practice type choice item (80 pixels beside its round button) and picture button name
+    QT_TRANSLATE_NOOP("TForm1", "Division"),
+};
+constexpr const char *PracticeTypeStarts[] = {
+    //: Screen reader: what the addition picture button does; %1 is its key, such as Ctrl+1
+    QT_TRANSLATE_NOOP("TForm1", "Starts addition practice (%1)"),
+    //: Screen reader: what the subtraction picture button does; %1 is its key, such as Ctrl+2
+    QT_TRANSLATE_NOOP("TForm1", "Starts subtraction practice (%1)"),
+    //: Screen reader: what the multiplication picture button does; %1 is its key, such as Ctrl+3
+    QT_TRANSLATE_NOOP("TForm1", "Starts multiplication practice (%1)"),
+    //: Screen reader: what the division picture button does; %1 is its key, such as Ctrl+4
+    QT_TRANSLATE_NOOP("TForm1", "Starts division practice (%1)"),
+};
+// The operator sign between the two digit counts, as the region's schools write it.
+constexpr const char *OperatorSigns[] = {
+    //: Sign of addition between the two digit counts (16 pixels)
+    QT_TRANSLATE_NOOP("Signs", "+"),
+    //: Sign of subtraction between the two digit counts (16 pixels)
+    QT_TRANSLATE_NOOP("Signs", "-"),
+    //: Sign of multiplication between the two digit counts, as schools write it (16 pixels)
+    QT_TRANSLATE_NOOP("Signs", "x"),
+    //: Sign of division between the two digit counts, as schools write it (16 pixels)
+    QT_TRANSLATE_NOOP("Signs", "÷"),
+};
 
 // The flat buttons over the operation pictures, SpeedButton1 ... SpeedButton4 in this order.
 struct TSpeedButtonEntry {
@@ -230,18 +268,31 @@ QColor MarkFill(practice::TBlockMark mark)
 QString VerdictText(practice::TBlockMark mark)
 {
     switch (mark) {
-    case practice::bmCorrect: return QStringLiteral("right");
-    case practice::bmWrong: return QStringLiteral("wrong");
+    //: Screen reader: the verdict of a judged block whose answer is right
+    case practice::bmCorrect: return QCoreApplication::translate("TForm1", "right");
+    //: Screen reader: the verdict of a judged block whose answer is wrong
+    case practice::bmWrong: return QCoreApplication::translate("TForm1", "wrong");
     case practice::bmNone: break;
     }
-    return QStringLiteral("not judged yet");
+    //: Screen reader: a block's mark before its answer is judged
+    return QCoreApplication::translate("TForm1", "not judged yet");
 }
 
-// The operator signs as speech reads them best: a true minus and times sign.
+// The operator signs as speech reads them best: a true minus and times sign in English, the
+// spoken word where the language's speech reads a sign badly (a colon is read as "colon").
 QString SpokenSign(int practiceType)
 {
-    static constexpr char16_t signs[] = {u'+', u'\u2212', u'\u00D7', u'\u00F7'};
-    return QString(QChar(signs[std::clamp(practiceType, 0, 3)]));
+    static constexpr const char *signs[] = {
+        //: Screen reader: addition inside a problem ("3 + 4"), as speech should read it: the sign or the word
+        QT_TRANSLATE_NOOP("Spoken signs", "+"),
+        //: Screen reader: subtraction inside a problem (a true minus sign), as speech should read it: the sign or the word
+        QT_TRANSLATE_NOOP("Spoken signs", "−"),
+        //: Screen reader: multiplication inside a problem (a true times sign), as speech should read it: the sign or the word
+        QT_TRANSLATE_NOOP("Spoken signs", "×"),
+        //: Screen reader: division inside a problem, as speech should read it: the sign or the word
+        QT_TRANSLATE_NOOP("Spoken signs", "÷"),
+    };
+    return QCoreApplication::translate("Spoken signs", signs[std::clamp(practiceType, 0, 3)]);
 }
 
 // An operand as a screen reader gets it: a pasted text of any length is cut short.
@@ -295,7 +346,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     TabSheet2 = new TTabSheet;
     TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
     PageControl1->addPage(TabSheet1, QStringLiteral("TALLIMO"));
-    PageControl1->addPage(TabSheet2, QStringLiteral("WORKSPACE"));
+    //: Tab caption of the sheet's page (capitals, bold, 294 pixels; the other tab is the product's name)
+    PageControl1->addPage(TabSheet2, tr("WORKSPACE"));
     BuildWelcomePage();
     BuildWorkspacePage();
 
@@ -303,7 +355,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                                   {0, ClientSize.height() - StatusBarHeight, ClientSize.width(), StatusBarHeight});
     StatusBar1->addPanel(250);
     StatusBar1->addPanel(0);
-    StatusBar1->setPanelText(1, QStringLiteral("Use 'Tab' to move to next answer block"));
+    //: Status bar, right panel (324 pixels): the hint how to move on
+    StatusBar1->setPanelText(1, tr("Use 'Tab' to move to next answer block"));
 
     BuildTabOrder();
     PageControl1->setActivePage(TabSheet1);
@@ -329,16 +382,15 @@ void TForm1::BuildWelcomePage()
         picture->setCenter(entry.centred);
         picture->setPicture(QString::fromLatin1(entry.resource));
         if (entry.shows)
-            picture->setAccessibleName(QString::fromLatin1(entry.shows));
+            picture->setAccessibleName(Translated(entry.shows));
     }
     for (std::size_t i = 0; i < speedButtons_.size(); ++i) {
         const TSpeedButtonEntry &entry = SpeedButtons[i];
         speedButtons_[i] = Make<TSpeedButton>(TabSheet1, QString::fromLatin1(entry.name), entry.geometry);
-        const QString operation = QString::fromLatin1(PracticeTypeNames[entry.type]);
+        const QString operation = Translated(PracticeTypeNames[entry.type]);
         const QString key = KeyText(OperationKey(entry.type));
         speedButtons_[i]->setAccessibleName(operation);
-        speedButtons_[i]->setAccessibleDescription(
-            QStringLiteral("Starts %1 practice (%2)").arg(operation.toLower(), key));
+        speedButtons_[i]->setAccessibleDescription(Translated(PracticeTypeStarts[entry.type]).arg(key));
         speedButtons_[i]->setToolTip(QStringLiteral("%1 (%2)").arg(operation, key));
     }
 
@@ -353,28 +405,33 @@ void TForm1::BuildWelcomePage()
 void TForm1::BuildWorkspacePage()
 {
     ptype = Make<TRadioGroup>(TabSheet2, QStringLiteral("ptype"), {0, 0, 433, 55});
-    ptype->setTitle(QStringLiteral("Practice Type"));
+    //: Title of the practice type choice, on its frame (bold is not used; about 150 pixels)
+    ptype->setTitle(tr("Practice Type"));
     ptype->setColumns(4);
     QStringList types;
     for (const char *type : PracticeTypeNames)
-        types << QString::fromLatin1(type);
+        types << Translated(type);
     ptype->setItems(types);
     ptype->setItemIndex(practice::ptAddition);
     SetFontColour(ptype, clBlack);
 
     Panel2 = Make<TPanel>(TabSheet2, QStringLiteral("Panel2"), {440, 5, 143, 50});
     SetFontColour(Panel2, clBlack);
-    MakeLabel(Panel2, QStringLiteral("Label1"), {18, 3}, QStringLiteral("# Generated Digits"));
+    //: Heading over the two digit counts (the number of digits of each number; 123 pixels)
+    const QString digitsHeading = tr("# Generated Digits");
+    MakeLabel(Panel2, QStringLiteral("Label1"), {18, 3}, digitsHeading);
     DAdd = Make<TAdvSpinEdit>(Panel2, QStringLiteral("DAdd"), {22, 21, 41, 22});
-    lblX = MakeLabel(Panel2, QStringLiteral("lblX"), {70, 24}, QStringLiteral("+"));
+    lblX = MakeLabel(Panel2, QStringLiteral("lblX"), {70, 24}, QCoreApplication::translate("Signs", OperatorSigns[0]));
     DAdd2 = Make<TAdvSpinEdit>(Panel2, QStringLiteral("DAdd2"), {86, 21, 41, 22});
     for (TAdvSpinEdit *digits : {DAdd, DAdd2}) {
         digits->setRange(1, 6);
         digits->setValue(1);
         digits->lineEdit()->setObjectName(QString()); // the field answers to its spin field's name
     }
-    DAdd->setAccessibleName(QStringLiteral("Digits of the first number"));
-    DAdd2->setAccessibleName(QStringLiteral("Digits of the second number"));
+    //: Screen reader: the name of the first digit count
+    DAdd->setAccessibleName(tr("Digits of the first number"));
+    //: Screen reader: the name of the second digit count
+    DAdd2->setAccessibleName(tr("Digits of the second number"));
 
     Panel1 = Make<TPanel>(TabSheet2, QStringLiteral("Panel1"), {0, 68, 584, 340});
     Panel1->alignToBottom();
@@ -382,15 +439,19 @@ void TForm1::BuildWorkspacePage()
     for (std::size_t i = 0; i < practice::BlockLetters.size(); ++i)
         BuildBlock(i, practice::BlockLetters[i]);
 
-    Label8 = MakeLabel(Panel1, QStringLiteral("Label8"), {42, 105}, QStringLiteral("Remainder"));
-    Label10 = MakeLabel(Panel1, QStringLiteral("Label10"), {42, 249}, QStringLiteral("Remainder"));
+    //: Heading above the remainder fields of division (bold, 70 pixels)
+    const QString remainder = tr("Remainder");
+    Label8 = MakeLabel(Panel1, QStringLiteral("Label8"), {42, 105}, remainder);
+    Label10 = MakeLabel(Panel1, QStringLiteral("Label10"), {42, 249}, remainder);
     for (QLabel *heading : {Label8, Label10}) {
         heading->setFont(VerdanaFont(true));
         heading->resize(70, 13);
         SetFontColour(heading, clNavy);
         heading->hide();
     }
-    QLabel *lastAnswer = MakeLabel(Panel1, QStringLiteral("Label13"), {42, 307}, QStringLiteral("Last answer:"));
+    //: Caption before the worked last problem (bold, 89 pixels)
+    const QString lastAnswerCaption = tr("Last answer:");
+    QLabel *lastAnswer = MakeLabel(Panel1, QStringLiteral("Label13"), {42, 307}, lastAnswerCaption);
     lastAnswer->setFont(VerdanaFont(true));
     lastAnswer->adjustSize();
     lblAddRes = MakeLabel(Panel1, QStringLiteral("lblAddRes"), {135, 307}, QString());
@@ -401,8 +462,10 @@ void TForm1::BuildWorkspacePage()
     lblAddRes->installEventFilter(this);
 
     AddReset = Make<TBitBtn>(Panel1, QStringLiteral("AddReset"), {458, 302, 81, 25});
-    AddReset->setText(QStringLiteral("AGAIN"));
-    AddReset->setAccessibleDescription(QStringLiteral("Deals a fresh sheet (%1)").arg(KeyText(AgainKey)));
+    //: Caption of the button that deals a fresh sheet (capitals; 49 pixels beside its picture)
+    AddReset->setText(tr("AGAIN"));
+    //: Screen reader: what the AGAIN button does; %1 is its key, such as Ctrl+N
+    AddReset->setAccessibleDescription(tr("Deals a fresh sheet (%1)").arg(KeyText(AgainKey)));
     AddReset->setGlyphFile(QStringLiteral(":/assets/again.png"));
 }
 
@@ -429,12 +492,17 @@ void TForm1::BuildBlock(std::size_t index, char letter)
     SetFontColour(block.remainder, clGreen);
     block.remainder->hide();
 
-    const QString problem = QStringLiteral("Problem ") + QLatin1Char(letter);
-    block.first->setAccessibleName(problem + QStringLiteral(", first number"));
-    block.second->setAccessibleName(problem + QStringLiteral(", second number"));
-    block.answer->setAccessibleName(problem + QStringLiteral(", answer"));
-    block.remainder->setAccessibleName(problem + QStringLiteral(", remainder"));
-    block.bar->setAccessibleName(problem + QStringLiteral(" mark"));
+    const QString name(QLatin1Char{letter});
+    //: Screen reader: the name of a block's first number field; %1 is the block's letter A to J
+    block.first->setAccessibleName(tr("Problem %1, first number").arg(name));
+    //: Screen reader: the name of a block's second number field; %1 is the block's letter A to J
+    block.second->setAccessibleName(tr("Problem %1, second number").arg(name));
+    //: Screen reader: the name of a block's answer field; %1 is the block's letter A to J
+    block.answer->setAccessibleName(tr("Problem %1, answer").arg(name));
+    //: Screen reader: the name of a block's remainder field (division); %1 is the block's letter A to J
+    block.remainder->setAccessibleName(tr("Problem %1, remainder").arg(name));
+    //: Screen reader: the name of a block's green or red bar; %1 is the block's letter A to J
+    block.bar->setAccessibleName(tr("Problem %1 mark").arg(name));
     block.bar->setAccessibleDescription(VerdictText(block.mark));
     DescribeBlock(letter);
 }
@@ -524,7 +592,7 @@ void TForm1::ShowPractice(practice::TPracticeType type)
 // The operator sign between the two digit counts.
 void TForm1::ShowSign(int practiceType)
 {
-    lblX->setText(FromWin1252(practice::OperatorSign(practiceType)));
+    lblX->setText(QCoreApplication::translate("Signs", OperatorSigns[std::clamp(practiceType, 0, 3)]));
     lblX->adjustSize();
     for (const char letter : practice::BlockLetters)
         DescribeBlock(letter);
@@ -676,11 +744,12 @@ void TForm1::Guarded(const std::function<void()> &handler)
     try {
         std::rethrow_exception(std::exchange(nestedFailure_, nullptr));
     } catch (const practice::Exception &error) {
-        ShowError(error.Message()); // the whole message: a quoted text may hold a NUL
+        ShowError(Words(error.Text())); // the whole message: a quoted text may hold a NUL
     } catch (const std::exception &error) {
-        ShowError(error.what());
+        ShowError(FromWin1252(error.what()));
     } catch (...) {
-        ShowError("Unknown error");
+        //: Error box, for a failure that has no message of its own
+        ShowError(tr("Unknown error"));
     }
 }
 
@@ -691,9 +760,8 @@ void TForm1::Nested(const std::function<void()> &setting)
         std::rethrow_exception(std::exchange(nestedFailure_, nullptr));
 }
 
-void TForm1::ShowError(const std::string &text)
+void TForm1::ShowError(QString message)
 {
-    QString message = FromWin1252(text);
     if (!message.isEmpty() && message.back().unicode() > u'.')
         message += QLatin1Char('.');
     // A message quoting a pasted text of megabytes would take the box minutes to lay out: show
@@ -780,6 +848,14 @@ void TForm1::SetLastAnswer(const std::string &line)
 }
 
 void TForm1::SetScoreLine(const std::string &line) { StatusBar1->setPanelText(0, FromWin1252(line)); }
+
+void TForm1::ShowLastAnswer(const practice::TText &line)
+{
+    lblAddRes->setText(Words(line));
+    lblAddRes->adjustSize();
+}
+
+void TForm1::ShowScoreLine(const practice::TText &line) { StatusBar1->setPanelText(0, Words(line)); }
 
 // Moving the focus can run the exit handlers of the field that had it.
 void TForm1::FocusFirstAnswer()

@@ -3,6 +3,7 @@
 // sheet of ten problem blocks. The window's controls are the sheet's storage: TForm1 implements
 // the practice logic's sheet interface over them, and its handlers call the practice logic.
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -32,6 +33,8 @@ class TStatusBar;
 class TTabSheet;
 
 class TForm1 : public QWidget, public practice::TPracticeSheet {
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
 public:
     // Builds the whole window from its layout and seeds the random generator; no handler runs
     // while it is being built. The window opens on the welcome page.
@@ -50,6 +53,9 @@ public:
     void SetMark(char letter, practice::TBlockMark mark) override;
     void SetLastAnswer(const std::string &line) override;
     void SetScoreLine(const std::string &line) override;
+    // The two lines in the learner's language.
+    void ShowLastAnswer(const practice::TText &line) override;
+    void ShowScoreLine(const practice::TText &line) override;
     void FocusFirstAnswer() override;
     void ProcessPendingMessages() override;
 
@@ -116,8 +122,8 @@ private:
     void Guarded(const std::function<void()> &handler);
     // Makes a setting that runs a handler to its end, then raises what that handler raised.
     void Nested(const std::function<void()> &setting);
-    // Shows a message (Windows-1252, of any characters) in the error box, with its full stop.
-    void ShowError(const std::string &message);
+    // Shows a message (of any characters) in the error box, with its full stop.
+    void ShowError(QString message);
     void ReadDecimalSeparator();
 
     practice::TScoreTally tally_;

@@ -1,20 +1,39 @@
-// Start-up: the command line, the application with its title, the main window, and the message loop.
+// Start-up: the command line, the learner's language, the application with its title, the main
+// window, and the message loop.
 
 #include <QApplication>
 #include <QIcon>
 
 #include "commandline.h"
 #include "frmMain.h"
+#include "language.h"
+
+namespace {
+
+// Prints an answer that needs no window in the language --language asks for, or else the one the
+// desktop's settings choose: the catalogues need an application object, and a core one needs no
+// display. The line is read again once the catalogue is in, so that what it prints is in it.
+int PrintWithoutWindow(int argc, char *argv[])
+{
+    QCoreApplication core(argc, argv);
+    const TCommandLineAnswer first = ReadCommandLine(QCoreApplication::arguments());
+    InstallLanguage(first.language.isEmpty() ? LanguageFromEnvironment() : first.language);
+    return PrintAnswer(ReadCommandLine(QCoreApplication::arguments()));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    // The whole command line is decided before Qt starts: --help, --version and a refused line are
-    // answered without a display. Qt's own options are left in argv for QApplication to take out.
+    // The whole command line is decided before Qt's window system starts: --help, --version, a
+    // refused line and an unknown language are answered without a display, in the learner's
+    // language. Qt's own options are left in argv for QApplication to take out.
     const TCommandLineAnswer answer = ReadCommandLine(ArgumentList(argc, argv));
     if (answer.kind != TCommandLineAnswer::Kind::Start)
-        return PrintAnswer(answer);
+        return PrintWithoutWindow(argc, argv);
 
     QApplication application(argc, argv);
+    InstallLanguage(answer.language.isEmpty() ? LanguageFromEnvironment() : answer.language);
 
     // The title is the application's name rather than its display name, so that the platform
     // does not append it to the window's caption; the error boxes read it back as their caption.

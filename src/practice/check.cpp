@@ -45,7 +45,7 @@ void Judge(TProblemBlock block, TScoreTally &tally, bool right)
     block.SetMark(right ? bmCorrect : bmWrong);
     if (right)
         CountCorrect(tally);
-    block.Sheet().SetScoreLine(ScoreText(tally));
+    block.Sheet().ShowScoreLine(ScoreLine(tally));
     block.Sheet().ProcessPendingMessages();
 }
 
@@ -53,14 +53,17 @@ void Judge(TProblemBlock block, TScoreTally &tally, bool right)
 
 void CountCorrect(TScoreTally &tally) { Increment(tally.Correct); }
 
-std::string ScoreText(const TScoreTally &tally)
+TText ScoreLine(const TScoreTally &tally)
 {
     // Worked in 64 bits so that a large count cannot overflow the product.
     const std::int64_t percentage =
         tally.Attempts == 0 ? 0 : std::int64_t{tally.Correct} * 100 / tally.Attempts;
-    return "Score: " + WholeNumberText(tally.Correct) + " from " + WholeNumberText(tally.Attempts) +
-           " [ " + WholeNumberText(percentage) + "% ]";
+    //: Status bar, left panel of 248 pixels: %1 right answers from %2 judged, %3 per cent of them right
+    return {PRACTICE_TEXT("Score", "Score: %1 from %2 [ %3% ]"),
+            {WholeNumberText(tally.Correct), WholeNumberText(tally.Attempts), WholeNumberText(percentage)}};
 }
+
+std::string ScoreText(const TScoreTally &tally) { return English(ScoreLine(tally)); }
 
 void CheckAnswer(TProblemBlock block, TScoreTally &tally)
 {

@@ -18,6 +18,8 @@ struct TScoreTally {
 void CountCorrect(TScoreTally &tally);
 
 // "Score: 2 from 3 [ 66% ]": the percentage is Correct * 100 / Attempts, the fraction dropped.
+// ScoreLine gives it as a text with its three numbers, ScoreText in English.
+TText ScoreLine(const TScoreTally &tally);
 std::string ScoreText(const TScoreTally &tally);
 
 // Judges an addition, subtraction or multiplication block as the focus leaves its answer field.

@@ -1,20 +1,26 @@
 #pragma once
 // The failures of the practice logic. Each carries the message the learner reads in the
-// error box, without the closing full stop (the box adds it).
+// error box, without the closing full stop (the box adds it): as a text with its arguments,
+// which the window words in the learner's language, and rendered in English.
 
 #include <stdexcept>
 #include <string>
 
+#include "practice/text.h"
+
 namespace practice {
 
-// Base of every failure the practice logic raises; what() is the message, in Windows-1252.
+// Base of every failure the practice logic raises; what() and Message() are the message in
+// English, in Windows-1252; Text() is the same message as a text and its arguments.
 class Exception : public std::exception {
 public:
-    explicit Exception(std::string message) : message_(std::move(message)) {}
+    explicit Exception(TText text) : text_(std::move(text)), message_(English(text_)) {}
     const char *what() const noexcept override { return message_.c_str(); }
     const std::string &Message() const noexcept { return message_; }
+    const TText &Text() const noexcept { return text_; }
 
 private:
+    TText text_;
     std::string message_;
 };
 

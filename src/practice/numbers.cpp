@@ -81,18 +81,9 @@ std::string_view TakeDigits(std::string_view &text)
     return digits;
 }
 
-[[noreturn]] void ThrowConvertError(const std::string &text, std::string_view kind)
+[[noreturn]] void ThrowConvertError(const std::string &text, const TTextSource &message)
 {
-    constexpr std::string_view kMiddle = "' is not a valid ";
-    constexpr std::string_view kEnd = " value";
-    std::string message;
-    message.reserve(text.size() + kMiddle.size() + kind.size() + kEnd.size() + 1);
-    message += '\'';
-    message += text;
-    message += kMiddle;
-    message += kind;
-    message += kEnd;
-    throw EConvertError(std::move(message));
+    throw EConvertError(TText{message, {text}});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -558,8 +549,10 @@ std::string GeneralText(bool negative, const Rounded &rounded, char separator)
     return std::string(buffer.data(), out);
 }
 
-constexpr std::string_view kIntegerKind = "integer";
-constexpr std::string_view kFloatKind = "floating point";
+//: Error box, when a text is not a whole number; %1 is the text as typed (may be long, the box wraps)
+constexpr TTextSource kIntegerKind = PRACTICE_TEXT("Errors", "'%1' is not a valid integer value");
+//: Error box, when a text is not a decimal number; %1 is the text as typed (may be long, the box wraps)
+constexpr TTextSource kFloatKind = PRACTICE_TEXT("Errors", "'%1' is not a valid floating point value");
 
 } // namespace
 

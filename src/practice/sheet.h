@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "practice/text.h"
+
 namespace practice {
 
 // The four practice types; the value is the item index of the practice-type choice.
@@ -97,6 +99,10 @@ public:
     virtual void SetLastAnswer(const std::string &line) = 0;
     // The score line in the status bar.
     virtual void SetScoreLine(const std::string &line) = 0;
+    // The last-answer line and the score line as texts with their arguments: a window words them
+    // in the learner's language; by default they are written in English through the two above.
+    virtual void ShowLastAnswer(const TText &line) { SetLastAnswer(English(line)); }
+    virtual void ShowScoreLine(const TText &line) { SetScoreLine(English(line)); }
     // Moves the input focus to block A's answer field.
     virtual void FocusFirstAnswer() = 0;
     // Lets the window handle its pending messages now, so that it repaints at once.

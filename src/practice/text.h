@@ -10,8 +10,9 @@
 
 namespace practice {
 
-// Where a text stands (the catalogue's context) and its English source, both plain ASCII
-// literals that outlive the program.
+// Where a text stands (the catalogue's context) and its English source, both literals that
+// outlive the program. The source is UTF-8, as the catalogue reads it, and holds only characters
+// of Windows-1252 (the division sign "÷" is one), so that its English rendering is exact.
 struct TTextSource {
     const char *context;
     const char *source;
@@ -33,7 +34,8 @@ struct TText {
 // digit 1-9, stay as they are.
 std::string FillPlaces(std::string_view pattern, const std::vector<std::string> &args);
 
-// The text in English: its source with the places filled.
+// The text in English, in Windows-1252: its source, converted from UTF-8, with the places filled.
+// A character of the source that Windows-1252 cannot hold becomes "?".
 std::string English(const TText &text);
 
 } // namespace practice

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "practice/numbers.h"
 
@@ -24,9 +25,25 @@ std::int64_t WrappingMultiply(std::int64_t a, std::int64_t b)
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) * static_cast<std::uint64_t>(b));
 }
 
-void WriteLine(const TProblemBlock &block, const std::string &sign, const std::string &result)
+// The worked problem of each practice type: %1 and %2 the operands, %3 the result.
+constexpr TTextSource WorkedLines[] = {
+    //: Last-answer line of addition; %1 + %2 = %3, numbers of up to 12 digits; 319 pixels
+    PRACTICE_TEXT("Last answer", "%1 + %2 = %3"),
+    //: Last-answer line of subtraction; %1 - %2 = %3; 319 pixels
+    PRACTICE_TEXT("Last answer", "%1 - %2 = %3"),
+    //: Last-answer line of multiplication, with the school's times sign; 319 pixels
+    PRACTICE_TEXT("Last answer", "%1 x %2 = %3"),
+    //: Last-answer line of division without remainder, with the school's division sign; 319 pixels
+    PRACTICE_TEXT("Last answer", "%1 ÷ %2 = %3"),
+};
+//: Last-answer line of division with a remainder %4, with the school's division sign and word; 319 pixels
+constexpr TTextSource WorkedDivisionWithRemainder = PRACTICE_TEXT("Last answer", "%1 ÷ %2 = %3 remainder %4");
+
+void WriteLine(const TProblemBlock &block, const TTextSource &line, std::vector<std::string> results)
 {
-    block.Sheet().SetLastAnswer(block.First() + " " + sign + " " + block.Second() + " = " + result);
+    std::vector<std::string> args{block.First(), block.Second()};
+    args.insert(args.end(), results.begin(), results.end());
+    block.Sheet().ShowLastAnswer(TText{line, std::move(args)});
 }
 
 double FloatDifference(const TProblemBlock &block)
@@ -35,7 +52,8 @@ double FloatDifference(const TProblemBlock &block)
     const long double second = TextToFloat(block.Second());
     const double difference = static_cast<double>(first - second);
     if (std::isinf(difference))
-        throw EOverflow("Floating point overflow");
+        //: Error box, when a difference is too large to work out
+        throw EOverflow(TText{PRACTICE_TEXT("Errors", "Floating point overflow"), {}});
     return difference;
 }
 
@@ -49,7 +67,8 @@ TDivision Divide(const TProblemBlock &block)
     const std::int32_t divisor = TextToInteger(block.Second());
     const std::int32_t dividend = TextToInteger(block.First());
     if (divisor == 0)
-        throw EDivByZero("Division by zero");
+        //: Error box, when a division problem's second number is 0
+        throw EDivByZero(TText{PRACTICE_TEXT("Errors", "Division by zero"), {}});
     // The one quotient that does not fit: the smallest value by -1 wraps to itself.
     if (divisor == -1)
         return {static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(dividend)), 0};
@@ -78,17 +97,18 @@ double WorkedResult(TProblemBlock block)
     } else {
         return 0; // division blocks are worked out by DivisionQuotient and DivisionRemainder
     }
-    WriteLine(block, OperatorSign(type), GeneralNumberText(result));
+    WriteLine(block, WorkedLines[type], {GeneralNumberText(result)});
     return result;
 }
 
 std::int32_t DivisionQuotient(TProblemBlock block)
 {
     const TDivision division = Divide(block);
-    std::string result = WholeNumberText(division.quotient);
     if (division.remainder != 0)
-        result += " remainder " + WholeNumberText(division.remainder);
-    WriteLine(block, OperatorSign(ptDivision), result);
+        WriteLine(block, WorkedDivisionWithRemainder,
+                  {WholeNumberText(division.quotient), WholeNumberText(division.remainder)});
+    else
+        WriteLine(block, WorkedLines[ptDivision], {WholeNumberText(division.quotient)});
     return division.quotient;
 }
 

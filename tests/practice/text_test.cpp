@@ -43,4 +43,14 @@ TEST(EnglishText, FillsTheSourceWithItsArguments)
     EXPECT_STREQ(text.source.context, "Errors");
 }
 
+TEST(EnglishText, WritesTheSourceInWindows1252)
+{
+    // the catalogue's source is UTF-8; the practice logic's texts are single bytes
+    const practice::TText line{PRACTICE_TEXT("Last answer", "%1 ÷ %2 = %3"), {"8", "2", "4"}};
+    EXPECT_EQ(practice::English(line), "8 \xF7 2 = 4");
+    // a character the code page cannot hold is one "?", and an argument is never converted
+    const practice::TText other{PRACTICE_TEXT("Test", "\u2212%1\u00E9"), {"\xF7"}};
+    EXPECT_EQ(practice::English(other), "?\xF7\xE9");
+}
+
 } // namespace

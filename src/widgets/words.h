@@ -1,0 +1,11 @@
+#pragma once
+// The practice logic's texts in the learner's language.
+
+#include <QString>
+
+#include "practice/text.h"
+
+// Looks the text's source up in the installed catalogues (its own English source when none has
+// it) and fills its places %1 ... %9 with its arguments, which are Windows-1252 bytes. The words
+// never pass through the single-byte code page: Polish and Russian reach the screen as written.
+QString Words(const practice::TText &text);

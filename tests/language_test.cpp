@@ -1,0 +1,202 @@
+// The learner's language: which language the desktop's settings and --language choose, and what
+// installing a language brings with it (Qt's own catalogue only for a language of ours).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMap>
+
+#include "commandline.h"
+#include "language.h"
+
+namespace {
+
+struct TEnvironmentCase {
+    const char *name;
+    QMap<QString, QString> variables; // LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+    const char *language;
+};
+
+class LanguageFromSettings : public testing::TestWithParam<TEnvironmentCase> {};
+
+TEST_P(LanguageFromSettings, Chooses)
+{
+    const TEnvironmentCase &c = GetParam();
+    const QString chosen =
+        LanguageFromEnvironment([&c](const char *name) { return c.variables.value(QString::fromLatin1(name)); });
+    EXPECT_EQ(chosen, QString::fromLatin1(c.language));
+}
+
+const TEnvironmentCase environmentCases[] = {
+    {"NothingSet", {}, "en"},
+    {"CLocale", {{"LANG", "C"}}, "en"},
+    {"PosixLocale", {{"LC_ALL", "POSIX"}, {"LANG", "de_DE.UTF-8"}}, "en"},
+    {"EnglishRegion", {{"LANG", "en_GB.UTF-8"}}, "en"},
+    // each of the four, alone
+    {"Lang", {{"LANG", "de_DE.UTF-8"}}, "de"},
+    {"LcMessages", {{"LC_MESSAGES", "fr_FR.UTF-8"}}, "fr"},
+    {"LcAll", {{"LC_ALL", "it_IT.UTF-8"}}, "it"},
+    {"Language", {{"LANGUAGE", "nl"}}, "nl"},
+    // their order: LANGUAGE, LC_ALL, LC_MESSAGES, LANG
+    {"LanguageBeforeLcAll", {{"LANGUAGE", "pl"}, {"LC_ALL", "ru_RU.UTF-8"}}, "pl"},
+    {"LcAllBeforeLcMessages", {{"LC_ALL", "es_ES.UTF-8"}, {"LC_MESSAGES", "de_DE.UTF-8"}}, "es"},
+    {"LcMessagesBeforeLang", {{"LC_MESSAGES", "ru_RU.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "ru"},
+    {"EmptyLanguageIgnored", {{"LANGUAGE", ""}, {"LANG", "pl_PL.UTF-8"}}, "pl"},
+    // the first shipped language of a list wins; one not shipped is passed over
+    {"ListFirstShipped", {{"LANGUAGE", "ar:fr:de"}}, "fr"},
+    {"ListWithEmptyEntries", {{"LANGUAGE", "::ja_JP:pt_BR"}}, "pt_BR"},
+    {"UnshippedFallsToLang", {{"LANGUAGE", "ar_EG"}, {"LANG", "it_IT.UTF-8"}}, "it"},
+    {"UnshippedOnly", {{"LANG", "ar_EG.UTF-8"}}, "en"},
+    {"UnshippedWithRightToLeft", {{"LANGUAGE", "he:ar"}, {"LANG", "fa_IR.UTF-8"}}, "en"},
+    // regional variants: the base language, then the nearest variant shipped
+    {"AustrianGerman", {{"LANG", "de_AT.UTF-8"}}, "de"},
+    {"SwissGermanWithModifier", {{"LANG", "de_CH.UTF-8@euro"}}, "de"},
+    {"CanadianFrench", {{"LC_ALL", "fr_CA"}}, "fr"},
+    {"MexicanSpanish", {{"LANG", "es_MX.UTF-8"}}, "es"},
+    {"BelgianDutch", {{"LANG", "nl_BE.UTF-8"}}, "nl"},
+    {"BrazilianPortuguese", {{"LANG", "pt_BR.UTF-8"}}, "pt_BR"},
+    {"EuropeanPortuguese", {{"LANG", "pt_PT.UTF-8"}}, "pt_BR"},
+    {"BarePortuguese", {{"LANGUAGE", "pt"}}, "pt_BR"},
+    {"UkrainianRussian", {{"LANG", "ru_UA.UTF-8"}}, "ru"},
+    {"DashAndLowerCase", {{"LANGUAGE", "pt-br"}}, "pt_BR"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Settings, LanguageFromSettings, testing::ValuesIn(environmentCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// --language against the language it starts the program in.
+struct TOptionCase {
+    const char *name;
+    QStringList arguments;
+    TCommandLineAnswer::Kind kind;
+    const char *language;
+};
+
+class LanguageOption : public testing::TestWithParam<TOptionCase> {};
+
+TEST_P(LanguageOption, ReadsAs)
+{
+    const TOptionCase &c = GetParam();
+    const TCommandLineAnswer answer = ReadCommandLine(QStringList{QStringLiteral("tallimo")} + c.arguments);
+    EXPECT_EQ(answer.kind, c.kind);
+    EXPECT_EQ(answer.language, QString::fromLatin1(c.language));
+}
+
+using Kind = TCommandLineAnswer::Kind;
+const TOptionCase optionCases[] = {
+    {"None", {}, Kind::Start, ""},
+    {"Long", {"--language", "de"}, Kind::Start, "de"},
+    {"LongWithEquals", {"--language=pl"}, Kind::Start, "pl"},
+    {"Short", {"-l", "ru"}, Kind::Start, "ru"},
+    {"QtStyle", {"-language", "fr"}, Kind::Start, "fr"},
+    {"RegionalCode", {"-l", "pt_BR"}, Kind::Start, "pt_BR"},
+    {"English", {"-l", "en"}, Kind::Start, "en"},
+    {"LastOneWins", {"-l", "de", "-l", "it"}, Kind::Start, "it"},
+    {"WithHelp", {"--help", "-l", "nl"}, Kind::Help, "nl"},
+    {"WithVersion", {"-l", "es", "--version"}, Kind::Version, "es"},
+    // codes that are not shipped, or not written as the list writes them
+    {"UnknownCode", {"-l", "ar"}, Kind::UnknownLanguage, ""},
+    {"NotTheListsSpelling", {"-l", "de_DE"}, Kind::UnknownLanguage, ""},
+    {"EmptyCode", {"--language="}, Kind::UnknownLanguage, ""},
+    {"MissingCode", {"--language"}, Kind::Unreadable, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Options, LanguageOption, testing::ValuesIn(optionCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LanguageOption, UnknownCodeNamesItAndListsEveryCode)
+{
+    const TCommandLineAnswer answer = ReadCommandLine({"tallimo", "--language", "xx"});
+    EXPECT_TRUE(answer.text.startsWith(QStringLiteral("tallimo: unknown language 'xx'.\n"))) << answer.text.toStdString();
+    for (const QString &code : ShippedLanguageCodes())
+        EXPECT_TRUE(answer.text.contains(QStringLiteral("\n  ") + code + QLatin1Char(' '))) << code.toStdString();
+    EXPECT_EQ(PrintAnswer(answer), 2);
+}
+
+TEST(LanguageOption, UsageListsEveryCode)
+{
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("en"))); // the English plural forms
+    const QString usage = ReadCommandLine({"tallimo", "--help"}).text;
+    EXPECT_TRUE(usage.contains(QStringLiteral("-l, --language CODE"))) << usage.toStdString();
+    EXPECT_TRUE(usage.contains(QStringLiteral("Tallimo speaks 9 languages;"))) << usage.toStdString();
+    for (const QString &code : ShippedLanguageCodes())
+        EXPECT_TRUE(usage.contains(QStringLiteral("\n  ") + code + QLatin1Char(' '))) << code.toStdString();
+}
+
+// What the catalogues change once installed; an application object holds them.
+class Installing : public testing::Test {
+protected:
+    void TearDown() override { InstallLanguage(QStringLiteral("en")); }
+};
+
+QString QtsOk() { return QCoreApplication::translate("QPlatformTheme", "Cancel"); }
+
+TEST_F(Installing, BringsOursAndQtsOwnWords)
+{
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("de")));
+    EXPECT_EQ(QCoreApplication::translate("TForm1", "AGAIN"), QStringLiteral("NEU"));
+    EXPECT_EQ(QtsOk(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(QCoreApplication::translate("Signs", "÷"), QStringLiteral(":"));
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("pl")));
+    EXPECT_EQ(QCoreApplication::translate("TForm1", "Remainder"), QStringLiteral("Reszta"));
+    EXPECT_EQ(QtsOk(), QStringLiteral("Anuluj")); // German is gone, not mixed in
+}
+
+TEST_F(Installing, EnglishHasItsPluralsAndQtsEnglish)
+{
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("ru")));
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("en")));
+    EXPECT_EQ(QtsOk(), QStringLiteral("Cancel"));
+    const char *counted = "Tallimo speaks %n language(s); CODE is one of:\n";
+    EXPECT_EQ(QCoreApplication::translate("Command line", counted, nullptr, 1),
+              QStringLiteral("Tallimo speaks 1 language; CODE is one of:\n"));
+    EXPECT_EQ(QCoreApplication::translate("Command line", counted, nullptr, 9),
+              QStringLiteral("Tallimo speaks 9 languages; CODE is one of:\n"));
+}
+
+TEST_F(Installing, RussianPluralForms)
+{
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("ru")));
+    const char *counted = "Tallimo speaks %n language(s); CODE is one of:\n";
+    const struct {
+        int count;
+        const char *words;
+    } forms[] = {{1, "1 язык;"}, {2, "2 языка;"}, {5, "5 языков;"}, {11, "11 языков;"}, {21, "21 язык;"}, {24, "24 языка;"}};
+    for (const auto &form : forms)
+        EXPECT_TRUE(QCoreApplication::translate("Command line", counted, nullptr, form.count)
+                        .contains(QString::fromUtf8(form.words)))
+            << form.count;
+}
+
+TEST_F(Installing, RefusesWhatIsNotShipped)
+{
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("fr")));
+    for (const char *code : {"ar", "he", "", "de_DE", "../fr"})
+        EXPECT_FALSE(InstallLanguage(QString::fromLatin1(code))) << code;
+    EXPECT_EQ(InstalledLanguage(), QStringLiteral("fr")); // what was installed stays
+}
+
+TEST_F(Installing, AnUnshippedDesktopLanguageKeepsTheWindowLeftToRight)
+{
+    // Arabic desktop settings choose English, so Qt's Arabic catalogue (right to left) never loads.
+    const QString chosen = LanguageFromEnvironment([](const char *name) {
+        return QByteArrayView(name) == "LANG" ? QStringLiteral("ar_EG.UTF-8") : QString();
+    });
+    ASSERT_TRUE(InstallLanguage(chosen));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    EXPECT_EQ(QtsOk(), QStringLiteral("Cancel"));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    // No display, even while the test runner lists the tests.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    return RUN_ALL_TESTS();
+}

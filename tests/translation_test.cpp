@@ -1,0 +1,255 @@
+// The window in every shipped language and in the pseudo-language: every text drawn in a
+// fixed-size control fits it at the control's own font, and (in the pseudo-language, whose
+// every text carries markers) no visible or accessible text bypasses the catalogue.
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTabBar>
+#include <QTranslator>
+#include <QtTest>
+
+#include "language.h"
+#include "practice/practice.h"
+#include "windowtest.h"
+
+namespace {
+
+const QString Pseudo = QStringLiteral("pseudo");
+
+// A text that is too wide for its room, described for the failure message.
+struct TOverflow {
+    QString where;
+    QString text;
+    int width;
+    int room;
+};
+
+// The longest problem of each type with operands of up to six digits, and an answer (right or
+// wrong, the line shows the worked result either way).
+struct TLongest {
+    const char *picture; // the picture button that starts the type
+    const char *first;
+    const char *second;
+    const char *answer;
+    const char *remainder;
+};
+constexpr TLongest LongestProblems[] = {
+    {"SpeedButton2", "999999", "999999", "1999998", nullptr},
+    {"SpeedButton1", "999999", "100000", "899999", nullptr},
+    {"SpeedButton3", "999999", "999999", "1", nullptr},
+    {"SpeedButton4", "999999", "500000", "1", "499999"}, // 999999 ÷ 500000 = 1 remainder 499999
+};
+
+} // namespace
+
+class TTranslationTest : public TWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        const QString language = QTest::currentDataTag();
+        if (language == Pseudo) {
+            QVERIFY(pseudo_.load(QStringLiteral(TALLIMO_PSEUDO_QM)));
+            QVERIFY(InstallLanguage(QStringLiteral("en")));
+            QCoreApplication::installTranslator(&pseudo_);
+        } else {
+            QVERIFY(InstallLanguage(language));
+        }
+        Open();
+    }
+    void cleanup()
+    {
+        Close();
+        QCoreApplication::removeTranslator(&pseudo_);
+        InstallLanguage(QStringLiteral("en"));
+    }
+
+    void fits_data() { LanguageRows(true); }
+    void fits()
+    {
+        QList<TOverflow> overflows = FixedTexts();
+        for (const TLongest &problem : LongestProblems)
+            overflows += LastAnswer(problem);
+        // The pseudo-language is a third longer than English everywhere, more than the fixed
+        // layout leaves room for; its overflows are listed, not failed.
+        const bool pseudo = QString(QTest::currentDataTag()) == Pseudo;
+        QStringList report;
+        for (const TOverflow &o : overflows)
+            report << QStringLiteral("%1: \"%2\" is %3 px wide, room %4").arg(o.where, o.text).arg(o.width).arg(o.room);
+        if (pseudo) {
+            for (const QString &line : report)
+                qInfo("pseudo-language overflow (for information): %s", qPrintable(line));
+            return;
+        }
+        QVERIFY2(report.isEmpty(), qPrintable(report.join(QLatin1Char('\n'))));
+    }
+
+    void everyTextFromCatalogue_data() { LanguageRows(false); }
+    void everyTextFromCatalogue()
+    {
+        // Both pages, a judged block of each kind, the remainder fields, the score.
+        for (const TLongest &problem : LongestProblems)
+            LastAnswer(problem);
+        Edit(QStringLiteral("AddB3"))->setText(QStringLiteral("0"));
+        form->RemainderExit('B');
+        QStringList bypassing;
+        auto *pages = Find<QTabWidget>(QStringLiteral("PageControl1"));
+        for (const int page : {1, 0}) {
+            pages->setCurrentIndex(page);
+            for (QWidget *widget : form->findChildren<QWidget *>()) {
+                if (!widget->isVisibleTo(form))
+                    continue;
+                for (const auto &[what, text] : Texts(widget)) {
+                    if (!FromCatalogue(text))
+                        bypassing << QStringLiteral("%1 %2: \"%3\"").arg(Name(widget), what, text);
+                }
+            }
+        }
+        QVERIFY2(bypassing.isEmpty(), qPrintable(bypassing.join(QLatin1Char('\n'))));
+    }
+
+private:
+    QTranslator pseudo_;
+
+    static void LanguageRows(bool all)
+    {
+        QTest::addColumn<int>("unused");
+        if (all) {
+            for (const QString &code : ShippedLanguageCodes())
+                QTest::newRow(qPrintable(code)) << 0;
+        }
+        QTest::newRow(qPrintable(Pseudo)) << 0;
+    }
+
+    static QString Name(QWidget *widget)
+    {
+        for (QWidget *w = widget; w; w = w->parentWidget())
+            if (!w->objectName().isEmpty())
+                return w->objectName();
+        return QStringLiteral("?");
+    }
+
+    // A text the pseudo-language gave: its words all inside the markers, with only numbers, key
+    // names (Qt's own catalogue words them) and the separators a description joins its parts
+    // with outside. The product's own names stand as they are.
+    static bool FromCatalogue(const QString &text)
+    {
+        static const QStringList ProductNames{QStringLiteral("Tallimo"), QStringLiteral("TALLIMO"),
+                                              QStringLiteral("www.tallimo.example")};
+        if (ProductNames.contains(text))
+            return true;
+        QString rest = text;
+        rest.remove(QRegularExpression(QStringLiteral("⟦[^⟧]*⟧|(Ctrl|Shift)\\+|[0-9\\s,()]")));
+        return rest.isEmpty();
+    }
+
+    // What a control shows and says: its visible text (fields hold the learner's numbers and are
+    // left out), its tab captions, its tooltip and what screen readers get.
+    static QList<std::pair<QString, QString>> Texts(QWidget *widget)
+    {
+        QList<std::pair<QString, QString>> texts;
+        const auto add = [&](const char *what, const QString &text) {
+            if (!text.isEmpty())
+                texts.append({QString::fromLatin1(what), text});
+        };
+        if (auto *label = qobject_cast<QLabel *>(widget); label && label->textFormat() != Qt::RichText
+                                                          && !label->text().startsWith(u'<'))
+            add("text", label->text());
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            add("caption", button->text());
+        if (auto *group = qobject_cast<QGroupBox *>(widget))
+            add("title", group->title());
+        if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                add("tab", tabs->tabText(i));
+        }
+        add("tooltip", widget->toolTip());
+        add("accessible name", widget->accessibleName());
+        add("accessible description", widget->accessibleDescription());
+        return texts;
+    }
+
+    static void Fits(QList<TOverflow> &overflows, const QString &where, const QWidget *control, const QString &text,
+                     int room)
+    {
+        const int width = control->fontMetrics().horizontalAdvance(text);
+        if (width > room)
+            overflows.append({where, text, width, room});
+    }
+
+    // Every fixed-size control's text against the room the layout gives it.
+    QList<TOverflow> FixedTexts()
+    {
+        QList<TOverflow> overflows;
+        auto *tabs = Find<QTabWidget>(QStringLiteral("PageControl1"))->tabBar();
+        const int tabSpace = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+        for (int i = 0; i < tabs->count(); ++i)
+            Fits(overflows, QStringLiteral("tab %1").arg(i), tabs, tabs->tabText(i), tabs->tabRect(i).width() - tabSpace);
+
+        auto *types = Find<QGroupBox>(QStringLiteral("ptype"));
+        Fits(overflows, QStringLiteral("ptype title"), types, types->title(), types->width() - 16);
+        for (QRadioButton *item : types->findChildren<QRadioButton *>()) {
+            QStyleOptionButton option;
+            option.initFrom(item);
+            const QRect contents = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+            Fits(overflows, item->objectName(), item, item->text(), contents.width());
+        }
+
+        const auto label = [this](const char *name) { return Find<QLabel>(QString::fromLatin1(name)); };
+        QWidget *panel2 = Find(QStringLiteral("Panel2"));
+        Fits(overflows, QStringLiteral("Label1"), label("Label1"), label("Label1")->text(),
+             panel2->width() - 2 - label("Label1")->x());
+        Fits(overflows, QStringLiteral("lblX"), label("lblX"), label("lblX")->text(),
+             Find(QStringLiteral("DAdd2"))->x() - label("lblX")->x());
+        for (const char *heading : {"Label8", "Label10"})
+            Fits(overflows, QString::fromLatin1(heading), label(heading), label(heading)->text(), label(heading)->width());
+        Fits(overflows, QStringLiteral("Label13"), label("Label13"), label("Label13")->text(),
+             label("lblAddRes")->x() - 4 - label("Label13")->x());
+
+        auto *again = Find<QAbstractButton>(QStringLiteral("AddReset"));
+        const int margin = again->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, again);
+        Fits(overflows, QStringLiteral("AddReset"), again, again->text(), again->width() - 2 * margin - 16 - 4);
+
+        // The score line at five-digit counts, and the hint beside it.
+        form->ShowScoreLine(practice::ScoreLine(practice::TScoreTally{99999, 99999}));
+        QWidget *bar = Find(QStringLiteral("StatusBar1"));
+        for (const char *name : {"panel0", "panel1"}) {
+            auto *panel = bar->findChild<QLabel *>(QString::fromLatin1(name));
+            const bool last = QByteArrayView(name) == "panel1";
+            Fits(overflows, QString::fromLatin1(name), panel, panel->text(),
+                 panel->contentsRect().width() - (last ? 16 : 0)); // the size grip covers the corner
+        }
+        return overflows;
+    }
+
+    // Judges block A on the problem given and measures the last-answer line against the room
+    // left of "AGAIN".
+    QList<TOverflow> LastAnswer(const TLongest &problem)
+    {
+        Find<QAbstractButton>(QString::fromLatin1(problem.picture))->click();
+        Edit(QStringLiteral("addA1"))->setText(QString::fromLatin1(problem.first));
+        Edit(QStringLiteral("AddA2"))->setText(QString::fromLatin1(problem.second));
+        Edit(QStringLiteral("AddA3"))->setText(QString::fromLatin1(problem.answer));
+        if (problem.remainder) {
+            Edit(QStringLiteral("DivRA"))->setText(QString::fromLatin1(problem.remainder));
+            form->RemainderExit('A');
+        } else {
+            form->AnswerExit('A');
+        }
+        auto *line = Find<QLabel>(QStringLiteral("lblAddRes"));
+        QList<TOverflow> overflows;
+        if (line->text().isEmpty())
+            overflows.append({QStringLiteral("lblAddRes"), QStringLiteral("(nothing written)"), 0, 0});
+        Fits(overflows, QStringLiteral("lblAddRes"), line, line->text(),
+             Find(QStringLiteral("AddReset"))->x() - 4 - line->x());
+        return overflows;
+    }
+};
+
+QTEST_MAIN(TTranslationTest)
+#include "translation_test.moc"

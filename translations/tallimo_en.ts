@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>Command line</name>
+    <message numerus="yes">
+        <source>Tallimo speaks %n language(s); CODE is one of:
+</source>
+        <extracomment>Usage, before the list of language codes; %n is how many there are (terminal line)</extracomment>
+        <translation>
+            <numerusform>Tallimo speaks %n language; CODE is one of:
+</numerusform>
+            <numerusform>Tallimo speaks %n languages; CODE is one of:
+</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

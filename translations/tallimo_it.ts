@@ -1,0 +1,320 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>Command line</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>--help in the usage (terminal line, about 50 characters)</extracomment>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <extracomment>--version in the usage (terminal line, about 50 characters)</extracomment>
+        <translation>Mostra la versione del programma ed esce.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE instead of the desktop&apos;s.</source>
+        <extracomment>--language CODE in the usage (terminal line, about 50 characters; keep the word CODE)</extracomment>
+        <translation>Usa la lingua CODE invece di quella del desktop.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tallimo speaks %n language(s); CODE is one of:
+</source>
+        <extracomment>Usage, before the list of language codes; %n is how many there are (terminal line)</extracomment>
+        <translation>
+            <numerusform>Tallimo parla %n lingua; CODE è uno di questi:
+</numerusform>
+            <numerusform>Tallimo parla %n lingue; CODE è uno di questi:
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+Mental arithmetic practice: sheets of ten written sums, each judged as you leave its answer.
+
+Options:
+</source>
+        <extracomment>Usage, its head; %1 is the program&apos;s name (terminal lines; keep &quot;[options]&quot; as it stands)</extracomment>
+        <translation>Uso: %1 [options]
+Esercizi di calcolo: schede di dieci operazioni in colonna, ognuna corretta quando lasci il suo risultato.
+
+Opzioni:
+</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options (-platform, -style, -reverse and the like) are accepted too.
+With no options the program opens its window; the keys are listed in %1(1).
+</source>
+        <extracomment>Usage, its end; %1 is the program&apos;s name, %1(1) its manual page (terminal lines)</extracomment>
+        <translation>
+Sono accettate anche le opzioni di Qt (-platform, -style, -reverse e simili).
+Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <extracomment>Terminal, refusing a word outside any option; %1 is that word</extracomment>
+        <translation>argomento inatteso «%1».</translation>
+    </message>
+    <message>
+        <source>unknown language &apos;%1&apos;.</source>
+        <extracomment>Terminal, refusing --language with a code not shipped; %1 is that code (the list follows)</extracomment>
+        <translation>lingua sconosciuta «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>Error box, when a text is not a whole number; %1 is the text as typed (may be long, the box wraps)</extracomment>
+        <translation>«%1» non è un numero intero</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <extracomment>Error box, when a text is not a decimal number; %1 is the text as typed (may be long, the box wraps)</extracomment>
+        <translation>«%1» non è un numero decimale</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <extracomment>Error box, when a difference is too large to work out</extracomment>
+        <translation>Il numero è troppo grande</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <extracomment>Error box, when a division problem&apos;s second number is 0</extracomment>
+        <translation>Non si può dividere per zero</translation>
+    </message>
+</context>
+<context>
+    <name>Last answer</name>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <extracomment>Last-answer line of addition; %1 + %2 = %3, numbers of up to 12 digits; 319 pixels</extracomment>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = %3</source>
+        <extracomment>Last-answer line of subtraction; %1 - %2 = %3; 319 pixels</extracomment>
+        <translation>%1 - %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3</source>
+        <extracomment>Last-answer line of multiplication, with the school&apos;s times sign; 319 pixels</extracomment>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3</source>
+        <extracomment>Last-answer line of division without remainder, with the school&apos;s division sign; 319 pixels</extracomment>
+        <translation>%1 : %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3 remainder %4</source>
+        <extracomment>Last-answer line of division with a remainder %4, with the school&apos;s division sign and word; 319 pixels</extracomment>
+        <translation>%1 : %2 = %3 resto %4</translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>Score: %1 from %2 [ %3% ]</source>
+        <extracomment>Status bar, left panel of 248 pixels: %1 right answers from %2 judged, %3 per cent of them right</extracomment>
+        <translation>Punti: %1 su %2 [ %3% ]</translation>
+    </message>
+</context>
+<context>
+    <name>Signs</name>
+    <message>
+        <source>+</source>
+        <extracomment>Sign of addition between the two digit counts (16 pixels)</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Sign of subtraction between the two digit counts (16 pixels)</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>Sign of multiplication between the two digit counts, as schools write it (16 pixels)</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <extracomment>Sign of division between the two digit counts, as schools write it (16 pixels)</extracomment>
+        <translation>:</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken signs</name>
+    <message>
+        <source>+</source>
+        <extracomment>Screen reader: addition inside a problem (&quot;3 + 4&quot;), as speech should read it: the sign or the word</extracomment>
+        <translation>più</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <extracomment>Screen reader: subtraction inside a problem (a true minus sign), as speech should read it: the sign or the word</extracomment>
+        <translation>meno</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>Screen reader: multiplication inside a problem (a true times sign), as speech should read it: the sign or the word</extracomment>
+        <translation>per</translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <extracomment>Screen reader: division inside a problem, as speech should read it: the sign or the word</extracomment>
+        <translation>diviso</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Tallimo, mental arithmetic practice</source>
+        <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
+        <translation>Tallimo, esercizi di calcolo mentale</translation>
+    </message>
+    <message>
+        <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
+        <extracomment>Screen reader: the cover picture, which shows the English slogan and the web address (keep both as they stand)</extracomment>
+        <translation>Copertina di Tallimo: «Sharpen your mental maths!» www.tallimo.example</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <extracomment>Practice type choice item (80 pixels beside its round button) and picture button name</extracomment>
+        <translation>Sommare</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <extracomment>Practice type choice item (80 pixels beside its round button) and picture button name</extracomment>
+        <translation>Sottrarre</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <extracomment>Practice type choice item (80 pixels beside its round button) and picture button name</extracomment>
+        <translation>Moltiplicare</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <extracomment>Practice type choice item (80 pixels beside its round button) and picture button name</extracomment>
+        <translation>Dividere</translation>
+    </message>
+    <message>
+        <source>Starts addition practice (%1)</source>
+        <extracomment>Screen reader: what the addition picture button does; %1 is its key, such as Ctrl+1</extracomment>
+        <translation>Esercitati con le addizioni (%1)</translation>
+    </message>
+    <message>
+        <source>Starts subtraction practice (%1)</source>
+        <extracomment>Screen reader: what the subtraction picture button does; %1 is its key, such as Ctrl+2</extracomment>
+        <translation>Esercitati con le sottrazioni (%1)</translation>
+    </message>
+    <message>
+        <source>Starts multiplication practice (%1)</source>
+        <extracomment>Screen reader: what the multiplication picture button does; %1 is its key, such as Ctrl+3</extracomment>
+        <translation>Esercitati con le moltiplicazioni (%1)</translation>
+    </message>
+    <message>
+        <source>Starts division practice (%1)</source>
+        <extracomment>Screen reader: what the division picture button does; %1 is its key, such as Ctrl+4</extracomment>
+        <translation>Esercitati con le divisioni (%1)</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>Screen reader: the verdict of a judged block whose answer is right</extracomment>
+        <translation>giusto</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <extracomment>Screen reader: the verdict of a judged block whose answer is wrong</extracomment>
+        <translation>sbagliato</translation>
+    </message>
+    <message>
+        <source>not judged yet</source>
+        <extracomment>Screen reader: a block&apos;s mark before its answer is judged</extracomment>
+        <translation>non ancora corretto</translation>
+    </message>
+    <message>
+        <source>WORKSPACE</source>
+        <extracomment>Tab caption of the sheet&apos;s page (capitals, bold, 294 pixels; the other tab is the product&apos;s name)</extracomment>
+        <translation>ESERCIZI</translation>
+    </message>
+    <message>
+        <source>Use &apos;Tab&apos; to move to next answer block</source>
+        <extracomment>Status bar, right panel (324 pixels): the hint how to move on</extracomment>
+        <translation>Premi «Tab» per passare all&apos;operazione successiva</translation>
+    </message>
+    <message>
+        <source>Practice Type</source>
+        <extracomment>Title of the practice type choice, on its frame (bold is not used; about 150 pixels)</extracomment>
+        <translation>Tipo di operazione</translation>
+    </message>
+    <message>
+        <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
+        <translation>Numero di cifre</translation>
+    </message>
+    <message>
+        <source>Digits of the first number</source>
+        <extracomment>Screen reader: the name of the first digit count</extracomment>
+        <translation>Cifre del primo numero</translation>
+    </message>
+    <message>
+        <source>Digits of the second number</source>
+        <extracomment>Screen reader: the name of the second digit count</extracomment>
+        <translation>Cifre del secondo numero</translation>
+    </message>
+    <message>
+        <source>Remainder</source>
+        <extracomment>Heading above the remainder fields of division (bold, 70 pixels)</extracomment>
+        <translation>Resto</translation>
+    </message>
+    <message>
+        <source>Last answer:</source>
+        <extracomment>Caption before the worked last problem (bold, 89 pixels)</extracomment>
+        <translation>Ultima:</translation>
+    </message>
+    <message>
+        <source>AGAIN</source>
+        <extracomment>Caption of the button that deals a fresh sheet (capitals; 49 pixels beside its picture)</extracomment>
+        <translation>ANCORA</translation>
+    </message>
+    <message>
+        <source>Deals a fresh sheet (%1)</source>
+        <extracomment>Screen reader: what the AGAIN button does; %1 is its key, such as Ctrl+N</extracomment>
+        <translation>Dà nuove operazioni (%1)</translation>
+    </message>
+    <message>
+        <source>Problem %1, first number</source>
+        <extracomment>Screen reader: the name of a block&apos;s first number field; %1 is the block&apos;s letter A to J</extracomment>
+        <translation>Operazione %1, primo numero</translation>
+    </message>
+    <message>
+        <source>Problem %1, second number</source>
+        <extracomment>Screen reader: the name of a block&apos;s second number field; %1 is the block&apos;s letter A to J</extracomment>
+        <translation>Operazione %1, secondo numero</translation>
+    </message>
+    <message>
+        <source>Problem %1, answer</source>
+        <extracomment>Screen reader: the name of a block&apos;s answer field; %1 is the block&apos;s letter A to J</extracomment>
+        <translation>Operazione %1, risultato</translation>
+    </message>
+    <message>
+        <source>Problem %1, remainder</source>
+        <extracomment>Screen reader: the name of a block&apos;s remainder field (division); %1 is the block&apos;s letter A to J</extracomment>
+        <translation>Operazione %1, resto</translation>
+    </message>
+    <message>
+        <source>Problem %1 mark</source>
+        <extracomment>Screen reader: the name of a block&apos;s green or red bar; %1 is the block&apos;s letter A to J</extracomment>
+        <translation>Operazione %1, valutazione</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>Error box, for a failure that has no message of its own</extracomment>
+        <translation>Errore sconosciuto</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,320 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>Command line</name>
+    <message>
+        <source>Show this help and exit.</source>
+        <extracomment>--help in the usage (terminal line, about 50 characters)</extracomment>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <extracomment>--version in the usage (terminal line, about 50 characters)</extracomment>
+        <translation>Mostra a versão do programa e sai.</translation>
+    </message>
+    <message>
+        <source>Speak the language CODE instead of the desktop&apos;s.</source>
+        <extracomment>--language CODE in the usage (terminal line, about 50 characters; keep the word CODE)</extracomment>
+        <translation>Usa o idioma CODE em vez do idioma da área de trabalho.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tallimo speaks %n language(s); CODE is one of:
+</source>
+        <extracomment>Usage, before the list of language codes; %n is how many there are (terminal line)</extracomment>
+        <translation>
+            <numerusform>Tallimo fala %n idioma; CODE é um destes:
+</numerusform>
+            <numerusform>Tallimo fala %n idiomas; CODE é um destes:
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: %1 [options]
+Mental arithmetic practice: sheets of ten written sums, each judged as you leave its answer.
+
+Options:
+</source>
+        <extracomment>Usage, its head; %1 is the program&apos;s name (terminal lines; keep &quot;[options]&quot; as it stands)</extracomment>
+        <translation>Uso: %1 [options]
+Prática de contas: folhas com dez contas armadas, cada uma corrigida quando você sai do resultado.
+
+Opções:
+</translation>
+    </message>
+    <message>
+        <source>
+Qt&apos;s own options (-platform, -style, -reverse and the like) are accepted too.
+With no options the program opens its window; the keys are listed in %1(1).
+</source>
+        <extracomment>Usage, its end; %1 is the program&apos;s name, %1(1) its manual page (terminal lines)</extracomment>
+        <translation>
+As opções do próprio Qt (-platform, -style, -reverse e outras) também são aceitas.
+Sem opções, o programa abre a janela; as teclas estão em %1(1).
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <extracomment>Terminal, refusing a word outside any option; %1 is that word</extracomment>
+        <translation>argumento inesperado “%1”.</translation>
+    </message>
+    <message>
+        <source>unknown language &apos;%1&apos;.</source>
+        <extracomment>Terminal, refusing --language with a code not shipped; %1 is that code (the list follows)</extracomment>
+        <translation>idioma desconhecido “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <extracomment>Error box, when a text is not a whole number; %1 is the text as typed (may be long, the box wraps)</extracomment>
+        <translation>“%1” não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <extracomment>Error box, when a text is not a decimal number; %1 is the text as typed (may be long, the box wraps)</extracomment>
+        <translation>“%1” não é um número decimal</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <extracomment>Error box, when a difference is too large to work out</extracomment>
+        <translation>O número é grande demais</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <extracomment>Error box, when a division problem&apos;s second number is 0</extracomment>
+        <translation>Não dá para dividir por zero</translation>
+    </message>
+</context>
+<context>
+    <name>Last answer</name>
+    <message>
+        <source>%1 + %2 = %3</source>
+        <extracomment>Last-answer line of addition; %1 + %2 = %3, numbers of up to 12 digits; 319 pixels</extracomment>
+        <translation>%1 + %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = %3</source>
+        <extracomment>Last-answer line of subtraction; %1 - %2 = %3; 319 pixels</extracomment>
+        <translation>%1 - %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3</source>
+        <extracomment>Last-answer line of multiplication, with the school&apos;s times sign; 319 pixels</extracomment>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3</source>
+        <extracomment>Last-answer line of division without remainder, with the school&apos;s division sign; 319 pixels</extracomment>
+        <translation>%1 ÷ %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3 remainder %4</source>
+        <extracomment>Last-answer line of division with a remainder %4, with the school&apos;s division sign and word; 319 pixels</extracomment>
+        <translation>%1 ÷ %2 = %3 resto %4</translation>
+    </message>
+</context>
+<context>
+    <name>Score</name>
+    <message>
+        <source>Score: %1 from %2 [ %3% ]</source>
+        <extracomment>Status bar, left panel of 248 pixels: %1 right answers from %2 judged, %3 per cent of them right</extracomment>
+        <translation>Pontos: %1 de %2 [ %3% ]</translation>
+    </message>
+</context>
+<context>
+    <name>Signs</name>
+    <message>
+        <source>+</source>
+        <extracomment>Sign of addition between the two digit counts (16 pixels)</extracomment>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Sign of subtraction between the two digit counts (16 pixels)</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <extracomment>Sign of multiplication between the two digit counts, as schools write it (16 pixels)</extracomment>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <extracomment>Sign of division between the two digit counts, as schools write it (16 pixels)</extracomment>
+        <translation>÷</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken signs</name>
+    <message>
+        <source>+</source>
+        <extracomment>Screen reader: addition inside a problem (&quot;3 + 4&quot;), as speech should read it: the sign or the word</extracomment>
+        <translation>mais</translation>
+    </message>
+    <message>
+        <source>−</source>
+        <extracomment>Screen reader: subtraction inside a problem (a true minus sign), as speech should read it: the sign or the word</extracomment>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <extracomment>Screen reader: multiplication inside a problem (a true times sign), as speech should read it: the sign or the word</extracomment>
+        <translation>vezes</translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <extracomment>Screen reader: division inside a problem, as speech should read it: the sign or the word</extracomment>
+        <translation>dividido por</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Tallimo, mental arithmetic practice</source>
+        <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
+        <translation>Tallimo, prática de cálculo mental</translation>
+    </message>
+    <message>
+        <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
+        <extracomment>Screen reader: the cover picture, which shows the English slogan and the web address (keep both as they stand)</extracomment>
+        <translation>Capa do Tallimo: “Sharpen your mental maths!” www.tallimo.example</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <extracomment>Practice type choice item (80 pixels beside its round button) and picture button name</extracomment>
+        <translation>Adição</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <extracomment>Practice type choice item (80 pixels beside its round button) and picture button name</extracomment>
+        <translation>Subtração</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <extracomment>Practice type choice item (80 pixels beside its round button) and picture button name</extracomment>
+        <translation>Multiplicação</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <extracomment>Practice type choice item (80 pixels beside its round button) and picture button name</extracomment>
+        <translation>Divisão</translation>
+    </message>
+    <message>
+        <source>Starts addition practice (%1)</source>
+        <extracomment>Screen reader: what the addition picture button does; %1 is its key, such as Ctrl+1</extracomment>
+        <translation>Praticar adição (%1)</translation>
+    </message>
+    <message>
+        <source>Starts subtraction practice (%1)</source>
+        <extracomment>Screen reader: what the subtraction picture button does; %1 is its key, such as Ctrl+2</extracomment>
+        <translation>Praticar subtração (%1)</translation>
+    </message>
+    <message>
+        <source>Starts multiplication practice (%1)</source>
+        <extracomment>Screen reader: what the multiplication picture button does; %1 is its key, such as Ctrl+3</extracomment>
+        <translation>Praticar multiplicação (%1)</translation>
+    </message>
+    <message>
+        <source>Starts division practice (%1)</source>
+        <extracomment>Screen reader: what the division picture button does; %1 is its key, such as Ctrl+4</extracomment>
+        <translation>Praticar divisão (%1)</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <extracomment>Screen reader: the verdict of a judged block whose answer is right</extracomment>
+        <translation>certo</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <extracomment>Screen reader: the verdict of a judged block whose answer is wrong</extracomment>
+        <translation>errado</translation>
+    </message>
+    <message>
+        <source>not judged yet</source>
+        <extracomment>Screen reader: a block&apos;s mark before its answer is judged</extracomment>
+        <translation>ainda não corrigido</translation>
+    </message>
+    <message>
+        <source>WORKSPACE</source>
+        <extracomment>Tab caption of the sheet&apos;s page (capitals, bold, 294 pixels; the other tab is the product&apos;s name)</extracomment>
+        <translation>EXERCÍCIOS</translation>
+    </message>
+    <message>
+        <source>Use &apos;Tab&apos; to move to next answer block</source>
+        <extracomment>Status bar, right panel (324 pixels): the hint how to move on</extracomment>
+        <translation>Aperte “Tab” para ir para a próxima conta</translation>
+    </message>
+    <message>
+        <source>Practice Type</source>
+        <extracomment>Title of the practice type choice, on its frame (bold is not used; about 150 pixels)</extracomment>
+        <translation>Tipo de conta</translation>
+    </message>
+    <message>
+        <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
+        <translation>Quantos algarismos</translation>
+    </message>
+    <message>
+        <source>Digits of the first number</source>
+        <extracomment>Screen reader: the name of the first digit count</extracomment>
+        <translation>Algarismos do primeiro número</translation>
+    </message>
+    <message>
+        <source>Digits of the second number</source>
+        <extracomment>Screen reader: the name of the second digit count</extracomment>
+        <translation>Algarismos do segundo número</translation>
+    </message>
+    <message>
+        <source>Remainder</source>
+        <extracomment>Heading above the remainder fields of division (bold, 70 pixels)</extracomment>
+        <translation>Resto</translation>
+    </message>
+    <message>
+        <source>Last answer:</source>
+        <extracomment>Caption before the worked last problem (bold, 89 pixels)</extracomment>
+        <translation>Última:</translation>
+    </message>
+    <message>
+        <source>AGAIN</source>
+        <extracomment>Caption of the button that deals a fresh sheet (capitals; 49 pixels beside its picture)</extracomment>
+        <translation>NOVAS</translation>
+    </message>
+    <message>
+        <source>Deals a fresh sheet (%1)</source>
+        <extracomment>Screen reader: what the AGAIN button does; %1 is its key, such as Ctrl+N</extracomment>
+        <translation>Dá novas contas (%1)</translation>
+    </message>
+    <message>
+        <source>Problem %1, first number</source>
+        <extracomment>Screen reader: the name of a block&apos;s first number field; %1 is the block&apos;s letter A to J</extracomment>
+        <translation>Conta %1, primeiro número</translation>
+    </message>
+    <message>
+        <source>Problem %1, second number</source>
+        <extracomment>Screen reader: the name of a block&apos;s second number field; %1 is the block&apos;s letter A to J</extracomment>
+        <translation>Conta %1, segundo número</translation>
+    </message>
+    <message>
+        <source>Problem %1, answer</source>
+        <extracomment>Screen reader: the name of a block&apos;s answer field; %1 is the block&apos;s letter A to J</extracomment>
+        <translation>Conta %1, resposta</translation>
+    </message>
+    <message>
+        <source>Problem %1, remainder</source>
+        <extracomment>Screen reader: the name of a block&apos;s remainder field (division); %1 is the block&apos;s letter A to J</extracomment>
+        <translation>Conta %1, resto</translation>
+    </message>
+    <message>
+        <source>Problem %1 mark</source>
+        <extracomment>Screen reader: the name of a block&apos;s green or red bar; %1 is the block&apos;s letter A to J</extracomment>
+        <translation>Conta %1, correção</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>Error box, for a failure that has no message of its own</extracomment>
+        <translation>Erro desconhecido</translation>
+    </message>
+</context>
+</TS>
