@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "widgets/TAdvSpinEdit.h"
+#include "widgets/TAnnouncement.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/THTMLabel.h"
 #include "widgets/TImage.h"
@@ -228,18 +229,42 @@ QColor MarkFill(practice::TBlockMark mark)
 QString VerdictText(practice::TBlockMark mark)
 {
     switch (mark) {
-    case practice::bmCorrect: return QStringLiteral("right");
-    case practice::bmWrong: return QStringLiteral("wrong");
+    //: Screen reader: the verdict of a judged block whose answer is right
+    case practice::bmCorrect: return QCoreApplication::translate("TForm1", "right");
+    //: Screen reader: the verdict of a judged block whose answer is wrong
+    case practice::bmWrong: return QCoreApplication::translate("TForm1", "wrong");
     case practice::bmNone: break;
     }
-    return QStringLiteral("not judged yet");
+    //: Screen reader: a block's mark before its answer is judged
+    return QCoreApplication::translate("TForm1", "not judged yet");
 }
 
-// The operator signs as speech reads them best: a true minus and times sign.
+// The operator signs as speech reads them best: a true minus and times sign. Every text a
+// screen reader gets takes its sign from here; the screen keeps the signs of the layout.
 QString SpokenSign(int practiceType)
 {
-    static constexpr char16_t signs[] = {u'+', u'\u2212', u'\u00D7', u'\u00F7'};
-    return QString(QChar(signs[std::clamp(practiceType, 0, 3)]));
+    static constexpr const char *signs[] = {
+        //: Screen reader: the sign of addition read out in a problem ("3 + 4")
+        QT_TRANSLATE_NOOP("Spoken signs", "+"),
+        //: Screen reader: the sign of subtraction read out in a problem (a true minus sign)
+        QT_TRANSLATE_NOOP("Spoken signs", "−"),
+        //: Screen reader: the sign of multiplication read out in a problem (a true times sign)
+        QT_TRANSLATE_NOOP("Spoken signs", "×"),
+        //: Screen reader: the sign of division read out in a problem
+        QT_TRANSLATE_NOOP("Spoken signs", "÷"),
+    };
+    return QCoreApplication::translate("Spoken signs", signs[std::clamp(practiceType, 0, 3)]);
+}
+
+// A written line ("5 x 2 = 10") as a screen reader gets it: its operator sign as spoken.
+QString SpokenLine(const QString &line, int practiceType)
+{
+    const QString shown = QLatin1Char(' ') + FromWin1252(practice::OperatorSign(practiceType)) + QLatin1Char(' ');
+    const qsizetype at = line.indexOf(shown);
+    if (at < 0)
+        return line;
+    return line.left(at) + QLatin1Char(' ') + SpokenSign(practiceType) + QLatin1Char(' ')
+        + line.mid(at + shown.size());
 }
 
 // An operand as a screen reader gets it: a pasted text of any length is cut short.
@@ -256,6 +281,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tallimo"));
+    // Screen readers list the program under its caption; the application's own name stays the
+    // title that the error boxes and the desktop's window class read.
+    SetAccessibleApplicationName(windowTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The program's icon: the application's, set at start-up, or read here for a window built
@@ -288,6 +316,22 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     StatusBar1->addPanel(250);
     StatusBar1->addPanel(0);
     StatusBar1->setPanelText(1, QStringLiteral("Use 'Tab' to move to next answer block"));
+
+    // In the status bar, where screen readers speak a notification without naming its role.
+    for (std::size_t i = 0; i < announcements_.size(); ++i) {
+        announcements_[i] = new TAnnouncement(StatusBar1);
+        announcements_[i]->setObjectName(QStringLiteral("Announcement%1").arg(i + 1));
+    }
+    // Read after the window's name when it opens: how to start from the keyboard.
+    //: Screen reader: read when the window opens, after its name; %1 ... %4 are the keys
+    //: (Ctrl+1 ... Ctrl+4) that start addition, subtraction, multiplication and division
+    setAccessibleDescription(QCoreApplication::translate("TForm1", "To start a practice, press %1 for addition, "
+                                                                   "%2 for subtraction, %3 for multiplication or "
+                                                                   "%4 for division.")
+                                 .arg(KeyText(OperationKey(practice::ptAddition)),
+                                      KeyText(OperationKey(practice::ptSubtraction)),
+                                      KeyText(OperationKey(practice::ptMultiplication)),
+                                      KeyText(OperationKey(practice::ptDivision))));
 
     BuildTabOrder();
     PageControl1->setActivePage(TabSheet1);
@@ -348,8 +392,11 @@ void TForm1::BuildWorkspacePage()
 
     Panel2 = Make<TPanel>(TabSheet2, QStringLiteral("Panel2"), {440, 5, 143, 50});
     SetFontColour(Panel2, clBlack);
-    MakeLabel(Panel2, QStringLiteral("Label1"), {18, 3}, QStringLiteral("# Generated Digits"));
+    QLabel *heading = MakeLabel(Panel2, QStringLiteral("Label1"), {18, 3}, QStringLiteral("# Generated Digits"));
     DAdd = Make<TAdvSpinEdit>(Panel2, QStringLiteral("DAdd"), {22, 21, 41, 22});
+    // The heading labels the digit counts, so that a screen reader does not read it out on its
+    // own each time the focus enters the page.
+    heading->setBuddy(DAdd);
     lblX = MakeLabel(Panel2, QStringLiteral("lblX"), {70, 24}, QStringLiteral("+"));
     DAdd2 = Make<TAdvSpinEdit>(Panel2, QStringLiteral("DAdd2"), {86, 21, 41, 22});
     for (TAdvSpinEdit *digits : {DAdd, DAdd2}) {
@@ -413,9 +460,21 @@ void TForm1::BuildBlock(std::size_t index, char letter)
     block.second->setAccessibleName(problem + QStringLiteral(", second number"));
     block.answer->setAccessibleName(problem + QStringLiteral(", answer"));
     block.remainder->setAccessibleName(problem + QStringLiteral(", remainder"));
-    block.bar->setAccessibleName(problem + QStringLiteral(" mark"));
-    block.bar->setAccessibleDescription(VerdictText(block.mark));
-    DescribeBlock(letter);
+    for (QWidget *field : {static_cast<QWidget *>(block.first), static_cast<QWidget *>(block.second),
+                           static_cast<QWidget *>(block.answer), static_cast<QWidget *>(block.remainder)})
+        SetAccessibleTexts(field, [this, letter](QAccessible::Text t) {
+            return t == QAccessible::Description ? BlockProblem(letter) : QString();
+        });
+    SetAccessibleTexts(block.bar, [this, letter](QAccessible::Text t) {
+        if (t == QAccessible::Description)
+            return QStringLiteral(""); // the name says it all
+        if (t != QAccessible::Name)
+            return QString();
+        //: Screen reader: the name of a block's coloured mark with its verdict, as in
+        //: "Problem A mark, right"; %1 is the block's letter, %2 the verdict
+        return QCoreApplication::translate("TForm1", "Problem %1 mark, %2")
+            .arg(QString(QLatin1Char(letter)), VerdictText(Block(letter).mark));
+    });
 }
 
 // The learner's path: the tab row, the type choice, each answer and its remainder, "AGAIN",
@@ -467,8 +526,6 @@ void TForm1::ConnectHandlers()
                 [this, letter] { Guarded([this, letter] { AnswerExit(letter); }); });
         connect(blocks_[i].remainder, &TMaskEditEx::exited, this,
                 [this, letter] { Guarded([this, letter] { RemainderExit(letter); }); });
-        for (TMaskEditEx *operand : {blocks_[i].first, blocks_[i].second})
-            connect(operand, &QLineEdit::textChanged, this, [this, letter] { DescribeBlock(letter); });
     }
 }
 
@@ -499,22 +556,19 @@ void TForm1::ShowSign(int practiceType)
 {
     lblX->setText(FromWin1252(practice::OperatorSign(practiceType)));
     lblX->adjustSize();
-    for (const char letter : practice::BlockLetters)
-        DescribeBlock(letter);
 }
 
-// What screen readers give as the description of each of the block's fields: the problem as
-// its operands and the selected type stand, and the verdict once the block is judged.
-void TForm1::DescribeBlock(char letter)
+// What screen readers get as the description of each of the block's fields, worked out when
+// they ask: the problem as its operands and the selected type stand, and the verdict once the
+// block is judged.
+QString TForm1::BlockProblem(char letter) const
 {
     const TBlockControls &block = Block(letter);
     QString problem = SpokenOperand(block.first->text()) + QLatin1Char(' ') + SpokenSign(ptype->itemIndex())
                       + QLatin1Char(' ') + SpokenOperand(block.second->text());
     if (block.mark != practice::bmNone)
         problem += QStringLiteral(", ") + VerdictText(block.mark);
-    for (TMaskEditEx *field : {block.first, block.second, block.answer, block.remainder})
-        if (field->accessibleDescription() != problem)
-            field->setAccessibleDescription(problem);
+    return problem;
 }
 
 // Ctrl+N on the workspace does what a click on "AGAIN" does: the press takes the focus first,
@@ -535,6 +589,7 @@ void TForm1::ptypeClick()
     for (TBlockControls &block : blocks_)
         block.remainder->setVisible(division);
     ShowSign(ptype->itemIndex());
+    newType_ = QString::fromLatin1(PracticeTypeNames[std::clamp(ptype->itemIndex(), 0, 3)]);
     practice::GenerateSheet(*this);
 }
 
@@ -542,8 +597,28 @@ void TForm1::TabSheet2Show() { practice::GenerateSheet(*this); }
 void TForm1::DAddChange() { practice::GenerateSheet(*this); }
 void TForm1::AddResetClick() { practice::GenerateSheet(*this); }
 
-void TForm1::AnswerExit(char letter) { practice::CheckAnswer(TPracticeSheet::Block(letter), tally_); }
-void TForm1::RemainderExit(char letter) { practice::CheckDivision(TPracticeSheet::Block(letter), tally_); }
+void TForm1::AnswerExit(char letter)
+{
+    Judge([this, letter] { practice::CheckAnswer(TPracticeSheet::Block(letter), tally_); });
+}
+void TForm1::RemainderExit(char letter)
+{
+    Judge([this, letter] { practice::CheckDivision(TPracticeSheet::Block(letter), tally_); });
+}
+
+// A check, and when it judged the block, one announcement of its verdict and the new score: a
+// screen reader speaks it wherever the focus is, before the field the focus moves to.
+void TForm1::Judge(const std::function<void()> &check)
+{
+    verdict_ = practice::bmNone;
+    check();
+    const practice::TBlockMark verdict = std::exchange(verdict_, practice::bmNone);
+    if (verdict == practice::bmNone)
+        return;
+    //: Screen reader: spoken after each judged block; %1 is the verdict (right or wrong),
+    //: %2 the score line of the status bar
+    Announce(QCoreApplication::translate("TForm1", "%1. %2").arg(VerdictText(verdict), StatusBar1->panel(0)->text()));
+}
 
 // --- the error boundary ---------------------------------------------------------------------
 
@@ -630,9 +705,17 @@ std::string TForm1::Field(char letter, TBlockField field) const
     return ToWin1252(FieldControl(letter, field)->text());
 }
 
+// A text written as it already stands is left alone: rewriting it would tell screen readers of
+// a change that is none, and a deal writes forty fields.
 void TForm1::SetField(char letter, TBlockField field, const std::string &text)
 {
-    FieldControl(letter, field)->setText(FromWin1252(text));
+    TMaskEditEx *control = FieldControl(letter, field);
+    const QString shown = FromWin1252(text);
+    if (control->text() == shown)
+        return;
+    if (control == Block('A').answer)
+        firstAnswerRewritten_ = true;
+    control->setText(shown);
 }
 
 void TForm1::SetMark(char letter, practice::TBlockMark mark)
@@ -640,23 +723,47 @@ void TForm1::SetMark(char letter, practice::TBlockMark mark)
     TBlockControls &block = Block(letter);
     block.bar->setBrushColor(MarkFill(mark));
     block.mark = mark;
-    if (block.bar->accessibleDescription() != VerdictText(mark))
-        block.bar->setAccessibleDescription(VerdictText(mark));
-    DescribeBlock(letter);
+    if (mark != practice::bmNone)
+        verdict_ = mark;
 }
 
 void TForm1::SetLastAnswer(const std::string &line)
 {
     lblAddRes->setText(FromWin1252(line));
     lblAddRes->adjustSize();
+    lblAddRes->setAccessibleName(SpokenLine(lblAddRes->text(), PracticeType()));
 }
 
 void TForm1::SetScoreLine(const std::string &line) { StatusBar1->setPanelText(0, FromWin1252(line)); }
 
-// Moving the focus can run the exit handlers of the field that had it.
+// Moving the focus can run the exit handlers of the field that had it. A screen reader speaks
+// the field and its new problem as the focus arrives, unless the field had the focus already or
+// its text changed in this deal: it then takes the focus as nothing new (it learnt of the field
+// from the text's change, after the focus had come), and the window says it instead.
 void TForm1::FocusFirstAnswer()
 {
-    Nested([this] { Block('A').answer->setFocus(Qt::OtherFocusReason); });
+    TMaskEditEx *answer = Block('A').answer;
+    const bool silent = std::exchange(firstAnswerRewritten_, false) || answer->hasFocus();
+    const QString type = std::exchange(newType_, QString());
+    if (!silent && !type.isEmpty())
+        Announce(type); // before the field the focus brings
+    Nested([answer] { answer->setFocus(Qt::OtherFocusReason); });
+    if (!silent || !answer->hasFocus())
+        return;
+    //: Screen reader: spoken after a fresh sheet is dealt, when the focus was already in the
+    //: first answer field; %1 is the field's name, %2 its problem ("Problem A, answer. 3 + 4")
+    const QString field = QCoreApplication::translate("TForm1", "%1. %2").arg(answer->accessibleName(), BlockProblem('A'));
+    //: Screen reader: a new practice type, then the first answer field of its sheet
+    //: ("Division. Problem A, answer. 8 ÷ 2")
+    Announce(type.isEmpty() ? field : QCoreApplication::translate("TForm1", "%1. %2").arg(type, field));
+}
+
+// Each announcement goes to the next notification in turn, so that one handler may make two
+// (a verdict, then a new sheet) and each keeps its own text until a screen reader read it.
+void TForm1::Announce(const QString &text)
+{
+    announcements_[nextAnnouncement_]->announce(text);
+    nextAnnouncement_ = (nextAnnouncement_ + 1) % announcements_.size();
 }
 
 void TForm1::ProcessPendingMessages()

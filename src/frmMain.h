@@ -13,6 +13,7 @@
 #include "practice/practice.h"
 
 class QLabel;
+class TAnnouncement;
 class TBitBtn;
 class TAdvSpinEdit;
 class THTMLabel;
@@ -85,7 +86,9 @@ private:
     void ConnectHandlers();
     void ShowPractice(practice::TPracticeType type);
     void ShowSign(int practiceType);
-    void DescribeBlock(char letter);
+    QString BlockProblem(char letter) const;
+    void Judge(const std::function<void()> &check);
+    void Announce(const QString &text);
     void AgainShortcut();
     TBlockControls &Block(char letter);
     const TBlockControls &Block(char letter) const;
@@ -105,6 +108,10 @@ private:
     int handlerDepth_ = 0;
     std::exception_ptr nestedFailure_;
     bool placed_ = false;
+    practice::TBlockMark verdict_ = practice::bmNone; // what the running check marked (SetMark)
+    bool firstAnswerRewritten_ = false;               // block A's answer was written since the last deal
+    QString newType_;                                 // the practice type chosen since the last deal
+    std::size_t nextAnnouncement_ = 0;
 
     TPageControl *PageControl1 = nullptr;
     TTabSheet *TabSheet1 = nullptr;
@@ -122,5 +129,6 @@ private:
     QLabel *Label10 = nullptr;
     QLabel *lblAddRes = nullptr;
     TBitBtn *AddReset = nullptr;
+    std::array<TAnnouncement *, 3> announcements_{}; // verdicts and new sheets, spoken in turn
     std::array<TBlockControls, practice::BlockLetters.size()> blocks_{};
 };

@@ -5,6 +5,7 @@
 
 #include "commandline.h"
 #include "frmMain.h"
+#include "widgets/accessible.h"
 
 int main(int argc, char *argv[])
 {
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
         return PrintAnswer(early);
 
     QApplication application(argc, argv);
+    // Before anything asks for an accessible interface, so the application's is ours too.
+    InstallAccessibleInterfaces();
     if (const TCommandLineAnswer answer = ReadCommandLine(QApplication::arguments());
         answer.kind != TCommandLineAnswer::Kind::Start)
         return PrintAnswer(answer);
