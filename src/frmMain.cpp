@@ -590,12 +590,40 @@ void TForm1::ptypeClick()
         block.remainder->setVisible(division);
     ShowSign(ptype->itemIndex());
     newType_ = QString::fromLatin1(PracticeTypeNames[std::clamp(ptype->itemIndex(), 0, 3)]);
-    practice::GenerateSheet(*this);
+    Deal();
 }
 
-void TForm1::TabSheet2Show() { practice::GenerateSheet(*this); }
-void TForm1::DAddChange() { practice::GenerateSheet(*this); }
-void TForm1::AddResetClick() { practice::GenerateSheet(*this); }
+void TForm1::TabSheet2Show() { Deal(); }
+void TForm1::DAddChange() { Deal(); }
+void TForm1::AddResetClick() { Deal(); }
+
+// A deal writes its field texts when it has them all, before it moves the focus: a second
+// operand drawn again for the order of subtraction and division reaches its field once, and a
+// screen reader hears one change per field.
+void TForm1::Deal()
+{
+    ++dealDepth_;
+    try {
+        practice::GenerateSheet(*this);
+    } catch (...) {
+        --dealDepth_;
+        WriteDealtFields();
+        throw;
+    }
+    --dealDepth_;
+    WriteDealtFields();
+}
+
+void TForm1::WriteDealtFields()
+{
+    for (auto &[control, text] : std::exchange(dealtFields_, {})) {
+        if (control->text() == text)
+            continue;
+        if (control == Block('A').answer)
+            firstAnswerRewritten_ = true;
+        control->setText(text);
+    }
+}
 
 void TForm1::AnswerExit(char letter)
 {
@@ -702,7 +730,11 @@ void TForm1::SetSecondDigits(int count)
 
 std::string TForm1::Field(char letter, TBlockField field) const
 {
-    return ToWin1252(FieldControl(letter, field)->text());
+    TMaskEditEx *control = FieldControl(letter, field);
+    for (const auto &[dealt, text] : dealtFields_)
+        if (dealt == control)
+            return ToWin1252(text);
+    return ToWin1252(control->text());
 }
 
 // A text written as it already stands is left alone: rewriting it would tell screen readers of
@@ -711,10 +743,17 @@ void TForm1::SetField(char letter, TBlockField field, const std::string &text)
 {
     TMaskEditEx *control = FieldControl(letter, field);
     const QString shown = FromWin1252(text);
+    if (dealDepth_ > 0) {
+        for (auto &[dealt, pending] : dealtFields_)
+            if (dealt == control) {
+                pending = shown;
+                return;
+            }
+        dealtFields_.emplace_back(control, shown);
+        return;
+    }
     if (control->text() == shown)
         return;
-    if (control == Block('A').answer)
-        firstAnswerRewritten_ = true;
     control->setText(shown);
 }
 
@@ -742,6 +781,7 @@ void TForm1::SetScoreLine(const std::string &line) { StatusBar1->setPanelText(0,
 // from the text's change, after the focus had come), and the window says it instead.
 void TForm1::FocusFirstAnswer()
 {
+    WriteDealtFields();
     TMaskEditEx *answer = Block('A').answer;
     const bool silent = std::exchange(firstAnswerRewritten_, false) || answer->hasFocus();
     const QString type = std::exchange(newType_, QString());

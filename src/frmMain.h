@@ -9,6 +9,8 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "practice/practice.h"
 
@@ -89,6 +91,8 @@ private:
     QString BlockProblem(char letter) const;
     void Judge(const std::function<void()> &check);
     void Announce(const QString &text);
+    void Deal();
+    void WriteDealtFields();
     void AgainShortcut();
     TBlockControls &Block(char letter);
     const TBlockControls &Block(char letter) const;
@@ -112,6 +116,8 @@ private:
     bool firstAnswerRewritten_ = false;               // block A's answer was written since the last deal
     QString newType_;                                 // the practice type chosen since the last deal
     std::size_t nextAnnouncement_ = 0;
+    int dealDepth_ = 0;                                        // deals running, nested
+    std::vector<std::pair<TMaskEditEx *, QString>> dealtFields_; // texts a deal wrote, in order
 
     TPageControl *PageControl1 = nullptr;
     TTabSheet *TabSheet1 = nullptr;
