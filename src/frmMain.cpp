@@ -645,7 +645,8 @@ void TForm1::Judge(const std::function<void()> &check)
         return;
     //: Screen reader: spoken after each judged block; %1 is the verdict (right or wrong),
     //: %2 the score line of the status bar
-    Announce(QCoreApplication::translate("TForm1", "%1. %2").arg(VerdictText(verdict), StatusBar1->panel(0)->text()));
+    Announce(QCoreApplication::translate("TForm1", "%1. %2", "verdict and score")
+                 .arg(VerdictText(verdict), StatusBar1->panel(0)->text()));
 }
 
 // --- the error boundary ---------------------------------------------------------------------
@@ -792,10 +793,11 @@ void TForm1::FocusFirstAnswer()
         return;
     //: Screen reader: spoken after a fresh sheet is dealt, when the focus was already in the
     //: first answer field; %1 is the field's name, %2 its problem ("Problem A, answer. 3 + 4")
-    const QString field = QCoreApplication::translate("TForm1", "%1. %2").arg(answer->accessibleName(), BlockProblem('A'));
+    const QString field = QCoreApplication::translate("TForm1", "%1. %2", "field and problem")
+                              .arg(answer->accessibleName(), BlockProblem('A'));
     //: Screen reader: a new practice type, then the first answer field of its sheet
     //: ("Division. Problem A, answer. 8 ÷ 2")
-    Announce(type.isEmpty() ? field : QCoreApplication::translate("TForm1", "%1. %2").arg(type, field));
+    Announce(type.isEmpty() ? field : QCoreApplication::translate("TForm1", "%1. %2", "type and field").arg(type, field));
 }
 
 // Each announcement goes to the next notification in turn, so that one handler may make two
