@@ -105,7 +105,7 @@ class AccessibilityTest : public TWindowFixture {
             {"Image5", QAccessible::Graphic, "Tallimo cover: Sharpen your mental maths! www.tallimo.example", {}, {},
              {.invisible = !welcome}},
             {"HTMLabel1", QAccessible::Link, "www.tallimo.example", {}, {}, {.invisible = !welcome}},
-            {"ptype", QAccessible::Grouping, "Practice Type", {}, {}, {.invisible = welcome}},
+            {"ptype", QAccessible::Client, "Practice Type", {}, {}, {.invisible = welcome}},
             {"DAdd", QAccessible::SpinBox, "Digits of the first number", {}, "1",
              {.focusable = true, .focused = is("DAdd"), .invisible = welcome}},
             {"DAdd2", QAccessible::SpinBox, "Digits of the second number", {}, "1",

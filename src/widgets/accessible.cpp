@@ -7,6 +7,7 @@
 #include "widgets/TMaskEditEx.h"
 #include "widgets/TPanel.h"
 #include "widgets/TPasteLimit.h"
+#include "widgets/TRadioGroup.h"
 #include "widgets/TShape.h"
 #include "widgets/TStatusBar.h"
 #include "widgets/TTabSheet.h"
@@ -137,6 +138,8 @@ public:
             return bar->panelCount() > 0 ? bar->panel(0)->text() : QString();
         if (auto *notice = qobject_cast<const TAnnouncement *>(widget()))
             return notice->text();
+        if (auto *group = qobject_cast<const TRadioGroup *>(widget()))
+            return group->title().remove(QRegularExpression(QStringLiteral("&(?!&)")));
         return text;
     }
 
@@ -529,6 +532,8 @@ QAccessibleInterface *Factory(const QString &key, QObject *object)
     }
     if (key == QLatin1String("QTabBar"))
         return new TTabRowAccessible(static_cast<QTabBar *>(object));
+    if (key == QLatin1String("TRadioGroup"))
+        return new TWidgetAccessible(static_cast<TRadioGroup *>(object));
     if (key != QLatin1String("QWidget") && key != QLatin1String("TPanel") && key != QLatin1String("TImage")
         && key != QLatin1String("QStackedWidget"))
         return nullptr;

@@ -9,6 +9,8 @@
 //  - a page (TTabSheet): a pane named by its tab's caption; a panel (TPanel) and the stack of
 //    pages inside the page control: a pane;
 //  - the tab row: a page tab list holding its tabs and nothing else;
+//  - the radio group (TRadioGroup): a plain container named by its title, which screen readers
+//    then say once, as the group of the option the focus enters, and not again as a container;
 //  - an edit field (TMaskEditEx): an editable text;
 //  - a spin field (TAdvSpinEdit): a spin box, with its name, description, text, value, minimum
 //    and maximum. Its text is the focus widget inside it: when it takes the focus, screen

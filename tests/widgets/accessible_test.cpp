@@ -460,10 +460,14 @@ void AccessibleTest::radioOptions()
     group->setItems({"Addition", "Subtraction"});
     group->setItemIndex(0);
     QAccessibleInterface *box = Form::Of(group);
-    QCOMPARE(box->role(), QAccessible::Grouping);
+    // A plain container (a filler), so that a screen reader names the group once.
+    QCOMPARE(box->role(), QAccessible::Client);
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Practice Type"));
     QAccessibleInterface *second = Form::Of(group->button(1));
     QCOMPARE(second->role(), QAccessible::RadioButton);
+    QCOMPARE(second->parent(), box);
+    QCOMPARE(box->indexOfChild(second), 1);
+    QCOMPARE(box->childCount(), 2);
     QVERIFY(!second->state().checked);
 
     AccessibleEventLog events;
