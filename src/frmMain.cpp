@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "widgets/TAdvSpinEdit.h"
+#include "widgets/TAnnouncement.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/THTMLabel.h"
 #include "widgets/TImage.h"
@@ -200,17 +201,6 @@ constexpr const char *PracticeTypeStarts[] = {
     //: Screen reader: what the division picture button does; %1 is its key, such as Ctrl+4
     QT_TRANSLATE_NOOP("TForm1", "Starts division practice (%1)"),
 };
-// The operator sign between the two digit counts, as the region's schools write it.
-constexpr const char *OperatorSigns[] = {
-    //: Sign of addition between the two digit counts (16 pixels)
-    QT_TRANSLATE_NOOP("Signs", "+"),
-    //: Sign of subtraction between the two digit counts (16 pixels)
-    QT_TRANSLATE_NOOP("Signs", "-"),
-    //: Sign of multiplication between the two digit counts, as schools write it (16 pixels)
-    QT_TRANSLATE_NOOP("Signs", "x"),
-    //: Sign of division between the two digit counts, as schools write it (16 pixels)
-    QT_TRANSLATE_NOOP("Signs", "÷"),
-};
 
 // The flat buttons over the operation pictures, SpeedButton1 ... SpeedButton4 in this order.
 struct TSpeedButtonEntry {
@@ -295,6 +285,18 @@ QString SpokenSign(int practiceType)
     return QCoreApplication::translate("Spoken signs", signs[std::clamp(practiceType, 0, 3)]);
 }
 
+// A written line ("5 x 2 = 10") as a screen reader gets it: its operator sign, as the language
+// writes it on screen, as spoken.
+QString SpokenLine(const QString &line, int practiceType)
+{
+    const QString shown = QLatin1Char(' ') + ShownSign(practiceType) + QLatin1Char(' ');
+    const qsizetype at = line.indexOf(shown);
+    if (at < 0)
+        return line;
+    return line.left(at) + QLatin1Char(' ') + SpokenSign(practiceType) + QLatin1Char(' ')
+        + line.mid(at + shown.size());
+}
+
 // An operand as a screen reader gets it: a pasted text of any length is cut short.
 QString SpokenOperand(const QString &text)
 {
@@ -323,6 +325,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     InstallAccessibleInterfaces();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tallimo"));
+    // Screen readers list the program under its caption; the application's own name stays the
+    // title that the error boxes and the desktop's window class read.
+    SetAccessibleApplicationName(windowTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The program's icon: the application's, set at start-up, or read here for a window built
@@ -357,6 +362,22 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     StatusBar1->addPanel(0);
     //: Status bar, right panel (324 pixels): the hint how to move on
     StatusBar1->setPanelText(1, tr("Use 'Tab' to move to next answer block"));
+
+    // In the status bar, where screen readers speak a notification without naming its role.
+    for (std::size_t i = 0; i < announcements_.size(); ++i) {
+        announcements_[i] = new TAnnouncement(StatusBar1);
+        announcements_[i]->setObjectName(QStringLiteral("Announcement%1").arg(i + 1));
+    }
+    // Read after the window's name when it opens: how to start from the keyboard.
+    //: Screen reader: read when the window opens, after its name; %1 ... %4 are the keys
+    //: (Ctrl+1 ... Ctrl+4) that start addition, subtraction, multiplication and division
+    setAccessibleDescription(QCoreApplication::translate("TForm1", "To start a practice, press %1 for addition, "
+                                                                   "%2 for subtraction, %3 for multiplication or "
+                                                                   "%4 for division.")
+                                 .arg(KeyText(OperationKey(practice::ptAddition)),
+                                      KeyText(OperationKey(practice::ptSubtraction)),
+                                      KeyText(OperationKey(practice::ptMultiplication)),
+                                      KeyText(OperationKey(practice::ptDivision))));
 
     BuildTabOrder();
     PageControl1->setActivePage(TabSheet1);
@@ -418,10 +439,12 @@ void TForm1::BuildWorkspacePage()
     Panel2 = Make<TPanel>(TabSheet2, QStringLiteral("Panel2"), {440, 5, 143, 50});
     SetFontColour(Panel2, clBlack);
     //: Heading over the two digit counts (the number of digits of each number; 123 pixels)
-    const QString digitsHeading = tr("# Generated Digits");
-    MakeLabel(Panel2, QStringLiteral("Label1"), {18, 3}, digitsHeading);
+    QLabel *heading = MakeLabel(Panel2, QStringLiteral("Label1"), {18, 3}, tr("# Generated Digits"));
     DAdd = Make<TAdvSpinEdit>(Panel2, QStringLiteral("DAdd"), {22, 21, 41, 22});
-    lblX = MakeLabel(Panel2, QStringLiteral("lblX"), {70, 24}, QCoreApplication::translate("Signs", OperatorSigns[0]));
+    // The heading labels the digit counts, so that a screen reader does not read it out on its
+    // own each time the focus enters the page.
+    heading->setBuddy(DAdd);
+    lblX = MakeLabel(Panel2, QStringLiteral("lblX"), {70, 24}, ShownSign(practice::ptAddition));
     DAdd2 = Make<TAdvSpinEdit>(Panel2, QStringLiteral("DAdd2"), {86, 21, 41, 22});
     for (TAdvSpinEdit *digits : {DAdd, DAdd2}) {
         digits->setRange(1, 6);
@@ -501,10 +524,21 @@ void TForm1::BuildBlock(std::size_t index, char letter)
     block.answer->setAccessibleName(tr("Problem %1, answer").arg(name));
     //: Screen reader: the name of a block's remainder field (division); %1 is the block's letter A to J
     block.remainder->setAccessibleName(tr("Problem %1, remainder").arg(name));
-    //: Screen reader: the name of a block's green or red bar; %1 is the block's letter A to J
-    block.bar->setAccessibleName(tr("Problem %1 mark").arg(name));
-    block.bar->setAccessibleDescription(VerdictText(block.mark));
-    DescribeBlock(letter);
+    for (QWidget *field : {static_cast<QWidget *>(block.first), static_cast<QWidget *>(block.second),
+                           static_cast<QWidget *>(block.answer), static_cast<QWidget *>(block.remainder)})
+        SetAccessibleTexts(field, [this, letter](QAccessible::Text t) {
+            return t == QAccessible::Description ? BlockProblem(letter) : QString();
+        });
+    SetAccessibleTexts(block.bar, [this, letter](QAccessible::Text t) {
+        if (t == QAccessible::Description)
+            return QStringLiteral(""); // the name says it all
+        if (t != QAccessible::Name)
+            return QString();
+        //: Screen reader: the name of a block's coloured mark with its verdict, as in
+        //: "Problem A mark, right"; %1 is the block's letter, %2 the verdict
+        return QCoreApplication::translate("TForm1", "Problem %1 mark, %2")
+            .arg(QString(QLatin1Char(letter)), VerdictText(Block(letter).mark));
+    });
 }
 
 // The learner's path: the tab row, the type choice, each answer and its remainder, "AGAIN",
@@ -562,8 +596,6 @@ void TForm1::ConnectHandlers()
                 [this, letter] { Guarded([this, letter] { AnswerExit(letter); }); });
         connect(blocks_[i].remainder, &TMaskEditEx::exited, this,
                 [this, letter] { Guarded([this, letter] { RemainderExit(letter); }); });
-        for (TMaskEditEx *operand : {blocks_[i].first, blocks_[i].second})
-            connect(operand, &QLineEdit::textChanged, this, [this, letter] { DescribeBlock(letter); });
     }
 }
 
@@ -592,24 +624,21 @@ void TForm1::ShowPractice(practice::TPracticeType type)
 // The operator sign between the two digit counts.
 void TForm1::ShowSign(int practiceType)
 {
-    lblX->setText(QCoreApplication::translate("Signs", OperatorSigns[std::clamp(practiceType, 0, 3)]));
+    lblX->setText(ShownSign(practiceType));
     lblX->adjustSize();
-    for (const char letter : practice::BlockLetters)
-        DescribeBlock(letter);
 }
 
-// What screen readers give as the description of each of the block's fields: the problem as
-// its operands and the selected type stand, and the verdict once the block is judged.
-void TForm1::DescribeBlock(char letter)
+// What screen readers get as the description of each of the block's fields, worked out when
+// they ask: the problem as its operands and the selected type stand, and the verdict once the
+// block is judged.
+QString TForm1::BlockProblem(char letter) const
 {
     const TBlockControls &block = Block(letter);
     QString problem = SpokenOperand(block.first->text()) + QLatin1Char(' ') + SpokenSign(ptype->itemIndex())
                       + QLatin1Char(' ') + SpokenOperand(block.second->text());
     if (block.mark != practice::bmNone)
         problem += QStringLiteral(", ") + VerdictText(block.mark);
-    for (TMaskEditEx *field : {block.first, block.second, block.answer, block.remainder})
-        if (field->accessibleDescription() != problem)
-            field->setAccessibleDescription(problem);
+    return problem;
 }
 
 // Ctrl+N on the workspace does what a click on "AGAIN" does: the press takes the focus first,
@@ -716,15 +745,65 @@ void TForm1::ptypeClick()
     for (TBlockControls &block : blocks_)
         block.remainder->setVisible(division);
     ShowSign(ptype->itemIndex());
-    practice::GenerateSheet(*this);
+    newType_ = Translated(PracticeTypeNames[std::clamp(ptype->itemIndex(), 0, 3)]);
+    Deal();
 }
 
-void TForm1::TabSheet2Show() { practice::GenerateSheet(*this); }
-void TForm1::DAddChange() { practice::GenerateSheet(*this); }
-void TForm1::AddResetClick() { practice::GenerateSheet(*this); }
+void TForm1::TabSheet2Show() { Deal(); }
+void TForm1::DAddChange() { Deal(); }
+void TForm1::AddResetClick() { Deal(); }
 
-void TForm1::AnswerExit(char letter) { practice::CheckAnswer(TPracticeSheet::Block(letter), tally_); }
-void TForm1::RemainderExit(char letter) { practice::CheckDivision(TPracticeSheet::Block(letter), tally_); }
+// A deal writes its field texts when it has them all, before it moves the focus: a second
+// operand drawn again for the order of subtraction and division reaches its field once, and a
+// screen reader hears one change per field.
+void TForm1::Deal()
+{
+    ++dealDepth_;
+    try {
+        practice::GenerateSheet(*this);
+    } catch (...) {
+        --dealDepth_;
+        WriteDealtFields();
+        throw;
+    }
+    --dealDepth_;
+    WriteDealtFields();
+}
+
+void TForm1::WriteDealtFields()
+{
+    for (auto &[control, text] : std::exchange(dealtFields_, {})) {
+        if (control->text() == text)
+            continue;
+        if (control == Block('A').answer)
+            firstAnswerRewritten_ = true;
+        control->setText(text);
+    }
+}
+
+void TForm1::AnswerExit(char letter)
+{
+    Judge([this, letter] { practice::CheckAnswer(TPracticeSheet::Block(letter), tally_); });
+}
+void TForm1::RemainderExit(char letter)
+{
+    Judge([this, letter] { practice::CheckDivision(TPracticeSheet::Block(letter), tally_); });
+}
+
+// A check, and when it judged the block, one announcement of its verdict and the new score: a
+// screen reader speaks it wherever the focus is, before the field the focus moves to.
+void TForm1::Judge(const std::function<void()> &check)
+{
+    verdict_ = practice::bmNone;
+    check();
+    const practice::TBlockMark verdict = std::exchange(verdict_, practice::bmNone);
+    if (verdict == practice::bmNone)
+        return;
+    //: Screen reader: spoken after each judged block; %1 is the verdict (right or wrong),
+    //: %2 the score line of the status bar
+    Announce(QCoreApplication::translate("TForm1", "%1. %2", "verdict and score")
+                 .arg(VerdictText(verdict), StatusBar1->panel(0)->text()));
+}
 
 // --- the error boundary ---------------------------------------------------------------------
 
@@ -808,12 +887,31 @@ void TForm1::SetSecondDigits(int count)
 
 std::string TForm1::Field(char letter, TBlockField field) const
 {
-    return ToWin1252(FieldControl(letter, field)->text());
+    TMaskEditEx *control = FieldControl(letter, field);
+    for (const auto &[dealt, text] : dealtFields_)
+        if (dealt == control)
+            return ToWin1252(text);
+    return ToWin1252(control->text());
 }
 
+// A text written as it already stands is left alone: rewriting it would tell screen readers of
+// a change that is none, and a deal writes forty fields.
 void TForm1::SetField(char letter, TBlockField field, const std::string &text)
 {
-    FieldControl(letter, field)->setText(FromWin1252(text));
+    TMaskEditEx *control = FieldControl(letter, field);
+    const QString shown = FromWin1252(text);
+    if (dealDepth_ > 0) {
+        for (auto &[dealt, pending] : dealtFields_)
+            if (dealt == control) {
+                pending = shown;
+                return;
+            }
+        dealtFields_.emplace_back(control, shown);
+        return;
+    }
+    if (control->text() == shown)
+        return;
+    control->setText(shown);
 }
 
 void TForm1::SetMark(char letter, practice::TBlockMark mark)
@@ -831,9 +929,8 @@ void TForm1::SetMark(char letter, practice::TBlockMark mark)
         if (showHow_ && showHow_->isVisible())
             showHow_->ShowProblem(block.judged);
     }
-    if (block.bar->accessibleDescription() != VerdictText(mark))
-        block.bar->setAccessibleDescription(VerdictText(mark));
-    DescribeBlock(letter);
+    if (mark != practice::bmNone)
+        verdict_ = mark;
 }
 
 void TForm1::SetLastAnswer(const std::string &line)
@@ -845,6 +942,7 @@ void TForm1::SetLastAnswer(const std::string &line)
         if (showHow_ && showHow_->isVisible())
             showHow_->ShowProblem(std::nullopt);
     }
+    lblAddRes->setAccessibleName(SpokenLine(lblAddRes->text(), PracticeType()));
 }
 
 void TForm1::SetScoreLine(const std::string &line) { StatusBar1->setPanelText(0, FromWin1252(line)); }
@@ -853,14 +951,41 @@ void TForm1::ShowLastAnswer(const practice::TText &line)
 {
     lblAddRes->setText(Words(line));
     lblAddRes->adjustSize();
+    lblAddRes->setAccessibleName(SpokenLine(lblAddRes->text(), PracticeType()));
 }
 
 void TForm1::ShowScoreLine(const practice::TText &line) { StatusBar1->setPanelText(0, Words(line)); }
 
-// Moving the focus can run the exit handlers of the field that had it.
+// Moving the focus can run the exit handlers of the field that had it. A screen reader speaks
+// the field and its new problem as the focus arrives, unless the field had the focus already or
+// its text changed in this deal: it then takes the focus as nothing new (it learnt of the field
+// from the text's change, after the focus had come), and the window says it instead.
 void TForm1::FocusFirstAnswer()
 {
-    Nested([this] { Block('A').answer->setFocus(Qt::OtherFocusReason); });
+    WriteDealtFields();
+    TMaskEditEx *answer = Block('A').answer;
+    const bool silent = std::exchange(firstAnswerRewritten_, false) || answer->hasFocus();
+    const QString type = std::exchange(newType_, QString());
+    if (!silent && !type.isEmpty())
+        Announce(type); // before the field the focus brings
+    Nested([answer] { answer->setFocus(Qt::OtherFocusReason); });
+    if (!silent || !answer->hasFocus())
+        return;
+    //: Screen reader: spoken after a fresh sheet is dealt, when the focus was already in the
+    //: first answer field; %1 is the field's name, %2 its problem ("Problem A, answer. 3 + 4")
+    const QString field = QCoreApplication::translate("TForm1", "%1. %2", "field and problem")
+                              .arg(answer->accessibleName(), BlockProblem('A'));
+    //: Screen reader: a new practice type, then the first answer field of its sheet
+    //: ("Division. Problem A, answer. 8 ÷ 2")
+    Announce(type.isEmpty() ? field : QCoreApplication::translate("TForm1", "%1. %2", "type and field").arg(type, field));
+}
+
+// Each announcement goes to the next notification in turn, so that one handler may make two
+// (a verdict, then a new sheet) and each keeps its own text until a screen reader read it.
+void TForm1::Announce(const QString &text)
+{
+    announcements_[nextAnnouncement_]->announce(text);
+    nextAnnouncement_ = (nextAnnouncement_ + 1) % announcements_.size();
 }
 
 void TForm1::ProcessPendingMessages()

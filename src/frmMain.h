@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <QPointer>
 
@@ -19,6 +21,7 @@
 #include "practice/practice.h"
 
 class QLabel;
+class TAnnouncement;
 class TBitBtn;
 class TAdvSpinEdit;
 class THTMLabel;
@@ -103,7 +106,11 @@ private:
     void ConnectHandlers();
     void ShowPractice(practice::TPracticeType type);
     void ShowSign(int practiceType);
-    void DescribeBlock(char letter);
+    QString BlockProblem(char letter) const;
+    void Judge(const std::function<void()> &check);
+    void Announce(const QString &text);
+    void Deal();
+    void WriteDealtFields();
     void AgainShortcut();
     void OperationShortcut(practice::TPracticeType type);
     // F1: the focus leaves the control that has it, as for any focus change, and the "Show how"
@@ -134,6 +141,12 @@ private:
     TDivisionLayout divisionLayout_ = TDivisionLayout::FromLanguage;
     TShowHow *showHow_ = nullptr;          // made the first time it opens
     QPointer<QWidget> focusBeforeShowHow_; // where the focus goes back when it closes
+    practice::TBlockMark verdict_ = practice::bmNone; // what the running check marked (SetMark)
+    bool firstAnswerRewritten_ = false;               // block A's answer was written since the last deal
+    QString newType_;                                 // the practice type chosen since the last deal
+    std::size_t nextAnnouncement_ = 0;
+    int dealDepth_ = 0;                                        // deals running, nested
+    std::vector<std::pair<TMaskEditEx *, QString>> dealtFields_; // texts a deal wrote, in order
 
     TPageControl *PageControl1 = nullptr;
     TTabSheet *TabSheet1 = nullptr;
@@ -151,5 +164,6 @@ private:
     QLabel *Label10 = nullptr;
     QLabel *lblAddRes = nullptr;
     TBitBtn *AddReset = nullptr;
+    std::array<TAnnouncement *, 3> announcements_{}; // verdicts and new sheets, spoken in turn
     std::array<TBlockControls, practice::BlockLetters.size()> blocks_{};
 };

@@ -16,11 +16,13 @@
 #include <functional>
 #include <utility>
 
+#include "language.h"
 #include "practice/method.h"
 #include "practice/numbers.h"
 #include "practice/sheet.h"
 #include "practice/text.h"
 #include "widgets/win1252.h"
+#include "widgets/words.h"
 
 // The paper: the marks of one page on a grid of squares, black on white with the step's marks in
 // colour. It holds the window's focus; screen readers read its lines as a text.
@@ -610,14 +612,16 @@ TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), l
 QString TShowHow::ProblemSign(int practiceType)
 {
     // The signs as the last-answer line writes them, in the window's language.
-    return FromWin1252(practice::OperatorSign(practiceType));
+    return ShownSign(practiceType);
 }
 
 TDivisionLayout TShowHow::ChosenLayout() const
 {
     if (layout_ != TDivisionLayout::FromLanguage)
         return layout_;
-    return locale().language() == QLocale::German ? TDivisionLayout::German : TDivisionLayout::English;
+    // The language the window's texts are in, not the region: the region sets only the decimal
+    // separator, and a German learner on an English desktop reads a German window.
+    return InstalledLanguage().startsWith(QLatin1String("de")) ? TDivisionLayout::German : TDivisionLayout::English;
 }
 
 void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)

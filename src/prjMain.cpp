@@ -7,6 +7,7 @@
 #include "commandline.h"
 #include "frmMain.h"
 #include "language.h"
+#include "widgets/accessible.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     InstallLanguage(answer.language.isEmpty() ? LanguageFromEnvironment() : answer.language);
+    // Before anything asks for an accessible interface, so the application's is ours too.
+    InstallAccessibleInterfaces();
 
     // The title is the application's name rather than its display name, so that the platform
     // does not append it to the window's caption; the error boxes read it back as their caption.

@@ -1,11 +1,13 @@
 // The window as a screen reader finds it: every control's role, name, description, value and
 // states in the accessible tree, on the welcome page, dealt, judged and in division; and the
-// events that tell of a judgement, a deal and a change of type.
+// stream of events a screen reader speaks from: after a judgement its verdict and the score,
+// then the field the focus moved to; after a deal the first answer field, in few events.
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -47,6 +49,21 @@ class AccessibilityTest : public TWindowFixture {
 
     void Tab() { Key(Qt::Key_Tab); }
 
+    QString Description(const QString &name) const
+    {
+        return QAccessible::queryAccessibleInterface(Find(name))->text(QAccessible::Description);
+    }
+    // The notification last shown, by its text; empty when none shows.
+    QString Announced() const
+    {
+        QString text;
+        for (QWidget *notice : form->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^Announcement"))))
+            if (notice->isVisible())
+                text = QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name);
+        return text;
+    }
+    QString AnswerA() { return QString::number(Value(QStringLiteral("addA1")) + Value(QStringLiteral("AddA2"))); }
+
     // The tree from the window down, each control under its name; a broken link fails the test.
     QMap<QString, QAccessibleInterface *> Tree() const
     {
@@ -68,7 +85,10 @@ class AccessibilityTest : public TWindowFixture {
         const bool division = sign == Divided;
         const auto is = [this](const QString &name) { return FocusName() == name; };
         QList<TExpected> rows{
-            {"Form1", QAccessible::Window, "Tallimo", {}, {}, {}},
+            {"Form1", QAccessible::Window, "Tallimo",
+             "To start a practice, press Ctrl+1 for addition, Ctrl+2 for subtraction, Ctrl+3 for "
+             "multiplication or Ctrl+4 for division.",
+             {}, {}},
             {"TabSheet1", QAccessible::Pane, "TALLIMO", {}, {}, {.invisible = !welcome}},
             {"TabSheet2", QAccessible::Pane, "WORKSPACE", {}, {}, {.invisible = welcome}},
             {"tab:TALLIMO", QAccessible::PageTab, "TALLIMO", {}, {}, {}},
@@ -85,7 +105,7 @@ class AccessibilityTest : public TWindowFixture {
             {"Image5", QAccessible::Graphic, "Tallimo cover: Sharpen your mental maths! www.tallimo.example", {}, {},
              {.invisible = !welcome}},
             {"HTMLabel1", QAccessible::Link, "www.tallimo.example", {}, {}, {.invisible = !welcome}},
-            {"ptype", QAccessible::Grouping, "Practice Type", {}, {}, {.invisible = welcome}},
+            {"ptype", QAccessible::Client, "Practice Type", {}, {}, {.invisible = welcome}},
             {"DAdd", QAccessible::SpinBox, "Digits of the first number", {}, "1",
              {.focusable = true, .focused = is("DAdd"), .invisible = welcome}},
             {"DAdd2", QAccessible::SpinBox, "Digits of the second number", {}, "1",
@@ -118,8 +138,9 @@ class AccessibilityTest : public TWindowFixture {
             field(second, QStringLiteral("second number"), true);
             field(answer, QStringLiteral("answer"), true);
             field(remainder, QStringLiteral("remainder"), division);
-            rows.append({QStringLiteral("shp") + letter, QAccessible::Graphic, problem + QStringLiteral(" mark"),
-                         verdicts.value(letter, QStringLiteral("not judged yet")), {}, {.invisible = welcome}});
+            rows.append({QStringLiteral("shp") + letter, QAccessible::Graphic,
+                         problem + QStringLiteral(" mark, ") + verdicts.value(letter, QStringLiteral("not judged yet")),
+                         QStringLiteral(""), {}, {.invisible = welcome}});
         }
         const QString line = Find<QLabel>(QStringLiteral("lblAddRes"))->text();
         if (!line.isEmpty())
@@ -166,7 +187,7 @@ class AccessibilityTest : public TWindowFixture {
             const QChar letter(u'A' + i);
             for (const QString &name : {FirstName(letter), QStringLiteral("Add") + letter + u'2',
                                         QStringLiteral("Add") + letter + u'3', QStringLiteral("DivR") + letter})
-                fields.insert(name, {Text(name), Edit(name)->accessibleDescription()});
+                fields.insert(name, {Text(name), Description(name)});
         }
         return fields;
     }
@@ -231,71 +252,233 @@ private slots:
         Edit(QStringLiteral("AddC1"))->setFocus();
         Edit(QStringLiteral("AddC1"))->selectAll();
         Type(QStringLiteral("12"));
-        QCOMPARE(Edit(QStringLiteral("AddC3"))->accessibleDescription(),
-                 QStringLiteral("12 ") + Times + u' ' + Text(QStringLiteral("AddC2")));
+        QCOMPARE(Description(QStringLiteral("AddC3")), QStringLiteral("12 ") + Times + u' ' + Text(QStringLiteral("AddC2")));
         // A pasted operand of any length is read cut short.
         Edit(QStringLiteral("AddC1"))->setText(QString(5000, u'9'));
-        QCOMPARE(Edit(QStringLiteral("AddC3"))->accessibleDescription().size(), 101 + 3 + Text("AddC2").size());
+        QCOMPARE(Description(QStringLiteral("AddC3")).size(), 101 + 3 + Text("AddC2").size());
     }
 
-    // A judgement tells of the verdict on the bar and on the block's fields, of the last-answer
-    // line and of the score; the other blocks hear nothing.
+    // The events of one step, each as "control:event", in order.
+    static QStringList Stream(const AccessibleEventLog &)
+    {
+        return AccessibleEventLog::entries();
+    }
+    static QString E(const QString &control, QAccessible::Event event)
+    {
+        return AccessibleEventLog::Entry(control, event);
+    }
+    // How many events a screen reader queues for the events of a deal: the accessibility bridge
+    // tells of a changed text as its deletion and its insertion, of a removal or an insertion
+    // with the caret's move too, and of a focus move in three signals; the showing and hiding
+    // of controls other than a notification it passes over. It starts dropping events above 50.
+    static int Queued(const QStringList &stream)
+    {
+        int queued = 0;
+        for (const QString &entry : stream) {
+            const QAccessible::Event event = QAccessible::Event(entry.section(u':', -1).toInt(nullptr, 16));
+            switch (event) {
+            case QAccessible::TextUpdated:
+            case QAccessible::TextInserted:
+            case QAccessible::TextRemoved: queued += 2; break;
+            case QAccessible::Focus: queued += 3; break;
+            case QAccessible::ObjectShow:
+            case QAccessible::ObjectHide: queued += entry.startsWith(QStringLiteral("Announcement")); break;
+            default: ++queued;
+            }
+        }
+        return queued;
+    }
+    // `limit`: a change of digit count also moves the caret of every operand whose length
+    // changes, which the bridge tells of too; in subtraction and division a second operand is
+    // drawn again, and written again, until it is not the larger.
+    static void CheckDealStream(const QStringList &stream, const QString &step, int limit)
+    {
+        const QByteArray where = step.toUtf8();
+        QVERIFY2(stream.filter(QStringLiteral(":%1").arg(int(QAccessible::DescriptionChanged), 0, 16)).isEmpty(),
+                 where.constData());
+        const int queued = Queued(stream);
+        qInfo("%s: %d events, %d queued by a screen reader", where.constData(), int(stream.size()), queued);
+        QVERIFY2(queued < limit, qPrintable(step + QStringLiteral(": %1 events queued").arg(queued)));
+    }
+
+    // A judgement: one announcement of the verdict and the new score, before the focus event of
+    // the next field; the block's texts change, and no description is pushed.
     void judgementEvents()
     {
         Click(QStringLiteral("SpeedButton2"));
         AccessibleEventLog events;
-        Type(QString::number(Value(QStringLiteral("addA1")) + Value(QStringLiteral("AddA2"))));
+        Type(AnswerA());
         Tab();
-        for (const char *control : {"shpA", "addA1", "AddA2", "AddA3", "DivRA"})
-            QVERIFY2(events.contains(QString::fromLatin1(control), QAccessible::DescriptionChanged), control);
-        for (const char *control : {"shpB", "AddB1", "AddB3"})
-            QVERIFY2(!events.contains(QString::fromLatin1(control), QAccessible::DescriptionChanged), control);
-        QVERIFY(events.contains(QStringLiteral("lblAddRes"), QAccessible::NameChanged));
-        QVERIFY(events.contains(QStringLiteral("StatusBar1"), QAccessible::NameChanged));
-        QVERIFY(events.contains(QStringLiteral("AddB3"), QAccessible::Focus));
+        const QStringList stream = Stream(events);
+        const QString shown = E(QStringLiteral("Announcement1"), QAccessible::ObjectShow);
+        QCOMPARE(stream.count(shown), 1);
+        QCOMPARE(stream.filter(QStringLiteral("Announcement")).size(), 1);
+        QVERIFY(stream.indexOf(shown) < stream.indexOf(E(QStringLiteral("AddB3"), QAccessible::Focus)));
+        QCOMPARE(stream.count(E(QStringLiteral("AddB3"), QAccessible::Focus)), 1);
+        QCOMPARE(Announced(), QStringLiteral("right. Score: 1 from 1 [ 100% ]"));
+        QVERIFY(stream.filter(QStringLiteral(":%1").arg(int(QAccessible::DescriptionChanged), 0, 16)).isEmpty());
+        // What the screen reader then reads of the fields and the mark, asked for.
+        QCOMPARE(Description(QStringLiteral("AddA3")), Text("addA1") + QStringLiteral(" + ") + Text("AddA2")
+                                                            + QStringLiteral(", right"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find(QStringLiteral("shpA")))->text(QAccessible::Name),
+                 QStringLiteral("Problem A mark, right"));
+
+        // A wrong answer, then a block left empty: one announcement, then none.
+        events.clear();
+        Type(QString::number(Value(QStringLiteral("AddB1")) + Value(QStringLiteral("AddB2")) + 1));
+        Tab();
+        QCOMPARE(Stream(events).filter(QStringLiteral("Announcement")),
+                 QStringList{E(QStringLiteral("Announcement2"), QAccessible::ObjectShow)});
+        QCOMPARE(Announced(), QStringLiteral("wrong. Score: 1 from 2 [ 50% ]"));
+        events.clear();
+        Tab();
+        QVERIFY(Stream(events).filter(QStringLiteral("Announcement")).isEmpty());
+        QCOMPARE(FocusName(), QStringLiteral("AddD3"));
     }
 
-    // A deal tells of every field whose text or description it changed, of the marks it clears
-    // and of the emptied last-answer line.
+    // In division the verdict is announced on leaving the remainder, not the quotient.
+    void divisionAnnounced()
+    {
+        Click(QStringLiteral("SpeedButton4"));
+        const qint64 first = Value(QStringLiteral("addA1")), second = Value(QStringLiteral("AddA2"));
+        Type(QString::number(first / second));
+        AccessibleEventLog events;
+        Tab();
+        QVERIFY(Stream(events).filter(QStringLiteral("Announcement")).isEmpty());
+        Key(Qt::Key_Backspace);
+        Type(QString::number(first % second));
+        Tab();
+        QCOMPARE(Stream(events).filter(QStringLiteral("Announcement")).size(), 1);
+        QCOMPARE(Announced(), QStringLiteral("right. Score: 1 from 1 [ 100% ]"));
+    }
+
+    // Every deal: few events, no description pushed, the focus on block A's answer field last,
+    // and the field's new problem to be read there. Where the focus event would tell a screen
+    // reader nothing new (the field's text changed in the deal, or it had the focus), the new
+    // field and problem are announced instead; a new type is announced with its sheet.
+    void dealEvents_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("AGAIN with block A answered") << "again" << true << "";
+        QTest::newRow("Ctrl+N with block A answered") << "ctrl+n" << true << "";
+        QTest::newRow("AGAIN with block A empty") << "again-empty" << false << "";
+        QTest::newRow("another type by the arrow keys") << "arrow" << false << "Subtraction";
+        QTest::newRow("digit count") << "digits" << true << "";
+        QTest::newRow("back to the workspace") << "ctrl+tab" << true << "";
+    }
     void dealEvents()
     {
+        QFETCH(QString, step);
+        QFETCH(bool, announced);
+        QFETCH(QString, type);
         Click(QStringLiteral("SpeedButton2"));
-        Type(QString::number(Value(QStringLiteral("addA1")) + Value(QStringLiteral("AddA2"))));
-        Tab();
+        if (step != QStringLiteral("again-empty") && step != QStringLiteral("arrow")) {
+            Type(AnswerA());
+            Tab();
+        }
+        if (step == QStringLiteral("arrow"))
+            Find(QStringLiteral("ptype"))->findChild<QWidget *>(QStringLiteral("item0"))->setFocus();
+        if (step == QStringLiteral("digits"))
+            Edit(QStringLiteral("DAdd"))->setFocus();
+        if (step == QStringLiteral("ctrl+tab")) {
+            Key(Qt::Key_Tab, Qt::ControlModifier);
+            QCOMPARE(Find<QTabWidget>(QStringLiteral("PageControl1"))->currentIndex(), 0);
+        }
         const QMap<QString, std::pair<QString, QString>> before = Fields();
         AccessibleEventLog events;
-        Click(QStringLiteral("AddReset"));
+        if (step.startsWith(QStringLiteral("again")))
+            Click(QStringLiteral("AddReset"));
+        else if (step == QStringLiteral("ctrl+n"))
+            Key(Qt::Key_N, Qt::ControlModifier);
+        else if (step == QStringLiteral("arrow"))
+            Key(Qt::Key_Right);
+        else if (step == QStringLiteral("digits"))
+            Type(QStringLiteral("2"));
+        else
+            Key(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(FocusName(), QStringLiteral("AddA3"));
+        const QStringList stream = Stream(events);
+        CheckDealStream(stream, step, step == QStringLiteral("digits") ? 70 : step == QStringLiteral("arrow") ? 120 : 50);
+
+        // One event for each field whose text changed, none for the others.
         const QMap<QString, std::pair<QString, QString>> after = Fields();
         int changed = 0;
         for (auto field = before.cbegin(); field != before.cend(); ++field) {
             const QString &name = field.key();
             const bool textChanged = field->first != after[name].first;
-            const bool told = events.contains(name, QAccessible::TextUpdated)
-                || events.contains(name, QAccessible::TextInserted) || events.contains(name, QAccessible::TextRemoved);
-            if (textChanged)
-                QVERIFY2(told, qPrintable(name));
-            QVERIFY2(events.contains(name, QAccessible::DescriptionChanged) == (field->second != after[name].second),
-                     qPrintable(name));
+            const qsizetype told = stream.count(E(name, QAccessible::TextUpdated))
+                + stream.count(E(name, QAccessible::TextInserted)) + stream.count(E(name, QAccessible::TextRemoved));
+            // An operand may be drawn again for the order of subtraction and division.
+            if (name.endsWith(u'3') || name.startsWith(QStringLiteral("DivR")))
+                QVERIFY2(told == (textChanged ? 1 : 0), qPrintable(name));
+            else
+                QVERIFY2(!textChanged || told >= 1, qPrintable(name));
             changed += textChanged;
         }
-        QVERIFY(changed > 10); // most operands, and block A's answer
-        QVERIFY(events.contains(QStringLiteral("shpA"), QAccessible::DescriptionChanged));
-        QVERIFY(events.contains(QStringLiteral("lblAddRes"), QAccessible::NameChanged));
-        QVERIFY(!events.contains(QStringLiteral("StatusBar1"), QAccessible::NameChanged)); // the score stands
+        QVERIFY(changed > 10); // most operands
+        QCOMPARE(Description(QStringLiteral("AddA3")),
+                 Text("addA1") + u' ' + (type.isEmpty() ? QStringLiteral("+") : Minus) + u' ' + Text("AddA2"));
+
+        // The announcement, if any, is the only one and comes with the deal's last events.
+        const QStringList notices = stream.filter(QStringLiteral("Announcement"));
+        const QString field = QStringLiteral("Problem A, answer. ") + Description(QStringLiteral("AddA3"));
+        if (announced) {
+            QCOMPARE(notices.size(), 1);
+            QCOMPARE(Announced(), type.isEmpty() ? field : type + QStringLiteral(". ") + field);
+        } else if (!type.isEmpty()) {
+            QCOMPARE(notices.size(), 1);
+            QCOMPARE(Announced(), type);
+            QVERIFY(stream.indexOf(notices.first()) < stream.lastIndexOf(E(QStringLiteral("AddA3"), QAccessible::Focus)));
+        } else {
+            QVERIFY(notices.isEmpty());
+        }
+        // The focus comes after every text the deal wrote.
+        const qsizetype focus = stream.lastIndexOf(E(QStringLiteral("AddA3"), QAccessible::Focus));
+        QVERIFY(announced || focus >= 0);
+        for (qsizetype i = focus + 1; i < stream.size(); ++i)
+            QVERIFY2(!stream[i].endsWith(QStringLiteral(":120")) && !stream[i].endsWith(QStringLiteral(":11f")),
+                     qPrintable(stream[i]));
     }
 
-    // The arrow keys on the type choice: the options tell of their new states, the sheet of its deal.
-    void typeChoiceEvents()
+    // A screen reader hears the last-answer line with its spoken sign; the screen keeps the "x".
+    void lastAnswerSpoken()
     {
-        Click(QStringLiteral("SpeedButton2"));
-        Key(Qt::Key_Backtab);
-        AccessibleEventLog events;
-        Key(Qt::Key_Right);
-        QVERIFY(events.contains(QStringLiteral("item0"), QAccessible::StateChanged));
-        QVERIFY(events.contains(QStringLiteral("item1"), QAccessible::StateChanged));
-        QVERIFY(events.contains(QStringLiteral("AddA3"), QAccessible::DescriptionChanged));
-        QCOMPARE(Edit(QStringLiteral("AddJ3"))->accessibleDescription(),
-                 Text(QStringLiteral("AddJ1")) + u' ' + Minus + u' ' + Text(QStringLiteral("AddJ2")));
+        Click(QStringLiteral("SpeedButton3"));
+        const QString first = Text("addA1"), second = Text("AddA2");
+        Type(QString::number(Value("addA1") * Value("AddA2")));
+        Tab();
+        auto *line = Find<QLabel>(QStringLiteral("lblAddRes"));
+        const QString product = QString::number(Value("addA1") * Value("AddA2"));
+        QCOMPARE(line->text(), first + QStringLiteral(" x ") + second + QStringLiteral(" = ") + product);
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name),
+                 first + u' ' + Times + u' ' + second + QStringLiteral(" = ") + product);
+    }
+
+    // The digit counts are spin boxes under their own names, labelled by their heading; the
+    // tab row holds its two tabs; the page stack is a plain pane; the application is named.
+    void namedControls()
+    {
+        for (const char *name : {"DAdd", "DAdd2"}) {
+            QAccessibleInterface *digits = QAccessible::queryAccessibleInterface(Find(QString::fromLatin1(name)));
+            QCOMPARE(digits->role(), QAccessible::SpinBox);
+            QCOMPARE(digits->childCount(), 0);
+            QCOMPARE(digits->valueInterface()->currentValue().toInt(), 1);
+            QCOMPARE(digits->valueInterface()->maximumValue().toInt(), 6);
+        }
+        const auto labels = QAccessible::queryAccessibleInterface(Find(QStringLiteral("DAdd")))->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(ControlName(labels.first().first->object()), QStringLiteral("Label1"));
+
+        QAccessibleInterface *row = QAccessible::queryAccessibleInterface(Find<QTabWidget>("PageControl1")->tabBar());
+        QCOMPARE(row->childCount(), 2);
+        QCOMPARE(row->text(QAccessible::Name), QStringLiteral("TALLIMO"));
+        QAccessibleInterface *stack = row->parent()->child(row->parent()->indexOfChild(row) == 0 ? 1 : 0);
+        QCOMPARE(stack->role(), QAccessible::Pane);
+        QCOMPARE(stack->text(QAccessible::Name), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(qApp)->text(QAccessible::Name), QStringLiteral("Tallimo"));
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("TLM")); // the window class stays
     }
 };
 

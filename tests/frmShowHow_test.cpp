@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "frmShowHow.h"
+#include "language.h"
 #include "practice/method.h"
 #include "widgets/accessibletest.h"
 #include "widgets/contrast.h"
@@ -379,7 +380,8 @@ private slots:
         QFETCH(int, layout);
         QFETCH(QString, language);
         QFETCH(bool, german);
-        QLocale::setDefault(QLocale(language));
+        QVERIFY(InstallLanguage(MatchLanguage(language)));
+        const auto english = qScopeGuard([] { InstallLanguage(QStringLiteral("en")); });
         Start("SpeedButton4");
         form->SetDivisionLayout(static_cast<TDivisionLayout>(layout));
         SetProblem('A', QStringLiteral("1001"), QStringLiteral("7"));

@@ -93,6 +93,8 @@ TPageControl::TPageControl(QWidget *parent)
     // focus is judged on its own page.
     m_tabRow->setFocusPolicy(Qt::StrongFocus);
     m_tabRow->setDrawBase(true);
+    // The tabs always fit: no scroll buttons, which screen readers would count among the tabs.
+    m_tabRow->setUsesScrollButtons(false);
     setTabBar(m_tabRow);
     setStyle(new PageStyle(this));
     // While the window is hidden a new page gets no show event; the switch itself announces it.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,4 +19,19 @@ QString Words(const practice::TText &text)
         args.push_back(FromWin1252(arg).toStdString());
     const std::string filled = practice::FillPlaces(pattern.toStdString(), args);
     return QString::fromStdString(filled);
+}
+
+QString ShownSign(int practiceType)
+{
+    static constexpr const char *signs[] = {
+        //: Sign of addition between the two digit counts (16 pixels)
+        QT_TRANSLATE_NOOP("Signs", "+"),
+        //: Sign of subtraction between the two digit counts (16 pixels)
+        QT_TRANSLATE_NOOP("Signs", "-"),
+        //: Sign of multiplication between the two digit counts, as schools write it (16 pixels)
+        QT_TRANSLATE_NOOP("Signs", "x"),
+        //: Sign of division between the two digit counts, as schools write it (16 pixels)
+        QT_TRANSLATE_NOOP("Signs", "÷"),
+    };
+    return QCoreApplication::translate("Signs", signs[std::clamp(practiceType, 0, 3)]);
 }

@@ -1,11 +1,14 @@
 // What screen readers get from our own controls: roles, names and values, the tree without
-// decorations and with a spin field's text in its place, the actions, and the events.
+// decorations, the spin field as the spin box, the tab row's tabs, the notification, the texts
+// given on demand, the actions, and the events.
 
 #include "accessibletest.h"
 #include "widgettest.h"
 #include "widgets/TAdvSpinEdit.h"
+#include "widgets/TAnnouncement.h"
 #include "widgets/THTMLabel.h"
 #include "widgets/TImage.h"
+#include "widgets/TMaskEditEx.h"
 #include "widgets/TPageControl.h"
 #include "widgets/TPanel.h"
 #include "widgets/TPasteLimit.h"
@@ -56,7 +59,7 @@ struct Form {
     }
 
     static QAccessibleInterface *Of(QObject *object) { return QAccessible::queryAccessibleInterface(object); }
-    QAccessibleInterface *spinBox() const { return Of(spin->lineEdit()); }
+    QAccessibleInterface *spinBox() const { return Of(spin); }
 };
 
 QList<QObject *> Children(QAccessibleInterface *iface)
@@ -82,6 +85,12 @@ private slots:
     void spinBoxValue();
     void spinBoxEditsArePastes();
     void spinBoxValueEvents();
+    void spinBoxOnItsText();
+    void textsOnDemand();
+    void editFieldText();
+    void notificationShownAnew();
+    void tabRowHoldsItsTabs();
+    void applicationName();
     void namedShapeIsAGraphic();
     void statusBarNamedByItsFirstPanel();
     void pagesNamedByTheirCaptions();
@@ -106,14 +115,15 @@ void AccessibleTest::windowIsAFrame()
     QCOMPARE(Form::Of(&inner)->role(), QAccessible::Client);
 }
 
-// The rule and the unnamed picture are not in the tree; the spin field's text stands in the
-// spin field's place, and every child leads back to its parent.
+// The rule and the unnamed picture are not in the tree; the spin field is there itself, with
+// no wrapper around its text, and every child leads back to its parent.
 void AccessibleTest::decorationsLeftOut()
 {
     Form form;
     QAccessibleInterface *panel = Form::Of(form.panel);
     QCOMPARE(panel->role(), QAccessible::Pane);
-    QCOMPARE(Children(panel), (QList<QObject *>{form.label, form.spin->lineEdit(), form.bar}));
+    QCOMPARE(Children(panel), (QList<QObject *>{form.label, form.spin, form.bar}));
+    QCOMPARE(Form::Of(form.spin)->childCount(), 0);
     for (int i = 0; i < panel->childCount(); ++i) {
         QCOMPARE(panel->child(i)->parent(), panel);
         QCOMPARE(panel->indexOfChild(panel->child(i)), i);
@@ -219,6 +229,160 @@ void AccessibleTest::spinBoxValueEvents()
     QCOMPARE(events.count(QStringLiteral("text"), QAccessible::ValueChanged), 2);
 }
 
+// The focus lies on the spin field's text: a screen reader meets the same spin box there, in
+// the spin field's place under the same parent.
+void AccessibleTest::spinBoxOnItsText()
+{
+    Form form;
+    QVERIFY(ShowActive(form.window));
+    form.spin->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form.spin->lineEdit());
+    QAccessibleInterface *text = Form::Of(form.spin->lineEdit());
+    QAccessibleInterface *panel = Form::Of(form.panel);
+    QCOMPARE(text->role(), QAccessible::SpinBox);
+    QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Digits of the first number"));
+    QCOMPARE(text->text(QAccessible::Value), QStringLiteral("1"));
+    QCOMPARE(text->valueInterface()->maximumValue().toInt(), 6);
+    QVERIFY(text->state().focused);
+    QVERIFY(form.spinBox()->state().focused);
+    QCOMPARE(text->parent(), panel);
+    QCOMPARE(panel->indexOfChild(text), panel->indexOfChild(form.spinBox()));
+    QCOMPARE(text->rect(), form.spinBox()->rect());
+}
+
+// Texts given on demand are read when asked and change without an event; a null text leaves
+// the widget's own.
+void AccessibleTest::textsOnDemand()
+{
+    Form form;
+    QVERIFY(ShowActive(form.window));
+    QString verdict = QStringLiteral("not judged yet");
+    SetAccessibleTexts(form.bar, [&verdict](QAccessible::Text t) {
+        return t == QAccessible::Name ? QStringLiteral("Problem A mark, ") + verdict : QString();
+    });
+    auto *field = new TMaskEditEx(&form.window);
+    field->setObjectName(QStringLiteral("field"));
+    field->setAccessibleName(QStringLiteral("Problem A, answer"));
+    SetAccessibleTexts(field, [&verdict](QAccessible::Text t) {
+        return t == QAccessible::Description ? QStringLiteral("3 + 4, ") + verdict : QString();
+    });
+    AccessibleEventLog events;
+    verdict = QStringLiteral("right");
+    QCOMPARE(Form::Of(form.bar)->text(QAccessible::Name), QStringLiteral("Problem A mark, right"));
+    QCOMPARE(Form::Of(form.bar)->text(QAccessible::Description), QStringLiteral("not judged yet"));
+    QCOMPARE(Form::Of(field)->text(QAccessible::Description), QStringLiteral("3 + 4, right"));
+    QCOMPARE(Form::Of(field)->text(QAccessible::Name), QStringLiteral("Problem A, answer"));
+    QCOMPARE(events.entries(), QStringList{});
+
+    // A named shape is no decoration, though it has no name of its own.
+    form.bar->setAccessibleName(QString());
+    QVERIFY(Children(Form::Of(form.panel)).contains(form.bar));
+    SetAccessibleTexts(form.bar, {});
+    QVERIFY(!Children(Form::Of(form.panel)).contains(form.bar));
+}
+
+// An edit field is an editable text over its line, wherever the text is aligned.
+void AccessibleTest::editFieldText()
+{
+    Form form;
+    auto *field = new TMaskEditEx(&form.window);
+    field->setGeometry(10, 10, 80, 21);
+    field->setAlignement(Qt::AlignRight);
+    field->setText(QStringLiteral("123"));
+    QVERIFY(ShowActive(form.window));
+    QAccessibleInterface *iface = Form::Of(field);
+    QCOMPARE(iface->role(), QAccessible::EditableText);
+    QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("123"));
+    QVERIFY(iface->state().editable);
+    QVERIFY(!iface->valueInterface());
+    QAccessibleTextInterface *text = iface->textInterface();
+    QCOMPARE(text->characterCount(), 3);
+    const QRect last = text->characterRect(2);
+    const QRect box(field->mapToGlobal(QPoint(0, 0)), field->size());
+    QVERIFY(box.contains(last));
+    QVERIFY(last.right() > box.center().x()); // right-aligned: the last digit at the right end
+    QVERIFY(text->characterRect(0).left() < last.left());
+    QCOMPARE(text->offsetAtPoint(last.topLeft() + QPoint(1, 1)), 2);
+    iface->editableTextInterface()->replaceText(0, 3, QStringLiteral("45"));
+    QCOMPARE(field->text(), QStringLiteral("45"));
+}
+
+// Each announcement shows the notification anew, so a screen reader speaks it where the focus
+// is not; it is in the status bar, outside the bar's list of children, and named by its text.
+void AccessibleTest::notificationShownAnew()
+{
+    Form form;
+    auto *notice = new TAnnouncement(form.status);
+    notice->setObjectName(QStringLiteral("notice"));
+    QVERIFY(ShowActive(form.window));
+    QAccessibleInterface *iface = Form::Of(notice);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QVERIFY(iface->state().invisible);
+    QVERIFY(!Children(Form::Of(form.status)).contains(notice));
+    QCOMPARE(iface->parent(), Form::Of(form.status));
+
+    AccessibleEventLog events;
+    notice->announce(QStringLiteral("right. Score: 1 from 1 [ 100% ]"));
+    QCOMPARE(events.entries(), QStringList{AccessibleEventLog::Entry("notice", QAccessible::ObjectShow)});
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("right. Score: 1 from 1 [ 100% ]"));
+    QVERIFY(!iface->state().invisible);
+    QVERIFY(!notice->hasFocus());
+    events.clear();
+    notice->announce(QStringLiteral("wrong. Score: 1 from 2 [ 50% ]"));
+    QCOMPARE(events.entries(), (QStringList{AccessibleEventLog::Entry("notice", QAccessible::ObjectHide),
+                                            AccessibleEventLog::Entry("notice", QAccessible::ObjectShow)}));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("wrong. Score: 1 from 2 [ 50% ]"));
+    notice->announce(QString());
+    QVERIFY(iface->state().invisible);
+}
+
+// The tab row lists its tabs and nothing else (no scroll buttons): "1 of 2". A tab is named by
+// its caption, selected while its page shows, and its press action shows its page.
+void AccessibleTest::tabRowHoldsItsTabs()
+{
+    QWidget window;
+    auto *pages = new TPageControl(&window);
+    pages->setGeometry(0, 0, 300, 200);
+    pages->setTabSize(QSize(294, 20)); // wider than the row: no scroll buttons all the same
+    pages->addPage(new TTabSheet, QStringLiteral("TALLIMO"));
+    pages->addPage(new TTabSheet, QStringLiteral("WORKSPACE"));
+    QVERIFY(ShowActive(window));
+    QAccessibleInterface *row = Form::Of(pages->tabBar());
+    QCOMPARE(row->role(), QAccessible::PageTabList);
+    QCOMPARE(row->childCount(), 2);
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("TALLIMO"));
+    QAccessibleInterface *second = row->child(1);
+    QCOMPARE(second->role(), QAccessible::PageTab);
+    QCOMPARE(second->parent(), row);
+    QCOMPARE(row->indexOfChild(second), 1);
+    QCOMPARE(row->child(1), second);
+    QVERIFY(!second->state().selected);
+    QVERIFY(row->child(0)->state().selected);
+    QVERIFY(!row->child(2));
+    second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pages->currentIndex(), 1);
+    QVERIFY(second->state().selected);
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("WORKSPACE"));
+    pages->tabBar()->setFocus();
+    QCOMPARE(row->focusChild(), second);
+    QVERIFY(second->state().focused);
+    QVERIFY(second->rect().intersects(QRect(pages->tabBar()->mapToGlobal(QPoint(0, 0)), pages->tabBar()->size())));
+    // The stack of pages is a plain pane without a name.
+    QAccessibleInterface *stack = Form::Of(pages->currentWidget()->parentWidget());
+    QCOMPARE(stack->role(), QAccessible::Pane);
+    QCOMPARE(stack->text(QAccessible::Name), QString());
+}
+
+void AccessibleTest::applicationName()
+{
+    QAccessibleInterface *application = Form::Of(QCoreApplication::instance());
+    QCOMPARE(application->role(), QAccessible::Application);
+    SetAccessibleApplicationName(QStringLiteral("Tallimo"));
+    QCOMPARE(application->text(QAccessible::Name), QStringLiteral("Tallimo"));
+    SetAccessibleApplicationName(QString());
+    QCOMPARE(application->text(QAccessible::Name), QCoreApplication::applicationName());
+}
+
 void AccessibleTest::namedShapeIsAGraphic()
 {
     Form form;
@@ -244,6 +408,9 @@ void AccessibleTest::statusBarNamedByItsFirstPanel()
     form.status->setPanelText(1, QStringLiteral("elsewhere"));
     QCOMPARE(events.count(QStringLiteral("status"), QAccessible::NameChanged), 1);
     QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Score: 1 from 1 [ 100% ]"));
+    // The bar holds the panels after the first, which names it: the score is read once.
+    QVERIFY(!Children(bar).contains(form.status->panel(0)));
+    QVERIFY(Children(bar).contains(form.status->panel(1)));
 }
 
 void AccessibleTest::pagesNamedByTheirCaptions()
@@ -293,10 +460,14 @@ void AccessibleTest::radioOptions()
     group->setItems({"Addition", "Subtraction"});
     group->setItemIndex(0);
     QAccessibleInterface *box = Form::Of(group);
-    QCOMPARE(box->role(), QAccessible::Grouping);
+    // A plain container (a filler), so that a screen reader names the group once.
+    QCOMPARE(box->role(), QAccessible::Client);
     QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Practice Type"));
     QAccessibleInterface *second = Form::Of(group->button(1));
     QCOMPARE(second->role(), QAccessible::RadioButton);
+    QCOMPARE(second->parent(), box);
+    QCOMPARE(box->indexOfChild(second), 1);
+    QCOMPARE(box->childCount(), 2);
     QVERIFY(!second->state().checked);
 
     AccessibleEventLog events;
