@@ -480,7 +480,7 @@ void TForm1::BuildWorkspacePage()
     lblAddRes = MakeLabel(Panel1, QStringLiteral("lblAddRes"), {135, 307}, QString());
     lastAnswer->setBuddy(lblAddRes); // screen readers hear the line labelled "Last answer:"
     //: Workspace: tooltip of the last-answer line; %1 is the key (F1)
-    lblAddRes->setToolTip(QCoreApplication::translate("Form1", "Press %1 or double-click to see how it is worked")
+    lblAddRes->setToolTip(QCoreApplication::translate("TForm1", "Press %1 or double-click to see how it is worked")
                               .arg(KeyText(ShowHowKey)));
     lblAddRes->installEventFilter(this);
 

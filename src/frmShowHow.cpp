@@ -90,8 +90,6 @@ public:
 
 namespace {
 
-const char *const Context = "ShowHow";
-
 // The grid's faint lines: a light blue that only guides the eye, drawn under the marks.
 const QColor GridColour{0xC8, 0xDC, 0xF0};
 
@@ -335,15 +333,15 @@ QStringList PageLines(const std::vector<TPaperMark> &marks)
                 line += QLatin1Char(' ');
             partAfter = apart;
             //: Show how window, the working read as text: a digit struck through, %1 is the digit
-            line += crossed ? QCoreApplication::translate(Context, "%1 crossed out").arg(mark->text) : mark->text;
+            line += crossed ? QCoreApplication::translate("ShowHow", "%1 crossed out").arg(mark->text) : mark->text;
             next = mark->column + mark->width;
         }
         if (line.isEmpty() && rule)
             //: Show how window, the working read as text: the line drawn under the numbers
-            line = QCoreApplication::translate(Context, "rule");
+            line = QCoreApplication::translate("ShowHow", "rule");
         else if (small)
             //: Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits
-            line = QCoreApplication::translate(Context, "small: %1").arg(line);
+            line = QCoreApplication::translate("ShowHow", "small: %1").arg(line);
         if (!line.isEmpty())
             lines << line;
     }
@@ -403,14 +401,14 @@ void AddLearnerAnswer(TPaperPage &page, int row, int column, const TJudgedProble
         const QString remainder = LearnerNumber(problem.remainder);
         const int at = start + static_cast<int>(std::max<qsizetype>(answer.size(), wrongSquare + 1)) + 1;
         //: Show how window: the short mark before the learner's remainder on the paper, one letter
-        const QString mark = QCoreApplication::translate(Context, "R");
+        const QString mark = QCoreApplication::translate("ShowHow", "R");
         WriteNumber(page.marks, row, at, mark, [](int) { return false; });
         WriteNumber(page.marks, row, at + static_cast<int>(mark.size()), remainder,
                     [&](int) { return wrong.at == practice::TWrongAt::Remainder; });
         spoken += QLatin1Char(' ') + mark + QLatin1Char(' ') + remainder;
     }
     //: Show how window, the working read as text: the learner's answer beside the result, %1 the answer
-    page.lines << QCoreApplication::translate(Context, "your answer: %1").arg(spoken);
+    page.lines << QCoreApplication::translate("ShowHow", "your answer: %1").arg(spoken);
 }
 
 // The sentence of the whole working: the result, and whether the learner's answer has it.
@@ -420,16 +418,16 @@ QString WholeSentence(const practice::TWorking &working, bool right)
     QString sentence =
         working.type == practice::ptDivision
             //: Show how window: the sentence under the whole working of a division; %1 quotient, %2 remainder
-            ? QCoreApplication::translate(Context, "The whole working: the quotient is %1, the remainder %2.")
+            ? QCoreApplication::translate("ShowHow", "The whole working: the quotient is %1, the remainder %2.")
                   .arg(result, QString::fromStdString(working.remainder))
             //: Show how window: the sentence under the whole working; %1 is the result
-            : QCoreApplication::translate(Context, "The whole working: the result is %1.").arg(result);
+            : QCoreApplication::translate("ShowHow", "The whole working: the result is %1.").arg(result);
     sentence += QLatin1Char(' ') +
                 (right
                      //: Show how window: after the whole working of a block judged right
-                     ? QCoreApplication::translate(Context, "Your answer is right.")
+                     ? QCoreApplication::translate("ShowHow", "Your answer is right.")
                      //: Show how window: after the whole working of a block judged wrong
-                     : QCoreApplication::translate(Context, "Your answer, beside it, is marked where it goes wrong."));
+                     : QCoreApplication::translate("ShowHow", "Your answer, beside it, is marked where it goes wrong."));
     return sentence;
 }
 
@@ -569,7 +567,7 @@ TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), l
 
     paper_ = new TPaper(this);
     //: Show how window: what a screen reader calls the squared paper the working is drawn on
-    paper_->setAccessibleName(QCoreApplication::translate(Context, "Working"));
+    paper_->setAccessibleName(QCoreApplication::translate("ShowHow", "Working"));
     stepNumber_ = new QLabel(this);
     stepNumber_->setObjectName(QStringLiteral("StepNumber"));
     stepText_ = new TStepLabel(this);
@@ -578,11 +576,11 @@ TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), l
     stepText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     //: Show how window: button that shows the step before; a short word
-    previous_ = new QPushButton(QCoreApplication::translate(Context, "Previous"), this);
+    previous_ = new QPushButton(QCoreApplication::translate("ShowHow", "Previous"), this);
     //: Show how window: button that shows the next step; a short word
-    next_ = new QPushButton(QCoreApplication::translate(Context, "Next"), this);
+    next_ = new QPushButton(QCoreApplication::translate("ShowHow", "Next"), this);
     //: Show how window: button that shows the whole working at once; a short word
-    all_ = new QPushButton(QCoreApplication::translate(Context, "All"), this);
+    all_ = new QPushButton(QCoreApplication::translate("ShowHow", "All"), this);
     for (QPushButton *button : {previous_, next_, all_}) {
         // The keys work on the paper, which keeps the focus: the buttons are for the mouse.
         button->setFocusPolicy(Qt::NoFocus);
@@ -631,16 +629,16 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
     QString title;
     if (!problem) {
         //: Show how window: its title while nothing is judged yet
-        title = QCoreApplication::translate(Context, "Show how");
+        title = QCoreApplication::translate("ShowHow", "Show how");
         //: Show how window: the hint while nothing is judged yet; several lines of room
         sentences_.push_back(QCoreApplication::translate(
-            Context, "Nothing judged yet. Type an answer in a block and leave it with Tab; then press F1 here "
+            "ShowHow", "Nothing judged yet. Type an answer in a block and leave it with Tab; then press F1 here "
                      "or double-click the block's mark."));
         pages_.emplace_back();
         step_ = 0;
     } else {
         //: Show how window: its title, %1 is the problem, e.g. "47 + 85"
-        title = QCoreApplication::translate(Context, "Show how: %1")
+        title = QCoreApplication::translate("ShowHow", "Show how: %1")
                     .arg(TitleOperand(problem->first) + QLatin1Char(' ') + ProblemSign(problem->practiceType) +
                          QLatin1Char(' ') + TitleOperand(problem->second));
         TShownWorking working = WorkProblem(*problem, ChosenLayout());
@@ -661,9 +659,9 @@ void TShowHow::ShowStep(int step, bool spoken)
     const QString sentence = sentences_[static_cast<std::size_t>(step_)];
     stepNumber_->setText(step_ == StepCount() - 1 && StepCount() > 1
                              //: Show how window: beside the buttons while the whole working shows
-                             ? QCoreApplication::translate(Context, "The whole working")
+                             ? QCoreApplication::translate("ShowHow", "The whole working")
                              //: Show how window: beside the buttons, which step shows; %1 the step, %2 the steps
-                             : QCoreApplication::translate(Context, "Step %1 of %2").arg(step_ + 1).arg(StepCount() - 1));
+                             : QCoreApplication::translate("ShowHow", "Step %1 of %2").arg(step_ + 1).arg(StepCount() - 1));
     stepNumber_->setVisible(StepCount() > 1);
     stepText_->SetSentence(sentence, spoken);
     setAccessibleDescription(sentence);

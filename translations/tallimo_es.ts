@@ -63,6 +63,16 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
         <extracomment>Terminal, refusing --language with a code not shipped; %1 is that code (the list follows)</extracomment>
         <translation>idioma desconocido «%1».</translation>
     </message>
+    <message>
+        <source>Set out long division in the &quot;Show how&quot; window as English or German schools do (default: German when the window is in German, English otherwise).</source>
+        <extracomment>--division-layout english|german in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the words english and german as they stand)</extracomment>
+        <translation>Dispone la división en la ventana «Cómo se hace» como en las escuelas inglesas o alemanas (por defecto: a la alemana si la ventana está en alemán y, si no, a la inglesa).</translation>
+    </message>
+    <message>
+        <source>unknown division layout &apos;%1&apos;; use english or german.</source>
+        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
+        <translation>disposición de división desconocida «%1»; usa english o german.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -121,6 +131,503 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
         <source>Score: %1 from %2 [ %3% ]</source>
         <extracomment>Status bar, left panel of 248 pixels: %1 right answers from %2 judged, %3 per cent of them right</extracomment>
         <translation>Puntos: %1 de %2 [ %3 % ]</translation>
+    </message>
+</context>
+<context>
+    <name>ShowHow</name>
+    <message>
+        <source>%1 crossed out</source>
+        <extracomment>Show how window, the working read as text: a digit struck through, %1 is the digit</extracomment>
+        <translation>%1 tachado</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <extracomment>Show how window, the working read as text: the line drawn under the numbers</extracomment>
+        <translation>raya</translation>
+    </message>
+    <message>
+        <source>small: %1</source>
+        <extracomment>Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits</extracomment>
+        <translation>cifras pequeñas: %1</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <extracomment>Show how window: the short mark before the learner&apos;s remainder on the paper, one letter</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>your answer: %1</source>
+        <extracomment>Show how window, the working read as text: the learner&apos;s answer beside the result, %1 the answer</extracomment>
+        <translation>tu resultado: %1</translation>
+    </message>
+    <message>
+        <source>The whole working: the quotient is %1, the remainder %2.</source>
+        <translation>Toda la operación: el cociente es %1 y el resto es %2.</translation>
+    </message>
+    <message>
+        <source>The whole working: the result is %1.</source>
+        <extracomment>Show how window: the sentence under the whole working; %1 is the result</extracomment>
+        <translation>Toda la operación: el resultado es %1.</translation>
+    </message>
+    <message>
+        <source>Your answer is right.</source>
+        <extracomment>Show how window: after the whole working of a block judged right</extracomment>
+        <translation>Tu resultado está bien.</translation>
+    </message>
+    <message>
+        <source>Your answer, beside it, is marked where it goes wrong.</source>
+        <translation>Al lado está tu resultado, con el error marcado.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <extracomment>Show how window: what a screen reader calls the squared paper the working is drawn on</extracomment>
+        <translation>Operación por escrito</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Show how window: button that shows the step before; a short word</extracomment>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Show how window: button that shows the next step; a short word</extracomment>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Show how window: button that shows the whole working at once; a short word</extracomment>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Show how</source>
+        <extracomment>Show how window: its title while nothing is judged yet</extracomment>
+        <translation>Cómo se hace</translation>
+    </message>
+    <message>
+        <source>Nothing judged yet. Type an answer in a block and leave it with Tab; then press F1 here or double-click the block&apos;s mark.</source>
+        <extracomment>Show how window: the hint while nothing is judged yet; several lines of room</extracomment>
+        <translation>Todavía no hay nada corregido. Escribe un resultado en una operación y sal de ella con Tab. Después pulsa aquí F1 o haz doble clic en la barra verde o roja de la operación.</translation>
+    </message>
+    <message>
+        <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
+        <translation>Cómo se hace: %1</translation>
+    </message>
+    <message>
+        <source>The whole working</source>
+        <translation>Toda la operación</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Paso %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShowHowMethod</name>
+    <message>
+        <source>Write %2 under %1, ones under ones.</source>
+        <extracomment>Show how, first step of addition, subtraction and multiplication: %1 is the top number, %2 the number written under it.</extracomment>
+        <translation>Escribo %2 debajo de %1, unidades debajo de unidades.</translation>
+    </message>
+    <message>
+        <source>Add column by column, starting with the ones.</source>
+        <extracomment>Show how, first step of addition, after &quot;Write ... under ...&quot;.</extracomment>
+        <translation>Sumo columna por columna, empezando por las unidades.</translation>
+    </message>
+    <message>
+        <source>Subtract column by column, starting with the ones.</source>
+        <extracomment>Show how, first step of subtraction, after &quot;Write ... under ...&quot;.</extracomment>
+        <translation>Resto columna por columna, empezando por las unidades.</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2, so work %2 - %1 instead: the result is negative.</source>
+        <extracomment>Show how, first step of subtraction when the first number is the smaller: %1 is the first number, %2 the second; the working that follows is %2 - %1.</extracomment>
+        <translation>%1 es menor que %2, así que calculo %2 - %1: el resultado es negativo.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2 digit by digit, starting with the ones.</source>
+        <extracomment>Show how, first step of multiplication by a one-digit number %2; %1 is the top number.</extracomment>
+        <translation>Multiplico %1 por %2 cifra por cifra, empezando por las unidades.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by each digit of %2 in turn, starting with its ones digit, and then add the rows.</source>
+        <extracomment>Show how, first step of long multiplication: %1 is the top number, %2 the number of several digits under it.</extracomment>
+        <translation>Multiplico %1 por cada cifra de %2, una tras otra, empezando por la cifra de las unidades. Después sumo las filas.</translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2 from the left, one digit at a time.</source>
+        <extracomment>Show how, first step of long division: %1 is the number divided, %2 the divisor.</extracomment>
+        <translation>Divido %1 entre %2 empezando por la izquierda, cifra a cifra.</translation>
+    </message>
+    <message>
+        <source>Only %1 here, so write %1.</source>
+        <extracomment>Show how, a column with a single digit %1 (nothing under or over it to add or take away).</extracomment>
+        <translation>Aquí solo hay %1, así que escribo %1.</translation>
+    </message>
+    <message>
+        <source>%1 = %2. Write %2.</source>
+        <extracomment>Show how, adding a column: %1 is the sum written out (such as &quot;4 + 8 + 1&quot;, the carry last), %2 its value, a single digit.</extracomment>
+        <translation>%1 = %2. Escribo %2.</translation>
+    </message>
+    <message>
+        <source>%1 = %2. Write %3, carry %4.</source>
+        <extracomment>Show how, adding a column: %1 is the sum written out (such as &quot;4 + 8 + 1&quot;, the carry last), %2 its value; %3 is written, %4 carried into the next column.</extracomment>
+        <translation>%1 = %2. Escribo %3 y me llevo %4.</translation>
+    </message>
+    <message>
+        <source>Write the carry %1.</source>
+        <extracomment>Show how, the last column of an addition or of a row of a product: only the carry %1 is left, and it is written down.</extracomment>
+        <translation>Escribo el %1 que me llevaba.</translation>
+    </message>
+    <message>
+        <source>No row has a digit here, so write 0.</source>
+        <extracomment>Show how, adding the rows of a long multiplication: a column where no row has a digit (the rows start further left).</extracomment>
+        <translation>Aquí ninguna fila tiene cifra, así que escribo 0.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = %3. Write %3.</source>
+        <extracomment>Show how, subtracting a column: %1 - %2 = %3, and %3 is written.</extracomment>
+        <translation>%1 - %2 = %3. Escribo %3.</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2, so borrow 1 from the next column to the left.</source>
+        <extracomment>Show how, subtracting a column whose top digit %1 is smaller than the digit %2 under it, when the next column to the left has something to lend.</extracomment>
+        <translation>%1 es menor que %2, así que pido prestado 1 a la columna de la izquierda.</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2, and the next column to the left holds 0, so borrow from the first column further left that is not 0.</source>
+        <extracomment>Show how, as above, when the next column to the left holds 0: the borrowing goes further left, one column at a time.</extracomment>
+        <translation>%1 es menor que %2 y en la columna de la izquierda hay un 0, así que pido prestado a la primera columna más a la izquierda que no tenga 0.</translation>
+    </message>
+    <message>
+        <source>Cross out %1 and write %2: 1 is lent to the next column to the right.</source>
+        <extracomment>Show how, the column that lends: its digit %1 is crossed out and %2 (one less) written above it.</extracomment>
+        <translation>Tacho el %1 y escribo %2 encima: 1 pasa prestado a la columna de la derecha.</translation>
+    </message>
+    <message>
+        <source>This column now holds 10. Cross out 0 and write 9: 1 is lent to the next column to the right.</source>
+        <extracomment>Show how, borrowing across a 0: the column got 10 from the left and lends 1 of it to the right, keeping 9.</extracomment>
+        <translation>Ahora esta columna tiene 10. Tacho el 0 y escribo 9 encima: 1 pasa prestado a la columna de la derecha.</translation>
+    </message>
+    <message>
+        <source>Cross out %1 and write %2. %2 - %3 = %4. Write %4.</source>
+        <extracomment>Show how, the column that borrowed: %1 is crossed out and %2 (10 more) written above it; then %2 - %3 = %4, and %4 is written.</extracomment>
+        <translation>Tacho el %1 y escribo %2 encima. %2 - %3 = %4. Escribo %4.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = 0. A 0 in front of a number is not written.</source>
+        <extracomment>Show how, subtracting the leftmost columns: %1 - %2 = 0, which is not written because the result has no digits further left.</extracomment>
+        <translation>%1 - %2 = 0. Un 0 delante de un número no se escribe.</translation>
+    </message>
+    <message>
+        <source>Only 0 is left. A 0 in front of a number is not written.</source>
+        <extracomment>Show how, a leftmost column of a subtraction left with 0 and nothing under it: nothing is written.</extracomment>
+        <translation>Solo queda 0. Un 0 delante de un número no se escribe.</translation>
+    </message>
+    <message>
+        <source>Write a minus sign in front: the result is negative.</source>
+        <extracomment>Show how, last step of a subtraction whose first number was the smaller: the minus sign is written in front of the result.</extracomment>
+        <translation>Escribo un signo menos delante: el resultado es negativo.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = 0, because a product with a factor 0 is 0.</source>
+        <extracomment>Show how, a product with a factor 0: %1 x %2 = 0.</extracomment>
+        <translation>%1 × %2 = 0, porque un producto con un factor 0 es 0.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, the ones digit of the second number.</source>
+        <extracomment>Show how, long multiplication, before the first row: %1 is the top number, %2 the ones digit of the second number.</extracomment>
+        <translation>Multiplico %1 por %2, la cifra de las unidades del segundo número.</translation>
+    </message>
+    <message>
+        <source>Now multiply %1 by %2, the next digit of the second number. Its row starts under the %2.</source>
+        <extracomment>Show how, long multiplication, before each further row: %1 is the top number, %2 the next digit of the second number.</extracomment>
+        <translation>Ahora multiplico %1 por %2, la siguiente cifra del segundo número. Su fila empieza debajo del %2.</translation>
+    </message>
+    <message>
+        <source>The ones digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row starts one place to the left.</source>
+        <extracomment>Show how, long multiplication, a digit 0 in the second number %1 when it is its ones digit; %2 is the top number. No row is written for it.</extracomment>
+        <translation>La cifra de las unidades de %1 es 0, y %2 × 0 = 0: su fila solo tendría ceros, así que no la escribo. La fila siguiente empieza un lugar más a la izquierda.</translation>
+    </message>
+    <message>
+        <source>The next digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row starts one more place to the left.</source>
+        <extracomment>Show how, long multiplication, a digit 0 further left in the second number %1; %2 is the top number. No row is written for it.</extracomment>
+        <translation>La siguiente cifra de %1 es 0, y %2 × 0 = 0: su fila solo tendría ceros, así que no la escribo. La fila siguiente empieza otro lugar más a la izquierda.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3. Write %3.</source>
+        <extracomment>Show how, multiplying one digit: %1 x %2 = %3, written as it stands.</extracomment>
+        <translation>%1 × %2 = %3. Escribo %3.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3. Write %4, carry %5.</source>
+        <extracomment>Show how, multiplying one digit: %1 x %2 = %3; %4 is written, %5 carried into the next digit&apos;s product.</extracomment>
+        <translation>%1 × %2 = %3. Escribo %4 y me llevo %5.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 + %3 = %4. Write %4.</source>
+        <extracomment>Show how, multiplying one digit and adding the carry %3: the result %4 is written.</extracomment>
+        <translation>%1 × %2 + %3 = %4. Escribo %4.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 + %3 = %4. Write %5, carry %6.</source>
+        <extracomment>Show how, multiplying one digit and adding the carry %3: of the result %4, %5 is written and %6 carried.</extracomment>
+        <translation>%1 × %2 + %3 = %4. Escribo %5 y me llevo %6.</translation>
+    </message>
+    <message>
+        <source>Now add the rows column by column, starting with the ones.</source>
+        <extracomment>Show how, long multiplication, after the last row: the rows are added column by column.</extracomment>
+        <translation>Ahora sumo las filas columna por columna, empezando por las unidades.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2, so take the next digit too: %3.</source>
+        <extracomment>Show how, long division at the start: the divisor %1 does not go into %2, the first digits, so one more digit is taken, making %3.</extracomment>
+        <translation>%1 no cabe en %2, así que tomo también la cifra siguiente: %3.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2, and there are no more digits: the quotient is 0.</source>
+        <extracomment>Show how, long division of a number smaller than the divisor: %1 does not go into %2, the whole number.</extracomment>
+        <translation>%1 no cabe en %2 y no quedan más cifras: el cociente es 0.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3: write %3 in the quotient.</source>
+        <extracomment>Show how, long division: the divisor %1 goes into %2 %3 times (%3 is a single digit, 1 to 9), and %3 is written in the quotient.</extracomment>
+        <translation>¿Cuántas veces cabe %1 en %2? %3. Escribo %3 en el cociente.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and %4 - %3 = %5.</source>
+        <extracomment>Show how, long division: the quotient digit %1 times the divisor %2 is %3, taken away from %4 leaves %5.</extracomment>
+        <translation>%1 × %2 = %3, y %4 - %3 = %5.</translation>
+    </message>
+    <message>
+        <source>Bring down %1: that makes %2.</source>
+        <extracomment>Show how, long division: the next digit %1 of the number divided is written beside what was left, making %2.</extracomment>
+        <translation>Bajo el %1: ahora tengo %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2: write 0 in the quotient.</source>
+        <extracomment>Show how, long division: the divisor %1 does not go into %2, so the quotient gets the digit 0.</extracomment>
+        <translation>%1 no cabe en %2: escribo 0 en el cociente.</translation>
+    </message>
+    <message>
+        <source>No digits are left to bring down, and %1 is left over: the remainder is %1.</source>
+        <extracomment>Show how, last step of long division: %1 is left over and is less than the divisor.</extracomment>
+        <translation>No quedan cifras por bajar y sobra %1: el resto es %1.</translation>
+    </message>
+    <message>
+        <source>No digits are left to bring down, and nothing is left over: the remainder is 0.</source>
+        <extracomment>Show how, last step of long division when nothing is left over.</extracomment>
+        <translation>No quedan cifras por bajar y no sobra nada: el resto es 0.</translation>
+    </message>
+    <message>
+        <source>So %1 + %2 = %3.</source>
+        <extracomment>Show how, the last sentence of an addition: the problem and its result.</extracomment>
+        <translation>Así que %1 + %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 - %2 = %3.</source>
+        <extracomment>Show how, the last sentence of a subtraction: the problem as it was set and its result (which may start with a minus sign).</extracomment>
+        <translation>Así que %1 - %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 x %2 = %3.</source>
+        <extracomment>Show how, the last sentence of a multiplication: the problem and its result.</extracomment>
+        <translation>Así que %1 × %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 divided by %2 is %3, remainder %4.</source>
+        <extracomment>Show how, the last sentence of a long division with a remainder: %1 divided by %2 gives the quotient %3 and the remainder %4.</extracomment>
+        <translation>Así que %1 entre %2 es %3 y el resto es %4.</translation>
+    </message>
+    <message>
+        <source>So %1 divided by %2 is %3 exactly.</source>
+        <extracomment>Show how, the last sentence of a long division without a remainder: %1 divided by %2 gives %3.</extracomment>
+        <translation>Así que %1 entre %2 es %3 exacto, sin resto.</translation>
+    </message>
+    <message>
+        <source>The first number is empty, so there is nothing to work on paper.</source>
+        <extracomment>Show how, instead of the working: the first number of the block is empty.</extracomment>
+        <translation>El primer número está vacío, así que no hay nada que calcular por escrito.</translation>
+    </message>
+    <message>
+        <source>The second number is empty, so there is nothing to work on paper.</source>
+        <extracomment>Show how, instead of the working: the second number of the block is empty.</extracomment>
+        <translation>El segundo número está vacío, así que no hay nada que calcular por escrito.</translation>
+    </message>
+    <message>
+        <source>The first number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
+        <extracomment>Show how, instead of the working: the first number %1 (as typed, cut short when long) has a sign, a decimal point, letters or the like.</extracomment>
+        <translation>El primer número, «%1», no es un número entero escrito solo con cifras, así que no se puede calcular por escrito.</translation>
+    </message>
+    <message>
+        <source>The second number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
+        <extracomment>Show how, instead of the working: the second number %1 (as typed, cut short when long) has a sign, a decimal point, letters or the like.</extracomment>
+        <translation>El segundo número, «%1», no es un número entero escrito solo con cifras, así que no se puede calcular por escrito.</translation>
+    </message>
+    <message>
+        <source>The first number has more than %1 digits, too many to work on paper here.</source>
+        <extracomment>Show how, instead of the working: the first number has more than %1 digits.</extracomment>
+        <translation>El primer número tiene más de %1 cifras: son demasiadas para calcularlo aquí por escrito.</translation>
+    </message>
+    <message>
+        <source>The second number has more than %1 digits, too many to work on paper here.</source>
+        <extracomment>Show how, instead of the working: the second number has more than %1 digits.</extracomment>
+        <translation>El segundo número tiene más de %1 cifras: son demasiadas para calcularlo aquí por escrito.</translation>
+    </message>
+    <message>
+        <source>The divisor is 0, and no number can be divided by 0.</source>
+        <extracomment>Show how, instead of the working of a division by 0.</extracomment>
+        <translation>El divisor es 0, y ningún número se puede dividir entre 0.</translation>
+    </message>
+    <message>
+        <source>Your answer has %1 here; the right digit is %2.</source>
+        <extracomment>Show how, after a column heading: the learner&apos;s answer has the digit %1 in this column where the result has %2.</extracomment>
+        <translation>Aquí has puesto %1; la cifra correcta es %2.</translation>
+    </message>
+    <message>
+        <source>Your answer has no digit here; the right digit is %1.</source>
+        <extracomment>Show how, after a column heading: the learner&apos;s answer is too short and has no digit in this column; the result has %1.</extracomment>
+        <translation>Aquí no has puesto ninguna cifra; la cifra correcta es %1.</translation>
+    </message>
+    <message>
+        <source>Your answer has %1 here, but the result has no digit in this place.</source>
+        <extracomment>Show how, after a column heading: the learner&apos;s answer is too long and has %1 in a column where the result has no digit.</extracomment>
+        <translation>Aquí has puesto %1, pero el resultado no tiene ninguna cifra en este lugar.</translation>
+    </message>
+    <message>
+        <source>Did you add the carry?</source>
+        <extracomment>Show how, a hint after a wrong digit in a column that received a carry.</extracomment>
+        <translation>¿Te has acordado de sumar lo que te llevabas?</translation>
+    </message>
+    <message>
+        <source>Did you borrow? The top digit here is smaller than the one under it.</source>
+        <extracomment>Show how, a hint after a wrong digit in a subtraction column whose top digit was smaller than the digit under it.</extracomment>
+        <translation>¿Has pedido prestado? Aquí la cifra de arriba es menor que la de abajo.</translation>
+    </message>
+    <message>
+        <source>Did you take away the 1 that this column lent?</source>
+        <extracomment>Show how, a hint after a wrong digit in a subtraction column that lent 1 to the column on its right.</extracomment>
+        <translation>¿Has quitado el 1 que prestó esta columna?</translation>
+    </message>
+    <message>
+        <source>Your answer has the right digits but no minus sign, and the result is negative.</source>
+        <extracomment>Show how: the learner&apos;s answer lacks the minus sign of a negative result.</extracomment>
+        <translation>Tu resultado tiene las cifras correctas, pero le falta el signo menos: el resultado es negativo.</translation>
+    </message>
+    <message>
+        <source>Your answer has a minus sign, but the result is not negative.</source>
+        <extracomment>Show how: the learner&apos;s answer has a minus sign, but the result is not negative.</extracomment>
+        <translation>Tu resultado tiene un signo menos, pero el resultado no es negativo.</translation>
+    </message>
+    <message>
+        <source>Your quotient has %1 here; the right digit is %2.</source>
+        <extracomment>Show how, long division: the learner&apos;s quotient has the digit %1 where the quotient has %2.</extracomment>
+        <translation>Aquí has puesto %1 en el cociente; la cifra correcta es %2.</translation>
+    </message>
+    <message>
+        <source>Your quotient has no digit here; the right digit is %1.</source>
+        <extracomment>Show how, long division: the learner&apos;s quotient is too short; the quotient goes on with the digit %1.</extracomment>
+        <translation>Aquí no has puesto ninguna cifra en el cociente; la cifra correcta es %1.</translation>
+    </message>
+    <message>
+        <source>Your quotient has %1 here, but the quotient has no more digits.</source>
+        <extracomment>Show how, long division: the learner&apos;s quotient is too long and has %1 after the quotient&apos;s last digit.</extracomment>
+        <translation>Aquí has puesto %1 en el cociente, pero el cociente no tiene más cifras.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, which is more than %4.</source>
+        <extracomment>Show how, a hint after a quotient digit that is too large: %1 x %2 = %3 is more than %4.</extracomment>
+        <translation>%1 × %2 = %3, que es más que %4.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, which still fits into %4.</source>
+        <extracomment>Show how, a hint after a quotient digit that is too small: %1 x %2 = %3 still fits into %4.</extracomment>
+        <translation>%1 × %2 = %3, que todavía cabe en %4.</translation>
+    </message>
+    <message>
+        <source>When the divisor does not go in, write 0 in the quotient.</source>
+        <extracomment>Show how, a hint after a missing 0 in the quotient.</extracomment>
+        <translation>Cuando el divisor no cabe, escribe 0 en el cociente.</translation>
+    </message>
+    <message>
+        <source>Your remainder is %1; the remainder is %2.</source>
+        <extracomment>Show how, long division: the learner&apos;s remainder %1 (as typed) is not the remainder %2.</extracomment>
+        <translation>Tu resto es %1; el resto correcto es %2.</translation>
+    </message>
+    <message>
+        <source>A remainder is always less than the divisor, %1.</source>
+        <extracomment>Show how, a hint after a remainder that is not less than the divisor %1.</extracomment>
+        <translation>El resto siempre es menor que el divisor, %1.</translation>
+    </message>
+    <message>
+        <source>Your answer, %1, is not a whole number, so it cannot be compared digit by digit.</source>
+        <extracomment>Show how: the learner&apos;s answer %1 (as typed, cut short when long) is not a whole number.</extracomment>
+        <translation>Tu resultado, «%1», no es un número entero, así que no se puede comparar cifra a cifra.</translation>
+    </message>
+    <message>
+        <source>Ones:</source>
+        <extracomment>Show how, heading of a step about the ones column; a complete sentence follows it.</extracomment>
+        <translation>Unidades:</translation>
+    </message>
+    <message>
+        <source>Tens:</source>
+        <extracomment>Show how, heading of a step about the tens column; a complete sentence follows it.</extracomment>
+        <translation>Decenas:</translation>
+    </message>
+    <message>
+        <source>Hundreds:</source>
+        <extracomment>Show how, heading of a step about the hundreds column; a complete sentence follows it.</extracomment>
+        <translation>Centenas:</translation>
+    </message>
+    <message>
+        <source>Thousands:</source>
+        <extracomment>Show how, heading of a step about the thousands column; a complete sentence follows it.</extracomment>
+        <translation>Unidades de millar:</translation>
+    </message>
+    <message>
+        <source>Ten thousands:</source>
+        <extracomment>Show how, heading of a step about the ten thousands column; a complete sentence follows it.</extracomment>
+        <translation>Decenas de millar:</translation>
+    </message>
+    <message>
+        <source>Hundred thousands:</source>
+        <extracomment>Show how, heading of a step about the hundred thousands column; a complete sentence follows it.</extracomment>
+        <translation>Centenas de millar:</translation>
+    </message>
+    <message>
+        <source>Millions:</source>
+        <extracomment>Show how, heading of a step about the millions column (10 to the power 6); a complete sentence follows it.</extracomment>
+        <translation>Unidades de millón:</translation>
+    </message>
+    <message>
+        <source>Ten millions:</source>
+        <extracomment>Show how, heading of a step about the ten millions column (10 to the power 7); a complete sentence follows it.</extracomment>
+        <translation>Decenas de millón:</translation>
+    </message>
+    <message>
+        <source>Hundred millions:</source>
+        <extracomment>Show how, heading of a step about the hundred millions column (10 to the power 8); a complete sentence follows it.</extracomment>
+        <translation>Centenas de millón:</translation>
+    </message>
+    <message>
+        <source>Billions:</source>
+        <extracomment>Show how, heading of a step about the column of 10 to the power 9 (a thousand millions); a complete sentence follows it.</extracomment>
+        <translation>Unidades de millar de millón:</translation>
+    </message>
+    <message>
+        <source>Ten billions:</source>
+        <extracomment>Show how, heading of a step about the column of 10 to the power 10; a complete sentence follows it.</extracomment>
+        <translation>Decenas de millar de millón:</translation>
+    </message>
+    <message>
+        <source>Hundred billions:</source>
+        <extracomment>Show how, heading of a step about the column of 10 to the power 11; a complete sentence follows it.</extracomment>
+        <translation>Centenas de millar de millón:</translation>
+    </message>
+    <message>
+        <source>Column %1:</source>
+        <extracomment>Show how, heading of a step about a column past the hundred billions: %1 counts the columns from 1 at the ones; a complete sentence follows it.</extracomment>
+        <translation>Columna %1:</translation>
     </message>
 </context>
 <context>
@@ -253,7 +760,6 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
     </message>
     <message>
         <source># Generated Digits</source>
-        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Número de cifras</translation>
     </message>
     <message>
@@ -307,14 +813,42 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
         <translation>Operación %1, resto</translation>
     </message>
     <message>
-        <source>Problem %1 mark</source>
-        <extracomment>Screen reader: the name of a block&apos;s green or red bar; %1 is the block&apos;s letter A to J</extracomment>
-        <translation>Operación %1, corrección</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <extracomment>Error box, for a failure that has no message of its own</extracomment>
         <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>To start a practice, press %1 for addition, %2 for subtraction, %3 for multiplication or %4 for division.</source>
+        <extracomment>Screen reader: read when the window opens, after its name; %1 ... %4 are the keys (Ctrl+1 ... Ctrl+4) that start addition, subtraction, multiplication and division</extracomment>
+        <translation>Para empezar, pulsa %1 para sumas, %2 para restas, %3 para multiplicaciones o %4 para divisiones.</translation>
+    </message>
+    <message>
+        <source>Press %1 or double-click to see how it is worked</source>
+        <extracomment>Workspace: tooltip of the last-answer line; %1 is the key (F1)</extracomment>
+        <translation>Pulsa %1 o haz doble clic para ver cómo se hace</translation>
+    </message>
+    <message>
+        <source>Problem %1 mark, %2</source>
+        <extracomment>Screen reader: the name of a block&apos;s coloured mark with its verdict, as in &quot;Problem A mark, right&quot;; %1 is the block&apos;s letter, %2 the verdict</extracomment>
+        <translation>Operación %1, corrección: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>verdict and score</comment>
+        <extracomment>Screen reader: spoken after each judged block; %1 is the verdict (right or wrong), %2 the score line of the status bar</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>field and problem</comment>
+        <extracomment>Screen reader: spoken after a fresh sheet is dealt, when the focus was already in the first answer field; %1 is the field&apos;s name, %2 its problem (&quot;Problem A, answer. 3 + 4&quot;)</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>type and field</comment>
+        <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

@@ -63,6 +63,16 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
         <extracomment>Terminal, refusing --language with a code not shipped; %1 is that code (the list follows)</extracomment>
         <translation>langue inconnue « %1 ».</translation>
     </message>
+    <message>
+        <source>Set out long division in the &quot;Show how&quot; window as English or German schools do (default: German when the window is in German, English otherwise).</source>
+        <extracomment>--division-layout english|german in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the words english and german as they stand)</extracomment>
+        <translation>Poser la division dans la fenêtre «&#xa0;Comment on fait&#xa0;» comme dans les écoles anglaises ou allemandes (par défaut&#xa0;: à l&apos;allemande si la fenêtre est en allemand, sinon à l&apos;anglaise).</translation>
+    </message>
+    <message>
+        <source>unknown division layout &apos;%1&apos;; use english or german.</source>
+        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
+        <translation>disposition de division inconnue «&#xa0;%1&#xa0;»&#xa0;; utilise english ou german.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -121,6 +131,503 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
         <source>Score: %1 from %2 [ %3% ]</source>
         <extracomment>Status bar, left panel of 248 pixels: %1 right answers from %2 judged, %3 per cent of them right</extracomment>
         <translation>Score : %1 sur %2 [ %3 % ]</translation>
+    </message>
+</context>
+<context>
+    <name>ShowHow</name>
+    <message>
+        <source>%1 crossed out</source>
+        <extracomment>Show how window, the working read as text: a digit struck through, %1 is the digit</extracomment>
+        <translation>%1 barré</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <extracomment>Show how window, the working read as text: the line drawn under the numbers</extracomment>
+        <translation>trait</translation>
+    </message>
+    <message>
+        <source>small: %1</source>
+        <extracomment>Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits</extracomment>
+        <translation>petits chiffres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <extracomment>Show how window: the short mark before the learner&apos;s remainder on the paper, one letter</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>your answer: %1</source>
+        <extracomment>Show how window, the working read as text: the learner&apos;s answer beside the result, %1 the answer</extracomment>
+        <translation>ton résultat&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The whole working: the quotient is %1, the remainder %2.</source>
+        <translation>Tout le calcul&#xa0;: le quotient est %1, le reste est %2.</translation>
+    </message>
+    <message>
+        <source>The whole working: the result is %1.</source>
+        <extracomment>Show how window: the sentence under the whole working; %1 is the result</extracomment>
+        <translation>Tout le calcul&#xa0;: le résultat est %1.</translation>
+    </message>
+    <message>
+        <source>Your answer is right.</source>
+        <extracomment>Show how window: after the whole working of a block judged right</extracomment>
+        <translation>Ton résultat est juste.</translation>
+    </message>
+    <message>
+        <source>Your answer, beside it, is marked where it goes wrong.</source>
+        <translation>Ton résultat est écrit à côté, et l&apos;erreur est marquée.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <extracomment>Show how window: what a screen reader calls the squared paper the working is drawn on</extracomment>
+        <translation>Calcul posé</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Show how window: button that shows the step before; a short word</extracomment>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Show how window: button that shows the next step; a short word</extracomment>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Show how window: button that shows the whole working at once; a short word</extracomment>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Show how</source>
+        <extracomment>Show how window: its title while nothing is judged yet</extracomment>
+        <translation>Comment on fait</translation>
+    </message>
+    <message>
+        <source>Nothing judged yet. Type an answer in a block and leave it with Tab; then press F1 here or double-click the block&apos;s mark.</source>
+        <extracomment>Show how window: the hint while nothing is judged yet; several lines of room</extracomment>
+        <translation>Rien n&apos;est encore corrigé. Écris un résultat dans un calcul et quitte-le avec Tab. Ensuite, appuie ici sur F1 ou double-clique sur la barre verte ou rouge du calcul.</translation>
+    </message>
+    <message>
+        <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
+        <translation>Comment on fait&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The whole working</source>
+        <translation>Tout le calcul</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Étape %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShowHowMethod</name>
+    <message>
+        <source>Write %2 under %1, ones under ones.</source>
+        <extracomment>Show how, first step of addition, subtraction and multiplication: %1 is the top number, %2 the number written under it.</extracomment>
+        <translation>J&apos;écris %2 sous %1, les unités sous les unités.</translation>
+    </message>
+    <message>
+        <source>Add column by column, starting with the ones.</source>
+        <extracomment>Show how, first step of addition, after &quot;Write ... under ...&quot;.</extracomment>
+        <translation>J&apos;additionne colonne par colonne, en commençant par les unités.</translation>
+    </message>
+    <message>
+        <source>Subtract column by column, starting with the ones.</source>
+        <extracomment>Show how, first step of subtraction, after &quot;Write ... under ...&quot;.</extracomment>
+        <translation>Je soustrais colonne par colonne, en commençant par les unités.</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2, so work %2 - %1 instead: the result is negative.</source>
+        <extracomment>Show how, first step of subtraction when the first number is the smaller: %1 is the first number, %2 the second; the working that follows is %2 - %1.</extracomment>
+        <translation>%1 est plus petit que %2, alors je calcule %2 - %1&#xa0;: le résultat est négatif.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2 digit by digit, starting with the ones.</source>
+        <extracomment>Show how, first step of multiplication by a one-digit number %2; %1 is the top number.</extracomment>
+        <translation>Je multiplie %1 par %2 chiffre par chiffre, en commençant par les unités.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by each digit of %2 in turn, starting with its ones digit, and then add the rows.</source>
+        <extracomment>Show how, first step of long multiplication: %1 is the top number, %2 the number of several digits under it.</extracomment>
+        <translation>Je multiplie %1 par chaque chiffre de %2, l&apos;un après l&apos;autre, en commençant par le chiffre des unités. Ensuite, j&apos;additionne les lignes.</translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2 from the left, one digit at a time.</source>
+        <extracomment>Show how, first step of long division: %1 is the number divided, %2 the divisor.</extracomment>
+        <translation>Je divise %1 par %2 en partant de la gauche, un chiffre à la fois.</translation>
+    </message>
+    <message>
+        <source>Only %1 here, so write %1.</source>
+        <extracomment>Show how, a column with a single digit %1 (nothing under or over it to add or take away).</extracomment>
+        <translation>Il n&apos;y a que %1 ici, alors j&apos;écris %1.</translation>
+    </message>
+    <message>
+        <source>%1 = %2. Write %2.</source>
+        <extracomment>Show how, adding a column: %1 is the sum written out (such as &quot;4 + 8 + 1&quot;, the carry last), %2 its value, a single digit.</extracomment>
+        <translation>%1 = %2. J&apos;écris %2.</translation>
+    </message>
+    <message>
+        <source>%1 = %2. Write %3, carry %4.</source>
+        <extracomment>Show how, adding a column: %1 is the sum written out (such as &quot;4 + 8 + 1&quot;, the carry last), %2 its value; %3 is written, %4 carried into the next column.</extracomment>
+        <translation>%1 = %2. J&apos;écris %3, je retiens %4.</translation>
+    </message>
+    <message>
+        <source>Write the carry %1.</source>
+        <extracomment>Show how, the last column of an addition or of a row of a product: only the carry %1 is left, and it is written down.</extracomment>
+        <translation>J&apos;écris la retenue %1.</translation>
+    </message>
+    <message>
+        <source>No row has a digit here, so write 0.</source>
+        <extracomment>Show how, adding the rows of a long multiplication: a column where no row has a digit (the rows start further left).</extracomment>
+        <translation>Ici, aucune ligne n&apos;a de chiffre, alors j&apos;écris 0.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = %3. Write %3.</source>
+        <extracomment>Show how, subtracting a column: %1 - %2 = %3, and %3 is written.</extracomment>
+        <translation>%1 - %2 = %3. J&apos;écris %3.</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2, so borrow 1 from the next column to the left.</source>
+        <extracomment>Show how, subtracting a column whose top digit %1 is smaller than the digit %2 under it, when the next column to the left has something to lend.</extracomment>
+        <translation>%1 est plus petit que %2, alors j&apos;emprunte 1 à la colonne de gauche.</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2, and the next column to the left holds 0, so borrow from the first column further left that is not 0.</source>
+        <extracomment>Show how, as above, when the next column to the left holds 0: the borrowing goes further left, one column at a time.</extracomment>
+        <translation>%1 est plus petit que %2, et la colonne de gauche contient 0. Alors j&apos;emprunte à la première colonne plus à gauche qui n&apos;a pas 0.</translation>
+    </message>
+    <message>
+        <source>Cross out %1 and write %2: 1 is lent to the next column to the right.</source>
+        <extracomment>Show how, the column that lends: its digit %1 is crossed out and %2 (one less) written above it.</extracomment>
+        <translation>Je barre %1 et j&apos;écris %2 au-dessus&#xa0;: 1 est prêté à la colonne de droite.</translation>
+    </message>
+    <message>
+        <source>This column now holds 10. Cross out 0 and write 9: 1 is lent to the next column to the right.</source>
+        <extracomment>Show how, borrowing across a 0: the column got 10 from the left and lends 1 of it to the right, keeping 9.</extracomment>
+        <translation>Cette colonne contient maintenant 10. Je barre le 0 et j&apos;écris 9 au-dessus&#xa0;: 1 est prêté à la colonne de droite.</translation>
+    </message>
+    <message>
+        <source>Cross out %1 and write %2. %2 - %3 = %4. Write %4.</source>
+        <extracomment>Show how, the column that borrowed: %1 is crossed out and %2 (10 more) written above it; then %2 - %3 = %4, and %4 is written.</extracomment>
+        <translation>Je barre %1 et j&apos;écris %2 au-dessus. %2 - %3 = %4. J&apos;écris %4.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = 0. A 0 in front of a number is not written.</source>
+        <extracomment>Show how, subtracting the leftmost columns: %1 - %2 = 0, which is not written because the result has no digits further left.</extracomment>
+        <translation>%1 - %2 = 0. On n&apos;écrit pas de 0 au début d&apos;un nombre.</translation>
+    </message>
+    <message>
+        <source>Only 0 is left. A 0 in front of a number is not written.</source>
+        <extracomment>Show how, a leftmost column of a subtraction left with 0 and nothing under it: nothing is written.</extracomment>
+        <translation>Il ne reste que 0. On n&apos;écrit pas de 0 au début d&apos;un nombre.</translation>
+    </message>
+    <message>
+        <source>Write a minus sign in front: the result is negative.</source>
+        <extracomment>Show how, last step of a subtraction whose first number was the smaller: the minus sign is written in front of the result.</extracomment>
+        <translation>J&apos;écris un signe moins devant&#xa0;: le résultat est négatif.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = 0, because a product with a factor 0 is 0.</source>
+        <extracomment>Show how, a product with a factor 0: %1 x %2 = 0.</extracomment>
+        <translation>%1 × %2 = 0, car un produit qui a un facteur 0 est égal à 0.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, the ones digit of the second number.</source>
+        <extracomment>Show how, long multiplication, before the first row: %1 is the top number, %2 the ones digit of the second number.</extracomment>
+        <translation>Je multiplie %1 par %2, le chiffre des unités du deuxième nombre.</translation>
+    </message>
+    <message>
+        <source>Now multiply %1 by %2, the next digit of the second number. Its row starts under the %2.</source>
+        <extracomment>Show how, long multiplication, before each further row: %1 is the top number, %2 the next digit of the second number.</extracomment>
+        <translation>Maintenant, je multiplie %1 par %2, le chiffre suivant du deuxième nombre. Sa ligne commence sous le %2.</translation>
+    </message>
+    <message>
+        <source>The ones digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row starts one place to the left.</source>
+        <extracomment>Show how, long multiplication, a digit 0 in the second number %1 when it is its ones digit; %2 is the top number. No row is written for it.</extracomment>
+        <translation>Le chiffre des unités de %1 est 0, et %2 × 0 = 0&#xa0;: sa ligne n&apos;aurait que des zéros, alors je ne l&apos;écris pas. La ligne suivante commence un rang plus à gauche.</translation>
+    </message>
+    <message>
+        <source>The next digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row starts one more place to the left.</source>
+        <extracomment>Show how, long multiplication, a digit 0 further left in the second number %1; %2 is the top number. No row is written for it.</extracomment>
+        <translation>Le chiffre suivant de %1 est 0, et %2 × 0 = 0&#xa0;: sa ligne n&apos;aurait que des zéros, alors je ne l&apos;écris pas. La ligne suivante commence encore un rang plus à gauche.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3. Write %3.</source>
+        <extracomment>Show how, multiplying one digit: %1 x %2 = %3, written as it stands.</extracomment>
+        <translation>%1 × %2 = %3. J&apos;écris %3.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3. Write %4, carry %5.</source>
+        <extracomment>Show how, multiplying one digit: %1 x %2 = %3; %4 is written, %5 carried into the next digit&apos;s product.</extracomment>
+        <translation>%1 × %2 = %3. J&apos;écris %4, je retiens %5.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 + %3 = %4. Write %4.</source>
+        <extracomment>Show how, multiplying one digit and adding the carry %3: the result %4 is written.</extracomment>
+        <translation>%1 × %2 + %3 = %4. J&apos;écris %4.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 + %3 = %4. Write %5, carry %6.</source>
+        <extracomment>Show how, multiplying one digit and adding the carry %3: of the result %4, %5 is written and %6 carried.</extracomment>
+        <translation>%1 × %2 + %3 = %4. J&apos;écris %5, je retiens %6.</translation>
+    </message>
+    <message>
+        <source>Now add the rows column by column, starting with the ones.</source>
+        <extracomment>Show how, long multiplication, after the last row: the rows are added column by column.</extracomment>
+        <translation>Maintenant, j&apos;additionne les lignes colonne par colonne, en commençant par les unités.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2, so take the next digit too: %3.</source>
+        <extracomment>Show how, long division at the start: the divisor %1 does not go into %2, the first digits, so one more digit is taken, making %3.</extracomment>
+        <translation>Dans %2, il n&apos;y a pas %1, alors je prends aussi le chiffre suivant&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2, and there are no more digits: the quotient is 0.</source>
+        <extracomment>Show how, long division of a number smaller than the divisor: %1 does not go into %2, the whole number.</extracomment>
+        <translation>Dans %2, il n&apos;y a pas %1, et il n&apos;y a plus de chiffres&#xa0;: le quotient est 0.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3: write %3 in the quotient.</source>
+        <extracomment>Show how, long division: the divisor %1 goes into %2 %3 times (%3 is a single digit, 1 to 9), and %3 is written in the quotient.</extracomment>
+        <translation>Dans %2, combien de fois %1&#xa0;? %3 fois&#xa0;: j&apos;écris %3 au quotient.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and %4 - %3 = %5.</source>
+        <extracomment>Show how, long division: the quotient digit %1 times the divisor %2 is %3, taken away from %4 leaves %5.</extracomment>
+        <translation>%1 × %2 = %3, et %4 - %3 = %5.</translation>
+    </message>
+    <message>
+        <source>Bring down %1: that makes %2.</source>
+        <extracomment>Show how, long division: the next digit %1 of the number divided is written beside what was left, making %2.</extracomment>
+        <translation>J&apos;abaisse le %1&#xa0;: cela fait %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2: write 0 in the quotient.</source>
+        <extracomment>Show how, long division: the divisor %1 does not go into %2, so the quotient gets the digit 0.</extracomment>
+        <translation>Dans %2, il n&apos;y a pas %1&#xa0;: j&apos;écris 0 au quotient.</translation>
+    </message>
+    <message>
+        <source>No digits are left to bring down, and %1 is left over: the remainder is %1.</source>
+        <extracomment>Show how, last step of long division: %1 is left over and is less than the divisor.</extracomment>
+        <translation>Il n&apos;y a plus de chiffre à abaisser, et il reste %1&#xa0;: le reste est %1.</translation>
+    </message>
+    <message>
+        <source>No digits are left to bring down, and nothing is left over: the remainder is 0.</source>
+        <extracomment>Show how, last step of long division when nothing is left over.</extracomment>
+        <translation>Il n&apos;y a plus de chiffre à abaisser, et il ne reste rien&#xa0;: le reste est 0.</translation>
+    </message>
+    <message>
+        <source>So %1 + %2 = %3.</source>
+        <extracomment>Show how, the last sentence of an addition: the problem and its result.</extracomment>
+        <translation>Donc %1 + %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 - %2 = %3.</source>
+        <extracomment>Show how, the last sentence of a subtraction: the problem as it was set and its result (which may start with a minus sign).</extracomment>
+        <translation>Donc %1 - %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 x %2 = %3.</source>
+        <extracomment>Show how, the last sentence of a multiplication: the problem and its result.</extracomment>
+        <translation>Donc %1 × %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 divided by %2 is %3, remainder %4.</source>
+        <extracomment>Show how, the last sentence of a long division with a remainder: %1 divided by %2 gives the quotient %3 and the remainder %4.</extracomment>
+        <translation>Donc %1 divisé par %2 égale %3, et il reste %4.</translation>
+    </message>
+    <message>
+        <source>So %1 divided by %2 is %3 exactly.</source>
+        <extracomment>Show how, the last sentence of a long division without a remainder: %1 divided by %2 gives %3.</extracomment>
+        <translation>Donc %1 divisé par %2 égale %3 exactement, sans reste.</translation>
+    </message>
+    <message>
+        <source>The first number is empty, so there is nothing to work on paper.</source>
+        <extracomment>Show how, instead of the working: the first number of the block is empty.</extracomment>
+        <translation>Le premier nombre est vide, alors il n&apos;y a rien à poser.</translation>
+    </message>
+    <message>
+        <source>The second number is empty, so there is nothing to work on paper.</source>
+        <extracomment>Show how, instead of the working: the second number of the block is empty.</extracomment>
+        <translation>Le deuxième nombre est vide, alors il n&apos;y a rien à poser.</translation>
+    </message>
+    <message>
+        <source>The first number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
+        <extracomment>Show how, instead of the working: the first number %1 (as typed, cut short when long) has a sign, a decimal point, letters or the like.</extracomment>
+        <translation>Le premier nombre, «&#xa0;%1&#xa0;», n&apos;est pas un nombre entier écrit seulement avec des chiffres, alors on ne peut pas poser le calcul.</translation>
+    </message>
+    <message>
+        <source>The second number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
+        <extracomment>Show how, instead of the working: the second number %1 (as typed, cut short when long) has a sign, a decimal point, letters or the like.</extracomment>
+        <translation>Le deuxième nombre, «&#xa0;%1&#xa0;», n&apos;est pas un nombre entier écrit seulement avec des chiffres, alors on ne peut pas poser le calcul.</translation>
+    </message>
+    <message>
+        <source>The first number has more than %1 digits, too many to work on paper here.</source>
+        <extracomment>Show how, instead of the working: the first number has more than %1 digits.</extracomment>
+        <translation>Le premier nombre a plus de %1 chiffres&#xa0;: c&apos;est trop pour poser le calcul ici.</translation>
+    </message>
+    <message>
+        <source>The second number has more than %1 digits, too many to work on paper here.</source>
+        <extracomment>Show how, instead of the working: the second number has more than %1 digits.</extracomment>
+        <translation>Le deuxième nombre a plus de %1 chiffres&#xa0;: c&apos;est trop pour poser le calcul ici.</translation>
+    </message>
+    <message>
+        <source>The divisor is 0, and no number can be divided by 0.</source>
+        <extracomment>Show how, instead of the working of a division by 0.</extracomment>
+        <translation>Le diviseur est 0, et on ne peut diviser aucun nombre par 0.</translation>
+    </message>
+    <message>
+        <source>Your answer has %1 here; the right digit is %2.</source>
+        <extracomment>Show how, after a column heading: the learner&apos;s answer has the digit %1 in this column where the result has %2.</extracomment>
+        <translation>Ici, tu as écrit %1&#xa0;; le bon chiffre est %2.</translation>
+    </message>
+    <message>
+        <source>Your answer has no digit here; the right digit is %1.</source>
+        <extracomment>Show how, after a column heading: the learner&apos;s answer is too short and has no digit in this column; the result has %1.</extracomment>
+        <translation>Ici, tu n&apos;as pas écrit de chiffre&#xa0;; le bon chiffre est %1.</translation>
+    </message>
+    <message>
+        <source>Your answer has %1 here, but the result has no digit in this place.</source>
+        <extracomment>Show how, after a column heading: the learner&apos;s answer is too long and has %1 in a column where the result has no digit.</extracomment>
+        <translation>Ici, tu as écrit %1, mais le résultat n&apos;a pas de chiffre à cette place.</translation>
+    </message>
+    <message>
+        <source>Did you add the carry?</source>
+        <extracomment>Show how, a hint after a wrong digit in a column that received a carry.</extracomment>
+        <translation>As-tu ajouté la retenue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Did you borrow? The top digit here is smaller than the one under it.</source>
+        <extracomment>Show how, a hint after a wrong digit in a subtraction column whose top digit was smaller than the digit under it.</extracomment>
+        <translation>As-tu emprunté&#xa0;? Ici, le chiffre du haut est plus petit que celui du dessous.</translation>
+    </message>
+    <message>
+        <source>Did you take away the 1 that this column lent?</source>
+        <extracomment>Show how, a hint after a wrong digit in a subtraction column that lent 1 to the column on its right.</extracomment>
+        <translation>As-tu enlevé le 1 que cette colonne a prêté&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Your answer has the right digits but no minus sign, and the result is negative.</source>
+        <extracomment>Show how: the learner&apos;s answer lacks the minus sign of a negative result.</extracomment>
+        <translation>Tes chiffres sont justes, mais il manque le signe moins&#xa0;: le résultat est négatif.</translation>
+    </message>
+    <message>
+        <source>Your answer has a minus sign, but the result is not negative.</source>
+        <extracomment>Show how: the learner&apos;s answer has a minus sign, but the result is not negative.</extracomment>
+        <translation>Tu as écrit un signe moins, mais le résultat n&apos;est pas négatif.</translation>
+    </message>
+    <message>
+        <source>Your quotient has %1 here; the right digit is %2.</source>
+        <extracomment>Show how, long division: the learner&apos;s quotient has the digit %1 where the quotient has %2.</extracomment>
+        <translation>Ici, tu as écrit %1 au quotient&#xa0;; le bon chiffre est %2.</translation>
+    </message>
+    <message>
+        <source>Your quotient has no digit here; the right digit is %1.</source>
+        <extracomment>Show how, long division: the learner&apos;s quotient is too short; the quotient goes on with the digit %1.</extracomment>
+        <translation>Ici, tu n&apos;as pas écrit de chiffre au quotient&#xa0;; le bon chiffre est %1.</translation>
+    </message>
+    <message>
+        <source>Your quotient has %1 here, but the quotient has no more digits.</source>
+        <extracomment>Show how, long division: the learner&apos;s quotient is too long and has %1 after the quotient&apos;s last digit.</extracomment>
+        <translation>Ici, tu as écrit %1 au quotient, mais le quotient n&apos;a plus de chiffres.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, which is more than %4.</source>
+        <extracomment>Show how, a hint after a quotient digit that is too large: %1 x %2 = %3 is more than %4.</extracomment>
+        <translation>%1 × %2 = %3, ce qui dépasse %4.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, which still fits into %4.</source>
+        <extracomment>Show how, a hint after a quotient digit that is too small: %1 x %2 = %3 still fits into %4.</extracomment>
+        <translation>%1 × %2 = %3, ce qui ne dépasse pas encore %4.</translation>
+    </message>
+    <message>
+        <source>When the divisor does not go in, write 0 in the quotient.</source>
+        <extracomment>Show how, a hint after a missing 0 in the quotient.</extracomment>
+        <translation>Quand le nombre est plus petit que le diviseur, on écrit 0 au quotient.</translation>
+    </message>
+    <message>
+        <source>Your remainder is %1; the remainder is %2.</source>
+        <extracomment>Show how, long division: the learner&apos;s remainder %1 (as typed) is not the remainder %2.</extracomment>
+        <translation>Ton reste est %1&#xa0;; le bon reste est %2.</translation>
+    </message>
+    <message>
+        <source>A remainder is always less than the divisor, %1.</source>
+        <extracomment>Show how, a hint after a remainder that is not less than the divisor %1.</extracomment>
+        <translation>Le reste est toujours plus petit que le diviseur, %1.</translation>
+    </message>
+    <message>
+        <source>Your answer, %1, is not a whole number, so it cannot be compared digit by digit.</source>
+        <extracomment>Show how: the learner&apos;s answer %1 (as typed, cut short when long) is not a whole number.</extracomment>
+        <translation>Ton résultat, «&#xa0;%1&#xa0;», n&apos;est pas un nombre entier, alors on ne peut pas le comparer chiffre par chiffre.</translation>
+    </message>
+    <message>
+        <source>Ones:</source>
+        <extracomment>Show how, heading of a step about the ones column; a complete sentence follows it.</extracomment>
+        <translation>Unités&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Tens:</source>
+        <extracomment>Show how, heading of a step about the tens column; a complete sentence follows it.</extracomment>
+        <translation>Dizaines&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hundreds:</source>
+        <extracomment>Show how, heading of a step about the hundreds column; a complete sentence follows it.</extracomment>
+        <translation>Centaines&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Thousands:</source>
+        <extracomment>Show how, heading of a step about the thousands column; a complete sentence follows it.</extracomment>
+        <translation>Unités de mille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ten thousands:</source>
+        <extracomment>Show how, heading of a step about the ten thousands column; a complete sentence follows it.</extracomment>
+        <translation>Dizaines de mille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hundred thousands:</source>
+        <extracomment>Show how, heading of a step about the hundred thousands column; a complete sentence follows it.</extracomment>
+        <translation>Centaines de mille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Millions:</source>
+        <extracomment>Show how, heading of a step about the millions column (10 to the power 6); a complete sentence follows it.</extracomment>
+        <translation>Unités de millions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ten millions:</source>
+        <extracomment>Show how, heading of a step about the ten millions column (10 to the power 7); a complete sentence follows it.</extracomment>
+        <translation>Dizaines de millions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hundred millions:</source>
+        <extracomment>Show how, heading of a step about the hundred millions column (10 to the power 8); a complete sentence follows it.</extracomment>
+        <translation>Centaines de millions&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Billions:</source>
+        <extracomment>Show how, heading of a step about the column of 10 to the power 9 (a thousand millions); a complete sentence follows it.</extracomment>
+        <translation>Unités de milliards&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ten billions:</source>
+        <extracomment>Show how, heading of a step about the column of 10 to the power 10; a complete sentence follows it.</extracomment>
+        <translation>Dizaines de milliards&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hundred billions:</source>
+        <extracomment>Show how, heading of a step about the column of 10 to the power 11; a complete sentence follows it.</extracomment>
+        <translation>Centaines de milliards&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Column %1:</source>
+        <extracomment>Show how, heading of a step about a column past the hundred billions: %1 counts the columns from 1 at the ones; a complete sentence follows it.</extracomment>
+        <translation>Colonne %1&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -253,7 +760,6 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
     </message>
     <message>
         <source># Generated Digits</source>
-        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Nombre de chiffres</translation>
     </message>
     <message>
@@ -307,14 +813,42 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
         <translation>Calcul %1, reste</translation>
     </message>
     <message>
-        <source>Problem %1 mark</source>
-        <extracomment>Screen reader: the name of a block&apos;s green or red bar; %1 is the block&apos;s letter A to J</extracomment>
-        <translation>Calcul %1, correction</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <extracomment>Error box, for a failure that has no message of its own</extracomment>
         <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>To start a practice, press %1 for addition, %2 for subtraction, %3 for multiplication or %4 for division.</source>
+        <extracomment>Screen reader: read when the window opens, after its name; %1 ... %4 are the keys (Ctrl+1 ... Ctrl+4) that start addition, subtraction, multiplication and division</extracomment>
+        <translation>Pour commencer, appuie sur %1 pour l&apos;addition, %2 pour la soustraction, %3 pour la multiplication ou %4 pour la division.</translation>
+    </message>
+    <message>
+        <source>Press %1 or double-click to see how it is worked</source>
+        <extracomment>Workspace: tooltip of the last-answer line; %1 is the key (F1)</extracomment>
+        <translation>Appuie sur %1 ou double-clique pour voir comment on fait le calcul</translation>
+    </message>
+    <message>
+        <source>Problem %1 mark, %2</source>
+        <extracomment>Screen reader: the name of a block&apos;s coloured mark with its verdict, as in &quot;Problem A mark, right&quot;; %1 is the block&apos;s letter, %2 the verdict</extracomment>
+        <translation>Calcul %1, correction : %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>verdict and score</comment>
+        <extracomment>Screen reader: spoken after each judged block; %1 is the verdict (right or wrong), %2 the score line of the status bar</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>field and problem</comment>
+        <extracomment>Screen reader: spoken after a fresh sheet is dealt, when the focus was already in the first answer field; %1 is the field&apos;s name, %2 its problem (&quot;Problem A, answer. 3 + 4&quot;)</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>type and field</comment>
+        <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

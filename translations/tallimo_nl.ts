@@ -63,6 +63,16 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
         <extracomment>Terminal, refusing --language with a code not shipped; %1 is that code (the list follows)</extracomment>
         <translation>onbekende taal &apos;%1&apos;.</translation>
     </message>
+    <message>
+        <source>Set out long division in the &quot;Show how&quot; window as English or German schools do (default: German when the window is in German, English otherwise).</source>
+        <extracomment>--division-layout english|german in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the words english and german as they stand)</extracomment>
+        <translation>Zet de staartdeling in het venster &apos;Zo reken je het&apos; neer zoals Engelse of Duitse scholen dat doen (standaard: Duits als het venster Duits is, anders Engels).</translation>
+    </message>
+    <message>
+        <source>unknown division layout &apos;%1&apos;; use english or german.</source>
+        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
+        <translation>onbekende vorm van de staartdeling &apos;%1&apos;; gebruik english of german.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -121,6 +131,503 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
         <source>Score: %1 from %2 [ %3% ]</source>
         <extracomment>Status bar, left panel of 248 pixels: %1 right answers from %2 judged, %3 per cent of them right</extracomment>
         <translation>Score: %1 van %2 [ %3% ]</translation>
+    </message>
+</context>
+<context>
+    <name>ShowHow</name>
+    <message>
+        <source>%1 crossed out</source>
+        <extracomment>Show how window, the working read as text: a digit struck through, %1 is the digit</extracomment>
+        <translation>%1 doorgestreept</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <extracomment>Show how window, the working read as text: the line drawn under the numbers</extracomment>
+        <translation>streep</translation>
+    </message>
+    <message>
+        <source>small: %1</source>
+        <extracomment>Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits</extracomment>
+        <translation>kleine cijfers: %1</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <extracomment>Show how window: the short mark before the learner&apos;s remainder on the paper, one letter</extracomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>your answer: %1</source>
+        <extracomment>Show how window, the working read as text: the learner&apos;s answer beside the result, %1 the answer</extracomment>
+        <translation>jouw antwoord: %1</translation>
+    </message>
+    <message>
+        <source>The whole working: the quotient is %1, the remainder %2.</source>
+        <translation>De hele uitwerking: de uitkomst is %1, de rest is %2.</translation>
+    </message>
+    <message>
+        <source>The whole working: the result is %1.</source>
+        <extracomment>Show how window: the sentence under the whole working; %1 is the result</extracomment>
+        <translation>De hele uitwerking: de uitkomst is %1.</translation>
+    </message>
+    <message>
+        <source>Your answer is right.</source>
+        <extracomment>Show how window: after the whole working of a block judged right</extracomment>
+        <translation>Je antwoord is goed.</translation>
+    </message>
+    <message>
+        <source>Your answer, beside it, is marked where it goes wrong.</source>
+        <translation>Ernaast staat je antwoord. Waar het fout gaat, is het gemarkeerd.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <extracomment>Show how window: what a screen reader calls the squared paper the working is drawn on</extracomment>
+        <translation>Uitwerking</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Show how window: button that shows the step before; a short word</extracomment>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Show how window: button that shows the next step; a short word</extracomment>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Show how window: button that shows the whole working at once; a short word</extracomment>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Show how</source>
+        <extracomment>Show how window: its title while nothing is judged yet</extracomment>
+        <translation>Zo reken je het</translation>
+    </message>
+    <message>
+        <source>Nothing judged yet. Type an answer in a block and leave it with Tab; then press F1 here or double-click the block&apos;s mark.</source>
+        <extracomment>Show how window: the hint while nothing is judged yet; several lines of room</extracomment>
+        <translation>Er is nog niets nagekeken. Typ een antwoord bij een som en ga eruit met Tab. Druk dan hier op F1 of dubbelklik op de groene of rode balk van de som.</translation>
+    </message>
+    <message>
+        <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
+        <translation>Zo reken je het: %1</translation>
+    </message>
+    <message>
+        <source>The whole working</source>
+        <translation>De hele uitwerking</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Stap %1 van %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShowHowMethod</name>
+    <message>
+        <source>Write %2 under %1, ones under ones.</source>
+        <extracomment>Show how, first step of addition, subtraction and multiplication: %1 is the top number, %2 the number written under it.</extracomment>
+        <translation>Schrijf %2 onder %1, eenheden onder eenheden.</translation>
+    </message>
+    <message>
+        <source>Add column by column, starting with the ones.</source>
+        <extracomment>Show how, first step of addition, after &quot;Write ... under ...&quot;.</extracomment>
+        <translation>Tel kolom voor kolom op. Begin bij de eenheden.</translation>
+    </message>
+    <message>
+        <source>Subtract column by column, starting with the ones.</source>
+        <extracomment>Show how, first step of subtraction, after &quot;Write ... under ...&quot;.</extracomment>
+        <translation>Trek kolom voor kolom af. Begin bij de eenheden.</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2, so work %2 - %1 instead: the result is negative.</source>
+        <extracomment>Show how, first step of subtraction when the first number is the smaller: %1 is the first number, %2 the second; the working that follows is %2 - %1.</extracomment>
+        <translation>%1 is kleiner dan %2, dus reken %2 - %1 uit: de uitkomst is negatief.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2 digit by digit, starting with the ones.</source>
+        <extracomment>Show how, first step of multiplication by a one-digit number %2; %1 is the top number.</extracomment>
+        <translation>Vermenigvuldig %1 cijfer voor cijfer met %2. Begin bij de eenheden.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by each digit of %2 in turn, starting with its ones digit, and then add the rows.</source>
+        <extracomment>Show how, first step of long multiplication: %1 is the top number, %2 the number of several digits under it.</extracomment>
+        <translation>Vermenigvuldig %1 met elk cijfer van %2, een voor een. Begin bij het cijfer van de eenheden. Tel daarna de rijen op.</translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2 from the left, one digit at a time.</source>
+        <extracomment>Show how, first step of long division: %1 is the number divided, %2 the divisor.</extracomment>
+        <translation>Deel %1 door %2. Begin links en neem steeds één cijfer.</translation>
+    </message>
+    <message>
+        <source>Only %1 here, so write %1.</source>
+        <extracomment>Show how, a column with a single digit %1 (nothing under or over it to add or take away).</extracomment>
+        <translation>Hier staat alleen %1, dus schrijf %1 op.</translation>
+    </message>
+    <message>
+        <source>%1 = %2. Write %2.</source>
+        <extracomment>Show how, adding a column: %1 is the sum written out (such as &quot;4 + 8 + 1&quot;, the carry last), %2 its value, a single digit.</extracomment>
+        <translation>%1 = %2. Schrijf %2 op.</translation>
+    </message>
+    <message>
+        <source>%1 = %2. Write %3, carry %4.</source>
+        <extracomment>Show how, adding a column: %1 is the sum written out (such as &quot;4 + 8 + 1&quot;, the carry last), %2 its value; %3 is written, %4 carried into the next column.</extracomment>
+        <translation>%1 = %2. Schrijf %3 op, onthoud %4.</translation>
+    </message>
+    <message>
+        <source>Write the carry %1.</source>
+        <extracomment>Show how, the last column of an addition or of a row of a product: only the carry %1 is left, and it is written down.</extracomment>
+        <translation>Schrijf de onthouden %1 op.</translation>
+    </message>
+    <message>
+        <source>No row has a digit here, so write 0.</source>
+        <extracomment>Show how, adding the rows of a long multiplication: a column where no row has a digit (the rows start further left).</extracomment>
+        <translation>Hier heeft geen rij een cijfer, dus schrijf 0 op.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = %3. Write %3.</source>
+        <extracomment>Show how, subtracting a column: %1 - %2 = %3, and %3 is written.</extracomment>
+        <translation>%1 - %2 = %3. Schrijf %3 op.</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2, so borrow 1 from the next column to the left.</source>
+        <extracomment>Show how, subtracting a column whose top digit %1 is smaller than the digit %2 under it, when the next column to the left has something to lend.</extracomment>
+        <translation>%1 is kleiner dan %2, dus leen 1 van de kolom links ernaast.</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2, and the next column to the left holds 0, so borrow from the first column further left that is not 0.</source>
+        <extracomment>Show how, as above, when the next column to the left holds 0: the borrowing goes further left, one column at a time.</extracomment>
+        <translation>%1 is kleiner dan %2, en in de kolom links ernaast staat 0. Leen dus van de eerste kolom verder naar links waar geen 0 staat.</translation>
+    </message>
+    <message>
+        <source>Cross out %1 and write %2: 1 is lent to the next column to the right.</source>
+        <extracomment>Show how, the column that lends: its digit %1 is crossed out and %2 (one less) written above it.</extracomment>
+        <translation>Streep %1 door en schrijf %2 erboven: 1 gaat naar de kolom rechts ernaast.</translation>
+    </message>
+    <message>
+        <source>This column now holds 10. Cross out 0 and write 9: 1 is lent to the next column to the right.</source>
+        <extracomment>Show how, borrowing across a 0: the column got 10 from the left and lends 1 of it to the right, keeping 9.</extracomment>
+        <translation>In deze kolom staat nu 10. Streep de 0 door en schrijf 9 erboven: 1 gaat naar de kolom rechts ernaast.</translation>
+    </message>
+    <message>
+        <source>Cross out %1 and write %2. %2 - %3 = %4. Write %4.</source>
+        <extracomment>Show how, the column that borrowed: %1 is crossed out and %2 (10 more) written above it; then %2 - %3 = %4, and %4 is written.</extracomment>
+        <translation>Streep %1 door en schrijf %2 erboven. %2 - %3 = %4. Schrijf %4 op.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = 0. A 0 in front of a number is not written.</source>
+        <extracomment>Show how, subtracting the leftmost columns: %1 - %2 = 0, which is not written because the result has no digits further left.</extracomment>
+        <translation>%1 - %2 = 0. Een 0 vooraan een getal schrijf je niet op.</translation>
+    </message>
+    <message>
+        <source>Only 0 is left. A 0 in front of a number is not written.</source>
+        <extracomment>Show how, a leftmost column of a subtraction left with 0 and nothing under it: nothing is written.</extracomment>
+        <translation>Er blijft alleen 0 over. Een 0 vooraan een getal schrijf je niet op.</translation>
+    </message>
+    <message>
+        <source>Write a minus sign in front: the result is negative.</source>
+        <extracomment>Show how, last step of a subtraction whose first number was the smaller: the minus sign is written in front of the result.</extracomment>
+        <translation>Schrijf er een minteken voor: de uitkomst is negatief.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = 0, because a product with a factor 0 is 0.</source>
+        <extracomment>Show how, a product with a factor 0: %1 x %2 = 0.</extracomment>
+        <translation>%1 × %2 = 0, want iets keer 0 is altijd 0.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, the ones digit of the second number.</source>
+        <extracomment>Show how, long multiplication, before the first row: %1 is the top number, %2 the ones digit of the second number.</extracomment>
+        <translation>Vermenigvuldig %1 met %2, het cijfer van de eenheden van het tweede getal.</translation>
+    </message>
+    <message>
+        <source>Now multiply %1 by %2, the next digit of the second number. Its row starts under the %2.</source>
+        <extracomment>Show how, long multiplication, before each further row: %1 is the top number, %2 the next digit of the second number.</extracomment>
+        <translation>Vermenigvuldig nu %1 met %2, het volgende cijfer van het tweede getal. Die rij begint onder de %2.</translation>
+    </message>
+    <message>
+        <source>The ones digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row starts one place to the left.</source>
+        <extracomment>Show how, long multiplication, a digit 0 in the second number %1 when it is its ones digit; %2 is the top number. No row is written for it.</extracomment>
+        <translation>Het cijfer van de eenheden van %1 is 0, en %2 × 0 = 0: die rij zou alleen nullen hebben, dus die laat je weg. De volgende rij begint één plaats verder naar links.</translation>
+    </message>
+    <message>
+        <source>The next digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row starts one more place to the left.</source>
+        <extracomment>Show how, long multiplication, a digit 0 further left in the second number %1; %2 is the top number. No row is written for it.</extracomment>
+        <translation>Het volgende cijfer van %1 is 0, en %2 × 0 = 0: die rij zou alleen nullen hebben, dus die laat je weg. De volgende rij begint nog één plaats verder naar links.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3. Write %3.</source>
+        <extracomment>Show how, multiplying one digit: %1 x %2 = %3, written as it stands.</extracomment>
+        <translation>%1 × %2 = %3. Schrijf %3 op.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3. Write %4, carry %5.</source>
+        <extracomment>Show how, multiplying one digit: %1 x %2 = %3; %4 is written, %5 carried into the next digit&apos;s product.</extracomment>
+        <translation>%1 × %2 = %3. Schrijf %4 op, onthoud %5.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 + %3 = %4. Write %4.</source>
+        <extracomment>Show how, multiplying one digit and adding the carry %3: the result %4 is written.</extracomment>
+        <translation>%1 × %2 + %3 = %4. Schrijf %4 op.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 + %3 = %4. Write %5, carry %6.</source>
+        <extracomment>Show how, multiplying one digit and adding the carry %3: of the result %4, %5 is written and %6 carried.</extracomment>
+        <translation>%1 × %2 + %3 = %4. Schrijf %5 op, onthoud %6.</translation>
+    </message>
+    <message>
+        <source>Now add the rows column by column, starting with the ones.</source>
+        <extracomment>Show how, long multiplication, after the last row: the rows are added column by column.</extracomment>
+        <translation>Tel nu de rijen kolom voor kolom op. Begin bij de eenheden.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2, so take the next digit too: %3.</source>
+        <extracomment>Show how, long division at the start: the divisor %1 does not go into %2, the first digits, so one more digit is taken, making %3.</extracomment>
+        <translation>%1 past niet in %2, dus neem het volgende cijfer erbij: %3.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2, and there are no more digits: the quotient is 0.</source>
+        <extracomment>Show how, long division of a number smaller than the divisor: %1 does not go into %2, the whole number.</extracomment>
+        <translation>%1 past niet in %2, en er zijn geen cijfers meer: de uitkomst is 0.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3: write %3 in the quotient.</source>
+        <extracomment>Show how, long division: the divisor %1 goes into %2 %3 times (%3 is a single digit, 1 to 9), and %3 is written in the quotient.</extracomment>
+        <translation>Hoe vaak past %1 in %2? %3 keer. Schrijf %3 in de uitkomst.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and %4 - %3 = %5.</source>
+        <extracomment>Show how, long division: the quotient digit %1 times the divisor %2 is %3, taken away from %4 leaves %5.</extracomment>
+        <translation>%1 × %2 = %3, en %4 - %3 = %5.</translation>
+    </message>
+    <message>
+        <source>Bring down %1: that makes %2.</source>
+        <extracomment>Show how, long division: the next digit %1 of the number divided is written beside what was left, making %2.</extracomment>
+        <translation>Haal de %1 naar beneden: dat wordt %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2: write 0 in the quotient.</source>
+        <extracomment>Show how, long division: the divisor %1 does not go into %2, so the quotient gets the digit 0.</extracomment>
+        <translation>%1 past niet in %2: schrijf 0 in de uitkomst.</translation>
+    </message>
+    <message>
+        <source>No digits are left to bring down, and %1 is left over: the remainder is %1.</source>
+        <extracomment>Show how, last step of long division: %1 is left over and is less than the divisor.</extracomment>
+        <translation>Er zijn geen cijfers meer om naar beneden te halen, en er blijft %1 over: de rest is %1.</translation>
+    </message>
+    <message>
+        <source>No digits are left to bring down, and nothing is left over: the remainder is 0.</source>
+        <extracomment>Show how, last step of long division when nothing is left over.</extracomment>
+        <translation>Er zijn geen cijfers meer om naar beneden te halen, en er blijft niets over: de rest is 0.</translation>
+    </message>
+    <message>
+        <source>So %1 + %2 = %3.</source>
+        <extracomment>Show how, the last sentence of an addition: the problem and its result.</extracomment>
+        <translation>Dus %1 + %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 - %2 = %3.</source>
+        <extracomment>Show how, the last sentence of a subtraction: the problem as it was set and its result (which may start with a minus sign).</extracomment>
+        <translation>Dus %1 - %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 x %2 = %3.</source>
+        <extracomment>Show how, the last sentence of a multiplication: the problem and its result.</extracomment>
+        <translation>Dus %1 × %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 divided by %2 is %3, remainder %4.</source>
+        <extracomment>Show how, the last sentence of a long division with a remainder: %1 divided by %2 gives the quotient %3 and the remainder %4.</extracomment>
+        <translation>Dus %1 gedeeld door %2 is %3, rest %4.</translation>
+    </message>
+    <message>
+        <source>So %1 divided by %2 is %3 exactly.</source>
+        <extracomment>Show how, the last sentence of a long division without a remainder: %1 divided by %2 gives %3.</extracomment>
+        <translation>Dus %1 gedeeld door %2 is precies %3, zonder rest.</translation>
+    </message>
+    <message>
+        <source>The first number is empty, so there is nothing to work on paper.</source>
+        <extracomment>Show how, instead of the working: the first number of the block is empty.</extracomment>
+        <translation>Het eerste getal is leeg, dus er valt niets te cijferen.</translation>
+    </message>
+    <message>
+        <source>The second number is empty, so there is nothing to work on paper.</source>
+        <extracomment>Show how, instead of the working: the second number of the block is empty.</extracomment>
+        <translation>Het tweede getal is leeg, dus er valt niets te cijferen.</translation>
+    </message>
+    <message>
+        <source>The first number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
+        <extracomment>Show how, instead of the working: the first number %1 (as typed, cut short when long) has a sign, a decimal point, letters or the like.</extracomment>
+        <translation>Het eerste getal, &apos;%1&apos;, is geen heel getal van alleen cijfers, dus je kunt er niet mee cijferen.</translation>
+    </message>
+    <message>
+        <source>The second number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
+        <extracomment>Show how, instead of the working: the second number %1 (as typed, cut short when long) has a sign, a decimal point, letters or the like.</extracomment>
+        <translation>Het tweede getal, &apos;%1&apos;, is geen heel getal van alleen cijfers, dus je kunt er niet mee cijferen.</translation>
+    </message>
+    <message>
+        <source>The first number has more than %1 digits, too many to work on paper here.</source>
+        <extracomment>Show how, instead of the working: the first number has more than %1 digits.</extracomment>
+        <translation>Het eerste getal heeft meer dan %1 cijfers: te veel om hier te cijferen.</translation>
+    </message>
+    <message>
+        <source>The second number has more than %1 digits, too many to work on paper here.</source>
+        <extracomment>Show how, instead of the working: the second number has more than %1 digits.</extracomment>
+        <translation>Het tweede getal heeft meer dan %1 cijfers: te veel om hier te cijferen.</translation>
+    </message>
+    <message>
+        <source>The divisor is 0, and no number can be divided by 0.</source>
+        <extracomment>Show how, instead of the working of a division by 0.</extracomment>
+        <translation>De deler is 0, en je kunt geen enkel getal door 0 delen.</translation>
+    </message>
+    <message>
+        <source>Your answer has %1 here; the right digit is %2.</source>
+        <extracomment>Show how, after a column heading: the learner&apos;s answer has the digit %1 in this column where the result has %2.</extracomment>
+        <translation>In je antwoord staat hier %1; het goede cijfer is %2.</translation>
+    </message>
+    <message>
+        <source>Your answer has no digit here; the right digit is %1.</source>
+        <extracomment>Show how, after a column heading: the learner&apos;s answer is too short and has no digit in this column; the result has %1.</extracomment>
+        <translation>In je antwoord staat hier geen cijfer; het goede cijfer is %1.</translation>
+    </message>
+    <message>
+        <source>Your answer has %1 here, but the result has no digit in this place.</source>
+        <extracomment>Show how, after a column heading: the learner&apos;s answer is too long and has %1 in a column where the result has no digit.</extracomment>
+        <translation>In je antwoord staat hier %1, maar de uitkomst heeft op deze plaats geen cijfer.</translation>
+    </message>
+    <message>
+        <source>Did you add the carry?</source>
+        <extracomment>Show how, a hint after a wrong digit in a column that received a carry.</extracomment>
+        <translation>Heb je het onthouden getal erbij opgeteld?</translation>
+    </message>
+    <message>
+        <source>Did you borrow? The top digit here is smaller than the one under it.</source>
+        <extracomment>Show how, a hint after a wrong digit in a subtraction column whose top digit was smaller than the digit under it.</extracomment>
+        <translation>Heb je geleend? Het bovenste cijfer is hier kleiner dan het cijfer eronder.</translation>
+    </message>
+    <message>
+        <source>Did you take away the 1 that this column lent?</source>
+        <extracomment>Show how, a hint after a wrong digit in a subtraction column that lent 1 to the column on its right.</extracomment>
+        <translation>Heb je de 1 eraf gehaald die deze kolom heeft uitgeleend?</translation>
+    </message>
+    <message>
+        <source>Your answer has the right digits but no minus sign, and the result is negative.</source>
+        <extracomment>Show how: the learner&apos;s answer lacks the minus sign of a negative result.</extracomment>
+        <translation>Je antwoord heeft de goede cijfers, maar geen minteken, en de uitkomst is negatief.</translation>
+    </message>
+    <message>
+        <source>Your answer has a minus sign, but the result is not negative.</source>
+        <extracomment>Show how: the learner&apos;s answer has a minus sign, but the result is not negative.</extracomment>
+        <translation>Je antwoord heeft een minteken, maar de uitkomst is niet negatief.</translation>
+    </message>
+    <message>
+        <source>Your quotient has %1 here; the right digit is %2.</source>
+        <extracomment>Show how, long division: the learner&apos;s quotient has the digit %1 where the quotient has %2.</extracomment>
+        <translation>In je uitkomst staat hier %1; het goede cijfer is %2.</translation>
+    </message>
+    <message>
+        <source>Your quotient has no digit here; the right digit is %1.</source>
+        <extracomment>Show how, long division: the learner&apos;s quotient is too short; the quotient goes on with the digit %1.</extracomment>
+        <translation>In je uitkomst staat hier geen cijfer; het goede cijfer is %1.</translation>
+    </message>
+    <message>
+        <source>Your quotient has %1 here, but the quotient has no more digits.</source>
+        <extracomment>Show how, long division: the learner&apos;s quotient is too long and has %1 after the quotient&apos;s last digit.</extracomment>
+        <translation>In je uitkomst staat hier %1, maar de goede uitkomst heeft geen cijfers meer.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, which is more than %4.</source>
+        <extracomment>Show how, a hint after a quotient digit that is too large: %1 x %2 = %3 is more than %4.</extracomment>
+        <translation>%1 × %2 = %3, en dat is meer dan %4.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, which still fits into %4.</source>
+        <extracomment>Show how, a hint after a quotient digit that is too small: %1 x %2 = %3 still fits into %4.</extracomment>
+        <translation>%1 × %2 = %3, en dat past nog in %4.</translation>
+    </message>
+    <message>
+        <source>When the divisor does not go in, write 0 in the quotient.</source>
+        <extracomment>Show how, a hint after a missing 0 in the quotient.</extracomment>
+        <translation>Als de deler er niet in past, schrijf je 0 in de uitkomst.</translation>
+    </message>
+    <message>
+        <source>Your remainder is %1; the remainder is %2.</source>
+        <extracomment>Show how, long division: the learner&apos;s remainder %1 (as typed) is not the remainder %2.</extracomment>
+        <translation>Jouw rest is %1; de goede rest is %2.</translation>
+    </message>
+    <message>
+        <source>A remainder is always less than the divisor, %1.</source>
+        <extracomment>Show how, a hint after a remainder that is not less than the divisor %1.</extracomment>
+        <translation>De rest is altijd kleiner dan de deler, %1.</translation>
+    </message>
+    <message>
+        <source>Your answer, %1, is not a whole number, so it cannot be compared digit by digit.</source>
+        <extracomment>Show how: the learner&apos;s answer %1 (as typed, cut short when long) is not a whole number.</extracomment>
+        <translation>Je antwoord, &apos;%1&apos;, is geen heel getal, dus je kunt het niet cijfer voor cijfer vergelijken.</translation>
+    </message>
+    <message>
+        <source>Ones:</source>
+        <extracomment>Show how, heading of a step about the ones column; a complete sentence follows it.</extracomment>
+        <translation>Eenheden:</translation>
+    </message>
+    <message>
+        <source>Tens:</source>
+        <extracomment>Show how, heading of a step about the tens column; a complete sentence follows it.</extracomment>
+        <translation>Tientallen:</translation>
+    </message>
+    <message>
+        <source>Hundreds:</source>
+        <extracomment>Show how, heading of a step about the hundreds column; a complete sentence follows it.</extracomment>
+        <translation>Honderdtallen:</translation>
+    </message>
+    <message>
+        <source>Thousands:</source>
+        <extracomment>Show how, heading of a step about the thousands column; a complete sentence follows it.</extracomment>
+        <translation>Duizendtallen:</translation>
+    </message>
+    <message>
+        <source>Ten thousands:</source>
+        <extracomment>Show how, heading of a step about the ten thousands column; a complete sentence follows it.</extracomment>
+        <translation>Tienduizendtallen:</translation>
+    </message>
+    <message>
+        <source>Hundred thousands:</source>
+        <extracomment>Show how, heading of a step about the hundred thousands column; a complete sentence follows it.</extracomment>
+        <translation>Honderdduizendtallen:</translation>
+    </message>
+    <message>
+        <source>Millions:</source>
+        <extracomment>Show how, heading of a step about the millions column (10 to the power 6); a complete sentence follows it.</extracomment>
+        <translation>Miljoenen:</translation>
+    </message>
+    <message>
+        <source>Ten millions:</source>
+        <extracomment>Show how, heading of a step about the ten millions column (10 to the power 7); a complete sentence follows it.</extracomment>
+        <translation>Tienmiljoenen:</translation>
+    </message>
+    <message>
+        <source>Hundred millions:</source>
+        <extracomment>Show how, heading of a step about the hundred millions column (10 to the power 8); a complete sentence follows it.</extracomment>
+        <translation>Honderdmiljoenen:</translation>
+    </message>
+    <message>
+        <source>Billions:</source>
+        <extracomment>Show how, heading of a step about the column of 10 to the power 9 (a thousand millions); a complete sentence follows it.</extracomment>
+        <translation>Miljarden:</translation>
+    </message>
+    <message>
+        <source>Ten billions:</source>
+        <extracomment>Show how, heading of a step about the column of 10 to the power 10; a complete sentence follows it.</extracomment>
+        <translation>Tienmiljarden:</translation>
+    </message>
+    <message>
+        <source>Hundred billions:</source>
+        <extracomment>Show how, heading of a step about the column of 10 to the power 11; a complete sentence follows it.</extracomment>
+        <translation>Honderdmiljarden:</translation>
+    </message>
+    <message>
+        <source>Column %1:</source>
+        <extracomment>Show how, heading of a step about a column past the hundred billions: %1 counts the columns from 1 at the ones; a complete sentence follows it.</extracomment>
+        <translation>Kolom %1:</translation>
     </message>
 </context>
 <context>
@@ -253,7 +760,6 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     </message>
     <message>
         <source># Generated Digits</source>
-        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Aantal cijfers</translation>
     </message>
     <message>
@@ -307,14 +813,42 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
         <translation>Som %1, rest</translation>
     </message>
     <message>
-        <source>Problem %1 mark</source>
-        <extracomment>Screen reader: the name of a block&apos;s green or red bar; %1 is the block&apos;s letter A to J</extracomment>
-        <translation>Som %1, beoordeling</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <extracomment>Error box, for a failure that has no message of its own</extracomment>
         <translation>Onbekende fout</translation>
+    </message>
+    <message>
+        <source>To start a practice, press %1 for addition, %2 for subtraction, %3 for multiplication or %4 for division.</source>
+        <extracomment>Screen reader: read when the window opens, after its name; %1 ... %4 are the keys (Ctrl+1 ... Ctrl+4) that start addition, subtraction, multiplication and division</extracomment>
+        <translation>Om te beginnen druk je op %1 voor plussommen, %2 voor minsommen, %3 voor keersommen of %4 voor deelsommen.</translation>
+    </message>
+    <message>
+        <source>Press %1 or double-click to see how it is worked</source>
+        <extracomment>Workspace: tooltip of the last-answer line; %1 is the key (F1)</extracomment>
+        <translation>Druk op %1 of dubbelklik om te zien hoe je het uitrekent</translation>
+    </message>
+    <message>
+        <source>Problem %1 mark, %2</source>
+        <extracomment>Screen reader: the name of a block&apos;s coloured mark with its verdict, as in &quot;Problem A mark, right&quot;; %1 is the block&apos;s letter, %2 the verdict</extracomment>
+        <translation>Som %1, beoordeling: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>verdict and score</comment>
+        <extracomment>Screen reader: spoken after each judged block; %1 is the verdict (right or wrong), %2 the score line of the status bar</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>field and problem</comment>
+        <extracomment>Screen reader: spoken after a fresh sheet is dealt, when the focus was already in the first answer field; %1 is the field&apos;s name, %2 its problem (&quot;Problem A, answer. 3 + 4&quot;)</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>type and field</comment>
+        <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>

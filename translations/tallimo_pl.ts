@@ -65,6 +65,16 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
         <extracomment>Terminal, refusing --language with a code not shipped; %1 is that code (the list follows)</extracomment>
         <translation>nieznany język „%1”.</translation>
     </message>
+    <message>
+        <source>Set out long division in the &quot;Show how&quot; window as English or German schools do (default: German when the window is in German, English otherwise).</source>
+        <extracomment>--division-layout english|german in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the words english and german as they stand)</extracomment>
+        <translation>Zapisuj dzielenie pisemne w oknie „Jak to policzyć” tak jak w szkołach angielskich albo niemieckich (domyślnie: po niemiecku, gdy okno jest po niemiecku, a w innym razie po angielsku).</translation>
+    </message>
+    <message>
+        <source>unknown division layout &apos;%1&apos;; use english or german.</source>
+        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
+        <translation>nieznany zapis dzielenia „%1”; użyj english albo german.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -123,6 +133,503 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
         <source>Score: %1 from %2 [ %3% ]</source>
         <extracomment>Status bar, left panel of 248 pixels: %1 right answers from %2 judged, %3 per cent of them right</extracomment>
         <translation>Wynik: %1 z %2 [ %3% ]</translation>
+    </message>
+</context>
+<context>
+    <name>ShowHow</name>
+    <message>
+        <source>%1 crossed out</source>
+        <extracomment>Show how window, the working read as text: a digit struck through, %1 is the digit</extracomment>
+        <translation>%1 skreślona</translation>
+    </message>
+    <message>
+        <source>rule</source>
+        <extracomment>Show how window, the working read as text: the line drawn under the numbers</extracomment>
+        <translation>kreska</translation>
+    </message>
+    <message>
+        <source>small: %1</source>
+        <extracomment>Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits</extracomment>
+        <translation>małe cyfry: %1</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <extracomment>Show how window: the short mark before the learner&apos;s remainder on the paper, one letter</extracomment>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>your answer: %1</source>
+        <extracomment>Show how window, the working read as text: the learner&apos;s answer beside the result, %1 the answer</extracomment>
+        <translation>twój wynik: %1</translation>
+    </message>
+    <message>
+        <source>The whole working: the quotient is %1, the remainder %2.</source>
+        <translation>Całe działanie: iloraz to %1, a reszta to %2.</translation>
+    </message>
+    <message>
+        <source>The whole working: the result is %1.</source>
+        <extracomment>Show how window: the sentence under the whole working; %1 is the result</extracomment>
+        <translation>Całe działanie: wynik to %1.</translation>
+    </message>
+    <message>
+        <source>Your answer is right.</source>
+        <extracomment>Show how window: after the whole working of a block judged right</extracomment>
+        <translation>Twój wynik jest dobry.</translation>
+    </message>
+    <message>
+        <source>Your answer, beside it, is marked where it goes wrong.</source>
+        <translation>Obok jest twój wynik, a błąd jest w nim zaznaczony.</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <extracomment>Show how window: what a screen reader calls the squared paper the working is drawn on</extracomment>
+        <translation>Działanie pisemne</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <extracomment>Show how window: button that shows the step before; a short word</extracomment>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <extracomment>Show how window: button that shows the next step; a short word</extracomment>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <extracomment>Show how window: button that shows the whole working at once; a short word</extracomment>
+        <translation>Wszystko</translation>
+    </message>
+    <message>
+        <source>Show how</source>
+        <extracomment>Show how window: its title while nothing is judged yet</extracomment>
+        <translation>Jak to policzyć</translation>
+    </message>
+    <message>
+        <source>Nothing judged yet. Type an answer in a block and leave it with Tab; then press F1 here or double-click the block&apos;s mark.</source>
+        <extracomment>Show how window: the hint while nothing is judged yet; several lines of room</extracomment>
+        <translation>Nic jeszcze nie jest sprawdzone. Wpisz wynik w działaniu i wyjdź z niego klawiszem Tab. Potem naciśnij tu F1 albo kliknij dwa razy zielony lub czerwony pasek działania.</translation>
+    </message>
+    <message>
+        <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
+        <translation>Jak to policzyć: %1</translation>
+    </message>
+    <message>
+        <source>The whole working</source>
+        <translation>Całe działanie</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Krok %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShowHowMethod</name>
+    <message>
+        <source>Write %2 under %1, ones under ones.</source>
+        <extracomment>Show how, first step of addition, subtraction and multiplication: %1 is the top number, %2 the number written under it.</extracomment>
+        <translation>Piszę %2 pod %1, jedności pod jednościami.</translation>
+    </message>
+    <message>
+        <source>Add column by column, starting with the ones.</source>
+        <extracomment>Show how, first step of addition, after &quot;Write ... under ...&quot;.</extracomment>
+        <translation>Dodaję kolumna po kolumnie, zaczynając od jedności.</translation>
+    </message>
+    <message>
+        <source>Subtract column by column, starting with the ones.</source>
+        <extracomment>Show how, first step of subtraction, after &quot;Write ... under ...&quot;.</extracomment>
+        <translation>Odejmuję kolumna po kolumnie, zaczynając od jedności.</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2, so work %2 - %1 instead: the result is negative.</source>
+        <extracomment>Show how, first step of subtraction when the first number is the smaller: %1 is the first number, %2 the second; the working that follows is %2 - %1.</extracomment>
+        <translation>%1 jest mniejsze od %2, więc liczę %2 - %1: wynik jest ujemny.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2 digit by digit, starting with the ones.</source>
+        <extracomment>Show how, first step of multiplication by a one-digit number %2; %1 is the top number.</extracomment>
+        <translation>Mnożę %1 przez %2 cyfra po cyfrze, zaczynając od jedności.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by each digit of %2 in turn, starting with its ones digit, and then add the rows.</source>
+        <extracomment>Show how, first step of long multiplication: %1 is the top number, %2 the number of several digits under it.</extracomment>
+        <translation>Mnożę %1 kolejno przez każdą cyfrę liczby %2, zaczynając od cyfry jedności. Potem dodaję wiersze.</translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2 from the left, one digit at a time.</source>
+        <extracomment>Show how, first step of long division: %1 is the number divided, %2 the divisor.</extracomment>
+        <translation>Dzielę %1 przez %2 od lewej strony, po jednej cyfrze.</translation>
+    </message>
+    <message>
+        <source>Only %1 here, so write %1.</source>
+        <extracomment>Show how, a column with a single digit %1 (nothing under or over it to add or take away).</extracomment>
+        <translation>Tu jest tylko %1, więc piszę %1.</translation>
+    </message>
+    <message>
+        <source>%1 = %2. Write %2.</source>
+        <extracomment>Show how, adding a column: %1 is the sum written out (such as &quot;4 + 8 + 1&quot;, the carry last), %2 its value, a single digit.</extracomment>
+        <translation>%1 = %2. Piszę %2.</translation>
+    </message>
+    <message>
+        <source>%1 = %2. Write %3, carry %4.</source>
+        <extracomment>Show how, adding a column: %1 is the sum written out (such as &quot;4 + 8 + 1&quot;, the carry last), %2 its value; %3 is written, %4 carried into the next column.</extracomment>
+        <translation>%1 = %2. Piszę %3, %4 dalej.</translation>
+    </message>
+    <message>
+        <source>Write the carry %1.</source>
+        <extracomment>Show how, the last column of an addition or of a row of a product: only the carry %1 is left, and it is written down.</extracomment>
+        <translation>Zapisuję przeniesione %1.</translation>
+    </message>
+    <message>
+        <source>No row has a digit here, so write 0.</source>
+        <extracomment>Show how, adding the rows of a long multiplication: a column where no row has a digit (the rows start further left).</extracomment>
+        <translation>Tu żaden wiersz nie ma cyfry, więc piszę 0.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = %3. Write %3.</source>
+        <extracomment>Show how, subtracting a column: %1 - %2 = %3, and %3 is written.</extracomment>
+        <translation>%1 - %2 = %3. Piszę %3.</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2, so borrow 1 from the next column to the left.</source>
+        <extracomment>Show how, subtracting a column whose top digit %1 is smaller than the digit %2 under it, when the next column to the left has something to lend.</extracomment>
+        <translation>%1 jest mniejsze od %2, więc pożyczam 1 z kolumny po lewej.</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2, and the next column to the left holds 0, so borrow from the first column further left that is not 0.</source>
+        <extracomment>Show how, as above, when the next column to the left holds 0: the borrowing goes further left, one column at a time.</extracomment>
+        <translation>%1 jest mniejsze od %2, a w kolumnie po lewej jest 0. Więc pożyczam z pierwszej kolumny dalej w lewo, w której nie ma 0.</translation>
+    </message>
+    <message>
+        <source>Cross out %1 and write %2: 1 is lent to the next column to the right.</source>
+        <extracomment>Show how, the column that lends: its digit %1 is crossed out and %2 (one less) written above it.</extracomment>
+        <translation>Skreślam %1 i piszę wyżej %2: 1 idzie do kolumny po prawej.</translation>
+    </message>
+    <message>
+        <source>This column now holds 10. Cross out 0 and write 9: 1 is lent to the next column to the right.</source>
+        <extracomment>Show how, borrowing across a 0: the column got 10 from the left and lends 1 of it to the right, keeping 9.</extracomment>
+        <translation>W tej kolumnie jest teraz 10. Skreślam 0 i piszę wyżej 9: 1 idzie do kolumny po prawej.</translation>
+    </message>
+    <message>
+        <source>Cross out %1 and write %2. %2 - %3 = %4. Write %4.</source>
+        <extracomment>Show how, the column that borrowed: %1 is crossed out and %2 (10 more) written above it; then %2 - %3 = %4, and %4 is written.</extracomment>
+        <translation>Skreślam %1 i piszę wyżej %2. %2 - %3 = %4. Piszę %4.</translation>
+    </message>
+    <message>
+        <source>%1 - %2 = 0. A 0 in front of a number is not written.</source>
+        <extracomment>Show how, subtracting the leftmost columns: %1 - %2 = 0, which is not written because the result has no digits further left.</extracomment>
+        <translation>%1 - %2 = 0. Zera na początku liczby się nie pisze.</translation>
+    </message>
+    <message>
+        <source>Only 0 is left. A 0 in front of a number is not written.</source>
+        <extracomment>Show how, a leftmost column of a subtraction left with 0 and nothing under it: nothing is written.</extracomment>
+        <translation>Zostaje tylko 0. Zera na początku liczby się nie pisze.</translation>
+    </message>
+    <message>
+        <source>Write a minus sign in front: the result is negative.</source>
+        <extracomment>Show how, last step of a subtraction whose first number was the smaller: the minus sign is written in front of the result.</extracomment>
+        <translation>Piszę z przodu znak minus: wynik jest ujemny.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = 0, because a product with a factor 0 is 0.</source>
+        <extracomment>Show how, a product with a factor 0: %1 x %2 = 0.</extracomment>
+        <translation>%1 · %2 = 0, bo gdy jeden z czynników to 0, iloczyn też jest równy 0.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, the ones digit of the second number.</source>
+        <extracomment>Show how, long multiplication, before the first row: %1 is the top number, %2 the ones digit of the second number.</extracomment>
+        <translation>Mnożę %1 przez %2, cyfrę jedności drugiej liczby.</translation>
+    </message>
+    <message>
+        <source>Now multiply %1 by %2, the next digit of the second number. Its row starts under the %2.</source>
+        <extracomment>Show how, long multiplication, before each further row: %1 is the top number, %2 the next digit of the second number.</extracomment>
+        <translation>Teraz mnożę %1 przez %2, następną cyfrę drugiej liczby. Ten wiersz zaczyna się pod cyfrą %2.</translation>
+    </message>
+    <message>
+        <source>The ones digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row starts one place to the left.</source>
+        <extracomment>Show how, long multiplication, a digit 0 in the second number %1 when it is its ones digit; %2 is the top number. No row is written for it.</extracomment>
+        <translation>Cyfra jedności liczby %1 to 0, a %2 · 0 = 0: taki wiersz miałby same zera, więc go pomijam. Następny wiersz zaczyna się o jedno miejsce w lewo.</translation>
+    </message>
+    <message>
+        <source>The next digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row starts one more place to the left.</source>
+        <extracomment>Show how, long multiplication, a digit 0 further left in the second number %1; %2 is the top number. No row is written for it.</extracomment>
+        <translation>Następna cyfra liczby %1 to 0, a %2 · 0 = 0: taki wiersz miałby same zera, więc go pomijam. Następny wiersz zaczyna się o jeszcze jedno miejsce w lewo.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3. Write %3.</source>
+        <extracomment>Show how, multiplying one digit: %1 x %2 = %3, written as it stands.</extracomment>
+        <translation>%1 · %2 = %3. Piszę %3.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3. Write %4, carry %5.</source>
+        <extracomment>Show how, multiplying one digit: %1 x %2 = %3; %4 is written, %5 carried into the next digit&apos;s product.</extracomment>
+        <translation>%1 · %2 = %3. Piszę %4, %5 dalej.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 + %3 = %4. Write %4.</source>
+        <extracomment>Show how, multiplying one digit and adding the carry %3: the result %4 is written.</extracomment>
+        <translation>%1 · %2 + %3 = %4. Piszę %4.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 + %3 = %4. Write %5, carry %6.</source>
+        <extracomment>Show how, multiplying one digit and adding the carry %3: of the result %4, %5 is written and %6 carried.</extracomment>
+        <translation>%1 · %2 + %3 = %4. Piszę %5, %6 dalej.</translation>
+    </message>
+    <message>
+        <source>Now add the rows column by column, starting with the ones.</source>
+        <extracomment>Show how, long multiplication, after the last row: the rows are added column by column.</extracomment>
+        <translation>Teraz dodaję wiersze kolumna po kolumnie, zaczynając od jedności.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2, so take the next digit too: %3.</source>
+        <extracomment>Show how, long division at the start: the divisor %1 does not go into %2, the first digits, so one more digit is taken, making %3.</extracomment>
+        <translation>%1 nie mieści się w %2, więc biorę też następną cyfrę: %3.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2, and there are no more digits: the quotient is 0.</source>
+        <extracomment>Show how, long division of a number smaller than the divisor: %1 does not go into %2, the whole number.</extracomment>
+        <translation>%1 nie mieści się w %2, a więcej cyfr nie ma: iloraz to 0.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3: write %3 in the quotient.</source>
+        <extracomment>Show how, long division: the divisor %1 goes into %2 %3 times (%3 is a single digit, 1 to 9), and %3 is written in the quotient.</extracomment>
+        <translation>Ile razy %1 mieści się w %2? %3. Piszę %3 w ilorazie.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and %4 - %3 = %5.</source>
+        <extracomment>Show how, long division: the quotient digit %1 times the divisor %2 is %3, taken away from %4 leaves %5.</extracomment>
+        <translation>%1 · %2 = %3, a %4 - %3 = %5.</translation>
+    </message>
+    <message>
+        <source>Bring down %1: that makes %2.</source>
+        <extracomment>Show how, long division: the next digit %1 of the number divided is written beside what was left, making %2.</extracomment>
+        <translation>Spisuję w dół %1: mam %2.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2: write 0 in the quotient.</source>
+        <extracomment>Show how, long division: the divisor %1 does not go into %2, so the quotient gets the digit 0.</extracomment>
+        <translation>%1 nie mieści się w %2: piszę 0 w ilorazie.</translation>
+    </message>
+    <message>
+        <source>No digits are left to bring down, and %1 is left over: the remainder is %1.</source>
+        <extracomment>Show how, last step of long division: %1 is left over and is less than the divisor.</extracomment>
+        <translation>Nie ma już cyfr do spisania, a zostaje %1: reszta to %1.</translation>
+    </message>
+    <message>
+        <source>No digits are left to bring down, and nothing is left over: the remainder is 0.</source>
+        <extracomment>Show how, last step of long division when nothing is left over.</extracomment>
+        <translation>Nie ma już cyfr do spisania i nic nie zostaje: reszta to 0.</translation>
+    </message>
+    <message>
+        <source>So %1 + %2 = %3.</source>
+        <extracomment>Show how, the last sentence of an addition: the problem and its result.</extracomment>
+        <translation>Czyli %1 + %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 - %2 = %3.</source>
+        <extracomment>Show how, the last sentence of a subtraction: the problem as it was set and its result (which may start with a minus sign).</extracomment>
+        <translation>Czyli %1 - %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 x %2 = %3.</source>
+        <extracomment>Show how, the last sentence of a multiplication: the problem and its result.</extracomment>
+        <translation>Czyli %1 · %2 = %3.</translation>
+    </message>
+    <message>
+        <source>So %1 divided by %2 is %3, remainder %4.</source>
+        <extracomment>Show how, the last sentence of a long division with a remainder: %1 divided by %2 gives the quotient %3 and the remainder %4.</extracomment>
+        <translation>Czyli %1 podzielić przez %2 równa się %3 reszty %4.</translation>
+    </message>
+    <message>
+        <source>So %1 divided by %2 is %3 exactly.</source>
+        <extracomment>Show how, the last sentence of a long division without a remainder: %1 divided by %2 gives %3.</extracomment>
+        <translation>Czyli %1 podzielić przez %2 równa się dokładnie %3, bez reszty.</translation>
+    </message>
+    <message>
+        <source>The first number is empty, so there is nothing to work on paper.</source>
+        <extracomment>Show how, instead of the working: the first number of the block is empty.</extracomment>
+        <translation>Pierwsza liczba jest pusta, więc nie ma czego liczyć pisemnie.</translation>
+    </message>
+    <message>
+        <source>The second number is empty, so there is nothing to work on paper.</source>
+        <extracomment>Show how, instead of the working: the second number of the block is empty.</extracomment>
+        <translation>Druga liczba jest pusta, więc nie ma czego liczyć pisemnie.</translation>
+    </message>
+    <message>
+        <source>The first number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
+        <extracomment>Show how, instead of the working: the first number %1 (as typed, cut short when long) has a sign, a decimal point, letters or the like.</extracomment>
+        <translation>Pierwsza liczba, „%1”, nie jest liczbą całkowitą zapisaną samymi cyframi, więc nie da się jej policzyć pisemnie.</translation>
+    </message>
+    <message>
+        <source>The second number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
+        <extracomment>Show how, instead of the working: the second number %1 (as typed, cut short when long) has a sign, a decimal point, letters or the like.</extracomment>
+        <translation>Druga liczba, „%1”, nie jest liczbą całkowitą zapisaną samymi cyframi, więc nie da się jej policzyć pisemnie.</translation>
+    </message>
+    <message>
+        <source>The first number has more than %1 digits, too many to work on paper here.</source>
+        <extracomment>Show how, instead of the working: the first number has more than %1 digits.</extracomment>
+        <translation>Pierwsza liczba ma więcej cyfr niż %1: to za dużo, żeby liczyć ją tu pisemnie.</translation>
+    </message>
+    <message>
+        <source>The second number has more than %1 digits, too many to work on paper here.</source>
+        <extracomment>Show how, instead of the working: the second number has more than %1 digits.</extracomment>
+        <translation>Druga liczba ma więcej cyfr niż %1: to za dużo, żeby liczyć ją tu pisemnie.</translation>
+    </message>
+    <message>
+        <source>The divisor is 0, and no number can be divided by 0.</source>
+        <extracomment>Show how, instead of the working of a division by 0.</extracomment>
+        <translation>Dzielnik to 0, a przez 0 nie można podzielić żadnej liczby.</translation>
+    </message>
+    <message>
+        <source>Your answer has %1 here; the right digit is %2.</source>
+        <extracomment>Show how, after a column heading: the learner&apos;s answer has the digit %1 in this column where the result has %2.</extracomment>
+        <translation>W twoim wyniku jest tu %1, a powinno być %2.</translation>
+    </message>
+    <message>
+        <source>Your answer has no digit here; the right digit is %1.</source>
+        <extracomment>Show how, after a column heading: the learner&apos;s answer is too short and has no digit in this column; the result has %1.</extracomment>
+        <translation>W twoim wyniku nie ma tu cyfry, a powinno być %1.</translation>
+    </message>
+    <message>
+        <source>Your answer has %1 here, but the result has no digit in this place.</source>
+        <extracomment>Show how, after a column heading: the learner&apos;s answer is too long and has %1 in a column where the result has no digit.</extracomment>
+        <translation>W twoim wyniku jest tu %1, ale dobry wynik nie ma w tym miejscu cyfry.</translation>
+    </message>
+    <message>
+        <source>Did you add the carry?</source>
+        <extracomment>Show how, a hint after a wrong digit in a column that received a carry.</extracomment>
+        <translation>Czy pamiętasz o przeniesieniu?</translation>
+    </message>
+    <message>
+        <source>Did you borrow? The top digit here is smaller than the one under it.</source>
+        <extracomment>Show how, a hint after a wrong digit in a subtraction column whose top digit was smaller than the digit under it.</extracomment>
+        <translation>Czy pamiętasz o pożyczce? Górna cyfra jest tu mniejsza od dolnej.</translation>
+    </message>
+    <message>
+        <source>Did you take away the 1 that this column lent?</source>
+        <extracomment>Show how, a hint after a wrong digit in a subtraction column that lent 1 to the column on its right.</extracomment>
+        <translation>Czy pamiętasz, że ta kolumna pożyczyła 1 kolumnie po prawej?</translation>
+    </message>
+    <message>
+        <source>Your answer has the right digits but no minus sign, and the result is negative.</source>
+        <extracomment>Show how: the learner&apos;s answer lacks the minus sign of a negative result.</extracomment>
+        <translation>Twój wynik ma dobre cyfry, ale brakuje znaku minus, a wynik jest ujemny.</translation>
+    </message>
+    <message>
+        <source>Your answer has a minus sign, but the result is not negative.</source>
+        <extracomment>Show how: the learner&apos;s answer has a minus sign, but the result is not negative.</extracomment>
+        <translation>Twój wynik ma znak minus, ale dobry wynik nie jest ujemny.</translation>
+    </message>
+    <message>
+        <source>Your quotient has %1 here; the right digit is %2.</source>
+        <extracomment>Show how, long division: the learner&apos;s quotient has the digit %1 where the quotient has %2.</extracomment>
+        <translation>W twoim ilorazie jest tu %1, a powinno być %2.</translation>
+    </message>
+    <message>
+        <source>Your quotient has no digit here; the right digit is %1.</source>
+        <extracomment>Show how, long division: the learner&apos;s quotient is too short; the quotient goes on with the digit %1.</extracomment>
+        <translation>W twoim ilorazie nie ma tu cyfry, a powinno być %1.</translation>
+    </message>
+    <message>
+        <source>Your quotient has %1 here, but the quotient has no more digits.</source>
+        <extracomment>Show how, long division: the learner&apos;s quotient is too long and has %1 after the quotient&apos;s last digit.</extracomment>
+        <translation>W twoim ilorazie jest tu %1, ale dobry iloraz nie ma już więcej cyfr.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, which is more than %4.</source>
+        <extracomment>Show how, a hint after a quotient digit that is too large: %1 x %2 = %3 is more than %4.</extracomment>
+        <translation>%1 · %2 = %3, a to więcej niż %4.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, which still fits into %4.</source>
+        <extracomment>Show how, a hint after a quotient digit that is too small: %1 x %2 = %3 still fits into %4.</extracomment>
+        <translation>%1 · %2 = %3, a to jeszcze mieści się w %4.</translation>
+    </message>
+    <message>
+        <source>When the divisor does not go in, write 0 in the quotient.</source>
+        <extracomment>Show how, a hint after a missing 0 in the quotient.</extracomment>
+        <translation>Kiedy dzielnik się nie mieści, napisz w ilorazie 0.</translation>
+    </message>
+    <message>
+        <source>Your remainder is %1; the remainder is %2.</source>
+        <extracomment>Show how, long division: the learner&apos;s remainder %1 (as typed) is not the remainder %2.</extracomment>
+        <translation>Twoja reszta to %1, a powinna być %2.</translation>
+    </message>
+    <message>
+        <source>A remainder is always less than the divisor, %1.</source>
+        <extracomment>Show how, a hint after a remainder that is not less than the divisor %1.</extracomment>
+        <translation>Reszta jest zawsze mniejsza od dzielnika, czyli od %1.</translation>
+    </message>
+    <message>
+        <source>Your answer, %1, is not a whole number, so it cannot be compared digit by digit.</source>
+        <extracomment>Show how: the learner&apos;s answer %1 (as typed, cut short when long) is not a whole number.</extracomment>
+        <translation>Twój wynik, „%1”, nie jest liczbą całkowitą, więc nie da się go porównać cyfra po cyfrze.</translation>
+    </message>
+    <message>
+        <source>Ones:</source>
+        <extracomment>Show how, heading of a step about the ones column; a complete sentence follows it.</extracomment>
+        <translation>Jedności:</translation>
+    </message>
+    <message>
+        <source>Tens:</source>
+        <extracomment>Show how, heading of a step about the tens column; a complete sentence follows it.</extracomment>
+        <translation>Dziesiątki:</translation>
+    </message>
+    <message>
+        <source>Hundreds:</source>
+        <extracomment>Show how, heading of a step about the hundreds column; a complete sentence follows it.</extracomment>
+        <translation>Setki:</translation>
+    </message>
+    <message>
+        <source>Thousands:</source>
+        <extracomment>Show how, heading of a step about the thousands column; a complete sentence follows it.</extracomment>
+        <translation>Tysiące:</translation>
+    </message>
+    <message>
+        <source>Ten thousands:</source>
+        <extracomment>Show how, heading of a step about the ten thousands column; a complete sentence follows it.</extracomment>
+        <translation>Dziesiątki tysięcy:</translation>
+    </message>
+    <message>
+        <source>Hundred thousands:</source>
+        <extracomment>Show how, heading of a step about the hundred thousands column; a complete sentence follows it.</extracomment>
+        <translation>Setki tysięcy:</translation>
+    </message>
+    <message>
+        <source>Millions:</source>
+        <extracomment>Show how, heading of a step about the millions column (10 to the power 6); a complete sentence follows it.</extracomment>
+        <translation>Miliony:</translation>
+    </message>
+    <message>
+        <source>Ten millions:</source>
+        <extracomment>Show how, heading of a step about the ten millions column (10 to the power 7); a complete sentence follows it.</extracomment>
+        <translation>Dziesiątki milionów:</translation>
+    </message>
+    <message>
+        <source>Hundred millions:</source>
+        <extracomment>Show how, heading of a step about the hundred millions column (10 to the power 8); a complete sentence follows it.</extracomment>
+        <translation>Setki milionów:</translation>
+    </message>
+    <message>
+        <source>Billions:</source>
+        <extracomment>Show how, heading of a step about the column of 10 to the power 9 (a thousand millions); a complete sentence follows it.</extracomment>
+        <translation>Miliardy:</translation>
+    </message>
+    <message>
+        <source>Ten billions:</source>
+        <extracomment>Show how, heading of a step about the column of 10 to the power 10; a complete sentence follows it.</extracomment>
+        <translation>Dziesiątki miliardów:</translation>
+    </message>
+    <message>
+        <source>Hundred billions:</source>
+        <extracomment>Show how, heading of a step about the column of 10 to the power 11; a complete sentence follows it.</extracomment>
+        <translation>Setki miliardów:</translation>
+    </message>
+    <message>
+        <source>Column %1:</source>
+        <extracomment>Show how, heading of a step about a column past the hundred billions: %1 counts the columns from 1 at the ones; a complete sentence follows it.</extracomment>
+        <translation>Kolumna %1:</translation>
     </message>
 </context>
 <context>
@@ -255,7 +762,6 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     </message>
     <message>
         <source># Generated Digits</source>
-        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Liczba cyfr</translation>
     </message>
     <message>
@@ -309,14 +815,42 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
         <translation>Działanie %1, reszta</translation>
     </message>
     <message>
-        <source>Problem %1 mark</source>
-        <extracomment>Screen reader: the name of a block&apos;s green or red bar; %1 is the block&apos;s letter A to J</extracomment>
-        <translation>Działanie %1, ocena</translation>
-    </message>
-    <message>
         <source>Unknown error</source>
         <extracomment>Error box, for a failure that has no message of its own</extracomment>
         <translation>Nieznany błąd</translation>
+    </message>
+    <message>
+        <source>To start a practice, press %1 for addition, %2 for subtraction, %3 for multiplication or %4 for division.</source>
+        <extracomment>Screen reader: read when the window opens, after its name; %1 ... %4 are the keys (Ctrl+1 ... Ctrl+4) that start addition, subtraction, multiplication and division</extracomment>
+        <translation>Aby zacząć, naciśnij %1, żeby ćwiczyć dodawanie, %2 – odejmowanie, %3 – mnożenie albo %4 – dzielenie.</translation>
+    </message>
+    <message>
+        <source>Press %1 or double-click to see how it is worked</source>
+        <extracomment>Workspace: tooltip of the last-answer line; %1 is the key (F1)</extracomment>
+        <translation>Naciśnij %1 albo kliknij dwa razy, aby zobaczyć, jak to policzyć</translation>
+    </message>
+    <message>
+        <source>Problem %1 mark, %2</source>
+        <extracomment>Screen reader: the name of a block&apos;s coloured mark with its verdict, as in &quot;Problem A mark, right&quot;; %1 is the block&apos;s letter, %2 the verdict</extracomment>
+        <translation>Działanie %1, ocena: %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>verdict and score</comment>
+        <extracomment>Screen reader: spoken after each judged block; %1 is the verdict (right or wrong), %2 the score line of the status bar</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>field and problem</comment>
+        <extracomment>Screen reader: spoken after a fresh sheet is dealt, when the focus was already in the first answer field; %1 is the field&apos;s name, %2 its problem (&quot;Problem A, answer. 3 + 4&quot;)</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <comment>type and field</comment>
+        <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
+        <translation>%1. %2</translation>
     </message>
 </context>
 </TS>
