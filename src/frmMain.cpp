@@ -662,7 +662,7 @@ void TForm1::OperationShortcut(practice::TPracticeType type)
         if (ptype->itemIndex() != type)
             Nested([this, type] { ptype->setItemIndex(type); });
         else
-            practice::GenerateSheet(*this);
+            Deal();
     });
 }
 

@@ -93,11 +93,9 @@ namespace {
 // The grid's faint lines: a light blue that only guides the eye, drawn under the marks.
 const QColor GridColour{0xC8, 0xDC, 0xF0};
 
-QString Translated(const practice::TText &text)
-{
-    const QString pattern = QCoreApplication::translate(text.source.context, text.source.source);
-    return QString::fromStdString(practice::FillPlaces(pattern.toStdString(), text.args));
-}
+// A sentence of the method in the window's language; its arguments (the operands as typed) are
+// Windows-1252, as the sheet holds them.
+QString Translated(const practice::TText &text) { return Words(text); }
 
 // The paper read as a text, line by line, for screen readers: read only, the whole page.
 class TPaperAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
