@@ -268,23 +268,6 @@ QString VerdictText(practice::TBlockMark mark)
     return QCoreApplication::translate("TForm1", "not judged yet");
 }
 
-// The operator signs as speech reads them best: a true minus and times sign in English, the
-// spoken word where the language's speech reads a sign badly (a colon is read as "colon").
-QString SpokenSign(int practiceType)
-{
-    static constexpr const char *signs[] = {
-        //: Screen reader: addition inside a problem ("3 + 4"), as speech should read it: the sign or the word
-        QT_TRANSLATE_NOOP("Spoken signs", "+"),
-        //: Screen reader: subtraction inside a problem (a true minus sign), as speech should read it: the sign or the word
-        QT_TRANSLATE_NOOP("Spoken signs", "−"),
-        //: Screen reader: multiplication inside a problem (a true times sign), as speech should read it: the sign or the word
-        QT_TRANSLATE_NOOP("Spoken signs", "×"),
-        //: Screen reader: division inside a problem, as speech should read it: the sign or the word
-        QT_TRANSLATE_NOOP("Spoken signs", "÷"),
-    };
-    return QCoreApplication::translate("Spoken signs", signs[std::clamp(practiceType, 0, 3)]);
-}
-
 // A written line ("5 x 2 = 10") as a screen reader gets it: its operator sign, as the language
 // writes it on screen, as spoken.
 QString SpokenLine(const QString &line, int practiceType)
@@ -655,15 +638,20 @@ void TForm1::AgainShortcut()
 // option first, so the focused answer or remainder is judged; then a fresh sheet of that type is
 // dealt, once, whether the type changes (its switch deals) or was already chosen, as a picture
 // always leads to a fresh sheet.
+//
+// The focus passes through the type option within one key press, which a screen reader takes as
+// no move at all when it comes to block A's answer: the window says the field itself then.
 void TForm1::OperationShortcut(practice::TPracticeType type)
 {
     ptype->button(type)->setFocus(Qt::ShortcutFocusReason);
+    focusBounced_ = true;
     Guarded([this, type] {
         if (ptype->itemIndex() != type)
             Nested([this, type] { ptype->setItemIndex(type); });
         else
             Deal();
     });
+    focusBounced_ = false;
 }
 
 // F1 on either page: the press moves the focus out of the control that has it, so a focused
@@ -964,7 +952,8 @@ void TForm1::FocusFirstAnswer()
 {
     WriteDealtFields();
     TMaskEditEx *answer = Block('A').answer;
-    const bool silent = std::exchange(firstAnswerRewritten_, false) || answer->hasFocus();
+    const bool silent = std::exchange(firstAnswerRewritten_, false) || std::exchange(focusBounced_, false)
+                        || answer->hasFocus();
     const QString type = std::exchange(newType_, QString());
     if (!silent && !type.isEmpty())
         Announce(type); // before the field the focus brings

@@ -625,9 +625,11 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
     pages_.clear();
     sentences_.clear();
     QString title;
+    QString spokenTitle;
     if (!problem) {
         //: Show how window: its title while nothing is judged yet
         title = QCoreApplication::translate("ShowHow", "Show how");
+        spokenTitle = title;
         //: Show how window: the hint while nothing is judged yet; several lines of room
         sentences_.push_back(QCoreApplication::translate(
             "ShowHow", "Nothing judged yet. Type an answer in a block and leave it with Tab; then press F1 here "
@@ -636,16 +638,20 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
         step_ = 0;
     } else {
         //: Show how window: its title, %1 is the problem, e.g. "47 + 85"
-        title = QCoreApplication::translate("ShowHow", "Show how: %1")
-                    .arg(TitleOperand(problem->first) + QLatin1Char(' ') + ProblemSign(problem->practiceType) +
-                         QLatin1Char(' ') + TitleOperand(problem->second));
+        const auto problemText = [&problem](const QString &sign) {
+            return TitleOperand(problem->first) + QLatin1Char(' ') + sign + QLatin1Char(' ')
+                   + TitleOperand(problem->second);
+        };
+        title = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(ProblemSign(problem->practiceType)));
+        // A screen reader reads the sign as spoken ("1 × 6", not "1 ex 6").
+        spokenTitle = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(SpokenSign(problem->practiceType)));
         TShownWorking working = WorkProblem(*problem, ChosenLayout());
         pages_ = std::move(working.pages);
         sentences_ = std::move(working.sentences);
         step_ = working.openingStep;
     }
     setWindowTitle(title);
-    setAccessibleName(title);
+    setAccessibleName(spokenTitle);
     paper_->FitPages(pages_);
     ShowStep(step_, false);
 }

@@ -367,6 +367,9 @@ private slots:
         QTest::newRow("another type by the arrow keys") << "arrow" << false << "Subtraction";
         QTest::newRow("digit count") << "digits" << true << "";
         QTest::newRow("back to the workspace") << "ctrl+tab" << true << "";
+        // the focus passes through the type choice within the key press: the field is announced
+        QTest::newRow("operation key to another type") << "ctrl+2" << true << "Subtraction";
+        QTest::newRow("operation key to the same type") << "ctrl+1" << true << "";
     }
     void dealEvents()
     {
@@ -396,11 +399,13 @@ private slots:
             Key(Qt::Key_Right);
         else if (step == QStringLiteral("digits"))
             Type(QStringLiteral("2"));
+        else if (step == QStringLiteral("ctrl+1") || step == QStringLiteral("ctrl+2"))
+            Key(step.endsWith(u'1') ? Qt::Key_1 : Qt::Key_2, Qt::ControlModifier);
         else
             Key(Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(FocusName(), QStringLiteral("AddA3"));
         const QStringList stream = Stream(events);
-        CheckDealStream(stream, step, step == QStringLiteral("digits") ? 70 : step == QStringLiteral("arrow") ? 120 : 50);
+        CheckDealStream(stream, step, step == QStringLiteral("digits") ? 70 : step == QStringLiteral("arrow") || step == QStringLiteral("ctrl+2") ? 120 : 50);
 
         // One event for each field whose text changed, none for the others.
         const QMap<QString, std::pair<QString, QString>> after = Fields();
