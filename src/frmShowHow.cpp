@@ -413,19 +413,20 @@ void AddLearnerAnswer(TPaperPage &page, int row, int column, const TJudgedProble
 QString WholeSentence(const practice::TWorking &working, bool right)
 {
     const QString result = QString::fromStdString(working.result);
-    QString sentence =
-        working.type == practice::ptDivision
-            //: Show how window: the sentence under the whole working of a division; %1 quotient, %2 remainder
-            ? QCoreApplication::translate("ShowHow", "The whole working: the quotient is %1, the remainder %2.")
-                  .arg(result, QString::fromStdString(working.remainder))
-            //: Show how window: the sentence under the whole working; %1 is the result
-            : QCoreApplication::translate("ShowHow", "The whole working: the result is %1.").arg(result);
-    sentence += QLatin1Char(' ') +
-                (right
-                     //: Show how window: after the whole working of a block judged right
-                     ? QCoreApplication::translate("ShowHow", "Your answer is right.")
-                     //: Show how window: after the whole working of a block judged wrong
-                     : QCoreApplication::translate("ShowHow", "Your answer, beside it, is marked where it goes wrong."));
+    QString sentence;
+    if (working.type == practice::ptDivision)
+        //: Show how window: the sentence under the whole working of a division; %1 quotient, %2 remainder
+        sentence = QCoreApplication::translate("ShowHow", "The whole working: the quotient is %1, the remainder %2.")
+                       .arg(result, QString::fromStdString(working.remainder));
+    else
+        //: Show how window: the sentence under the whole working; %1 is the result
+        sentence = QCoreApplication::translate("ShowHow", "The whole working: the result is %1.").arg(result);
+    if (right)
+        //: Show how window: after the whole working of a block judged right
+        sentence += QLatin1Char(' ') + QCoreApplication::translate("ShowHow", "Your answer is right.");
+    else
+        //: Show how window: after the whole working of a block judged wrong
+        sentence += QLatin1Char(' ') + QCoreApplication::translate("ShowHow", "Your answer, beside it, is marked where it goes wrong.");
     return sentence;
 }
 
@@ -661,11 +662,12 @@ void TShowHow::ShowStep(int step, bool spoken)
     step_ = std::clamp(step, 0, StepCount() - 1);
     paper_->SetPage(&pages_[static_cast<std::size_t>(step_)]);
     const QString sentence = sentences_[static_cast<std::size_t>(step_)];
-    stepNumber_->setText(step_ == StepCount() - 1 && StepCount() > 1
-                             //: Show how window: beside the buttons while the whole working shows
-                             ? QCoreApplication::translate("ShowHow", "The whole working")
-                             //: Show how window: beside the buttons, which step shows; %1 the step, %2 the steps
-                             : QCoreApplication::translate("ShowHow", "Step %1 of %2").arg(step_ + 1).arg(StepCount() - 1));
+    if (step_ == StepCount() - 1 && StepCount() > 1)
+        //: Show how window: beside the buttons while the whole working shows
+        stepNumber_->setText(QCoreApplication::translate("ShowHow", "The whole working"));
+    else
+        //: Show how window: beside the buttons, which step shows; %1 the step, %2 the steps
+        stepNumber_->setText(QCoreApplication::translate("ShowHow", "Step %1 of %2").arg(step_ + 1).arg(StepCount() - 1));
     stepNumber_->setVisible(StepCount() > 1);
     stepText_->SetSentence(sentence, spoken);
     setAccessibleDescription(sentence);

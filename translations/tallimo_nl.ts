@@ -162,6 +162,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     </message>
     <message>
         <source>The whole working: the quotient is %1, the remainder %2.</source>
+        <extracomment>Show how window: the sentence under the whole working of a division; %1 quotient, %2 remainder</extracomment>
         <translation>De hele uitwerking: de uitkomst is %1, de rest is %2.</translation>
     </message>
     <message>
@@ -176,6 +177,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     </message>
     <message>
         <source>Your answer, beside it, is marked where it goes wrong.</source>
+        <extracomment>Show how window: after the whole working of a block judged wrong</extracomment>
         <translation>Ernaast staat je antwoord. Waar het fout gaat, is het gemarkeerd.</translation>
     </message>
     <message>
@@ -210,15 +212,16 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
-        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Zo reken je het: %1</translation>
     </message>
     <message>
         <source>The whole working</source>
+        <extracomment>Show how window: beside the buttons while the whole working shows</extracomment>
         <translation>De hele uitwerking</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
+        <extracomment>Show how window: beside the buttons, which step shows; %1 the step, %2 the steps</extracomment>
         <translation>Stap %1 van %2</translation>
     </message>
 </context>

@@ -162,6 +162,7 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     </message>
     <message>
         <source>The whole working: the quotient is %1, the remainder %2.</source>
+        <extracomment>Show how window: the sentence under the whole working of a division; %1 quotient, %2 remainder</extracomment>
         <translation>A conta inteira: o quociente é %1 e o resto é %2.</translation>
     </message>
     <message>
@@ -176,6 +177,7 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     </message>
     <message>
         <source>Your answer, beside it, is marked where it goes wrong.</source>
+        <extracomment>Show how window: after the whole working of a block judged wrong</extracomment>
         <translation>Ao lado está sua resposta, com o erro marcado.</translation>
     </message>
     <message>
@@ -210,15 +212,16 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
-        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Como se faz: %1</translation>
     </message>
     <message>
         <source>The whole working</source>
+        <extracomment>Show how window: beside the buttons while the whole working shows</extracomment>
         <translation>A conta inteira</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
+        <extracomment>Show how window: beside the buttons, which step shows; %1 the step, %2 the steps</extracomment>
         <translation>Passo %1 de %2</translation>
     </message>
 </context>

@@ -164,6 +164,7 @@ With no options the program opens its window; the keys are listed in %1(1).
     </message>
     <message>
         <source>The whole working: the quotient is %1, the remainder %2.</source>
+        <extracomment>Show how window: the sentence under the whole working of a division; %1 quotient, %2 remainder</extracomment>
         <translation>Всё решение: частное равно %1, остаток равен %2.</translation>
     </message>
     <message>
@@ -178,6 +179,7 @@ With no options the program opens its window; the keys are listed in %1(1).
     </message>
     <message>
         <source>Your answer, beside it, is marked where it goes wrong.</source>
+        <extracomment>Show how window: after the whole working of a block judged wrong</extracomment>
         <translation>Рядом записан твой ответ, ошибка в нём отмечена.</translation>
     </message>
     <message>
@@ -212,15 +214,16 @@ With no options the program opens its window; the keys are listed in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
-        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Как решить: %1</translation>
     </message>
     <message>
         <source>The whole working</source>
+        <extracomment>Show how window: beside the buttons while the whole working shows</extracomment>
         <translation>Всё решение</translation>
     </message>
     <message>
         <source>Step %1 of %2</source>
+        <extracomment>Show how window: beside the buttons, which step shows; %1 the step, %2 the steps</extracomment>
         <translation>Шаг %1 из %2</translation>
     </message>
 </context>
