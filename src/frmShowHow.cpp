@@ -93,9 +93,6 @@ namespace {
 // The grid's faint lines: a light blue that only guides the eye, drawn under the marks.
 const QColor GridColour{0xC8, 0xDC, 0xF0};
 
-// A sentence of the method in the window's language; its arguments (the operands as typed) are
-// Windows-1252, as the sheet holds them.
-QString Translated(const practice::TText &text) { return Words(text); }
 
 // The paper read as a text, line by line, for screen readers: read only, the whole page.
 class TPaperAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -168,7 +165,7 @@ QString Words(const std::vector<practice::TText> &words)
 {
     QStringList sentences;
     for (const practice::TText &text : words)
-        sentences << Translated(text);
+        sentences << ::Words(text); // the operands in it are Windows-1252, as the sheet holds them
     return sentences.join(QLatin1Char(' '));
 }
 
@@ -188,7 +185,7 @@ QString PaperSign(const std::string &sign)
         {"+", practice::ptAddition}, {"-", practice::ptSubtraction}, {"x", practice::ptMultiplication}};
     for (const auto &[text, type] : operations)
         if (sign == text)
-            return TShowHow::ProblemSign(type);
+            return ShownSign(type);
     return QString::fromStdString(sign);
 }
 
@@ -606,12 +603,6 @@ TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), l
     ShowProblem(std::nullopt);
 }
 
-QString TShowHow::ProblemSign(int practiceType)
-{
-    // The signs as the last-answer line writes them, in the window's language.
-    return ShownSign(practiceType);
-}
-
 TDivisionLayout TShowHow::ChosenLayout() const
 {
     if (layout_ != TDivisionLayout::FromLanguage)
@@ -643,7 +634,7 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
             return TitleOperand(problem->first) + QLatin1Char(' ') + sign + QLatin1Char(' ')
                    + TitleOperand(problem->second);
         };
-        title = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(ProblemSign(problem->practiceType)));
+        title = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(ShownSign(problem->practiceType)));
         // A screen reader reads the sign as spoken ("1 × 6", not "1 ex 6").
         spokenTitle = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(SpokenSign(problem->practiceType)));
         TShownWorking working = WorkProblem(*problem, ChosenLayout());

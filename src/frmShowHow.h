@@ -78,9 +78,6 @@ public:
     int CurrentStep() const { return step_; }
     int StepCount() const { return static_cast<int>(sentences_.size()); }
 
-    // The title's problem sign for a practice type, in the window's language.
-    static QString ProblemSign(int practiceType);
-
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Every opening puts the focus on the paper, which takes the step keys.
