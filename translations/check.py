@@ -3,9 +3,10 @@
 
 For every .ts file: each text of the sources is there (the catalogue is up to date with the
 code), none is unfinished, obsolete or vanished, every translation and every plural form is
-filled in, each keeps the places of its source (%1 ... %9, %n, %s, as many of each), and
-lrelease compiles it without an unfinished or untranslated text. The English catalogue holds
-the plural forms only. Prints each fault and exits 1 when there is any.
+filled in, each keeps the places of its source (%1 ... %9, %n, %s, as many of each), none
+uses a word its language's glossary forbids (the tables under "Glossary" in README.md beside
+this file), and lrelease compiles it without an unfinished or untranslated text. The English
+catalogue holds the plural forms only. Prints each fault and exits 1 when there is any.
 
 usage: check.py LUPDATE LRELEASE SOURCE_DIR LUPDATE_OPTION... -- TS_FILE...
 """
@@ -19,6 +20,54 @@ import xml.etree.ElementTree as ET
 
 PLACE = re.compile(r"%(?:[1-9]|n|s)")
 FAULTY_TYPES = {"unfinished", "obsolete", "vanished"}
+GLOSSARY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "README.md")
+
+
+def forbidden_pattern(word):
+    """The pattern of one forbidden word of a glossary, as the guide writes it.
+
+    A word matches whole, never inside a longer word; a `*` at its end stands for any ending
+    ("negativ*": negativ, negative, negativen). A phrase's words stand apart by any spacing
+    ("dobr* wynik*": dobry wynik, dobrego wyniku). A word written with a capital matches only so
+    written (a German noun, a label's first word); one in small letters matches in any case.
+    """
+    parts = []
+    for piece in word.split():
+        stem = piece.endswith("*")
+        parts.append(re.escape(piece.rstrip("*")) + (r"\w*" if stem else ""))
+    flags = 0 if any(c.isupper() for c in word) else re.IGNORECASE
+    return re.compile(r"(?<!\w)" + r"\s+".join(parts) + r"(?!\w)", flags)
+
+
+def glossaries(path=GLOSSARY):
+    """Language code -> [(forbidden word, pattern)] from the guide's "Glossary" section: one
+    "### <code>" table a language, whose last column lists in backticks the words not to use."""
+    found = {}
+    language = None
+    in_glossary = False
+    with open(path, encoding="utf-8") as guide:
+        for line in guide:
+            if line.startswith("## "):
+                in_glossary = line.strip() == "## Glossary"
+                language = None
+            elif in_glossary and line.startswith("### "):
+                language = line[4:].split()[0]
+                found.setdefault(language, [])
+            elif in_glossary and language and line.startswith("|"):
+                cells = line.strip().strip("|").split("|")
+                for word in re.findall(r"`([^`]+)`", cells[-1]):
+                    found[language].append((word, forbidden_pattern(word)))
+    return found
+
+
+def language_of(path):
+    """The language code of a catalogue's name: tallimo_pt_BR.ts -> pt_BR."""
+    return os.path.basename(path)[len("tallimo_"):-len(".ts")]
+
+
+def forbidden_words(text, glossary):
+    """The glossary's words that the text uses, in the glossary's order."""
+    return [word for word, pattern in glossary if pattern.search(text or "")]
 
 
 def messages(path):
@@ -44,7 +93,7 @@ def fresh_catalogue(lupdate, sources, options, plural_only):
         return set(messages(ts)) if os.path.exists(ts) else set()
 
 
-def check(path, lupdate, lrelease, sources, options):
+def check(path, lupdate, lrelease, sources, options, glossary=()):
     faults = []
     english = os.path.basename(path) == "tallimo_en.ts"
     found = messages(path)
@@ -67,6 +116,8 @@ def check(path, lupdate, lrelease, sources, options):
                 faults.append(f"{where} has an empty translation")
             elif places(form) != places(source):
                 faults.append(f"{where}: the places of {form!r} differ from the source's")
+            for word in forbidden_words(form, glossary):
+                faults.append(f"{where}: {form!r} uses {word!r}, which the glossary forbids")
     with tempfile.TemporaryDirectory() as work:
         result = subprocess.run([lrelease, path, "-qm", os.path.join(work, "out.qm")],
                                 capture_output=True, text=True)
@@ -86,8 +137,9 @@ def main(argv):
     split = argv.index("--")
     lupdate, lrelease, sources, *options = argv[1:split]
     total = 0
+    words = glossaries()
     for path in argv[split + 1:]:
-        for fault in check(path, lupdate, lrelease, sources, options):
+        for fault in check(path, lupdate, lrelease, sources, options, words.get(language_of(path), ())):
             print(f"{os.path.basename(path)}: {fault}")
             total += 1
     return 1 if total else 0

@@ -37,7 +37,7 @@ Options:
 </source>
         <extracomment>Usage, its head; %1 is the program&apos;s name (terminal lines; keep &quot;[options]&quot; as it stands)</extracomment>
         <translation>Aufruf: %1 [options]
-Kopfrechnen üben: Blätter mit zehn schriftlichen Aufgaben, jede wird geprüft, sobald du ihr Ergebnis verlässt.
+Rechnen üben: Blätter mit zehn schriftlichen Aufgaben; jede wird geprüft, sobald du ihr Ergebnisfeld verlässt.
 
 Optionen:
 </translation>
@@ -49,7 +49,7 @@ With no options the program opens its window; the keys are listed in %1(1).
 </source>
         <extracomment>Usage, its end; %1 is the program&apos;s name, %1(1) its manual page (terminal lines)</extracomment>
         <translation>
-Auch Qts eigene Optionen (-platform, -style, -reverse und ähnliche) gehen.
+Auch Qts eigene Optionen (-platform, -style, -reverse und ähnliche) werden angenommen.
 Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
 </translation>
     </message>
@@ -130,7 +130,7 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     <message>
         <source>Score: %1 from %2 [ %3% ]</source>
         <extracomment>Status bar, left panel of 248 pixels: %1 right answers from %2 judged, %3 per cent of them right</extracomment>
-        <translation>Richtig: %1 von %2 [ %3 % ]</translation>
+        <translation>Punkte: %1 von %2 [ %3 % ]</translation>
     </message>
 </context>
 <context>
@@ -178,7 +178,7 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     <message>
         <source>Your answer, beside it, is marked where it goes wrong.</source>
         <extracomment>Show how window: after the whole working of a block judged wrong</extracomment>
-        <translation>Daneben steht dein Ergebnis. Wo es falsch ist, ist es markiert.</translation>
+        <translation>Daneben steht dein Ergebnis. Die falsche Stelle ist markiert.</translation>
     </message>
     <message>
         <source>Working</source>
@@ -208,7 +208,7 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     <message>
         <source>Nothing judged yet. Type an answer in a block and leave it with Tab; then press F1 here or double-click the block&apos;s mark.</source>
         <extracomment>Show how window: the hint while nothing is judged yet; several lines of room</extracomment>
-        <translation>Noch ist nichts geprüft. Schreibe bei einer Aufgabe ein Ergebnis hin und verlasse es mit Tab. Drücke dann hier F1 oder doppelklicke auf den grünen oder roten Balken der Aufgabe.</translation>
+        <translation>Noch ist nichts geprüft. Schreibe bei einer Aufgabe ein Ergebnis hin und gehe mit Tab weiter. Drücke dann hier F1 oder doppelklicke auf den grünen oder roten Balken der Aufgabe.</translation>
     </message>
     <message>
         <source>Show how: %1</source>
@@ -235,22 +235,22 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     <message>
         <source>Add column by column, starting with the ones.</source>
         <extracomment>Show how, first step of addition, after &quot;Write ... under ...&quot;.</extracomment>
-        <translation>Addiere Stelle für Stelle. Fang bei den Einern an.</translation>
+        <translation>Addiere Stelle für Stelle. Fange bei den Einern an.</translation>
     </message>
     <message>
         <source>Subtract column by column, starting with the ones.</source>
         <extracomment>Show how, first step of subtraction, after &quot;Write ... under ...&quot;.</extracomment>
-        <translation>Subtrahiere Stelle für Stelle. Fang bei den Einern an.</translation>
+        <translation>Subtrahiere Stelle für Stelle. Fange bei den Einern an.</translation>
     </message>
     <message>
         <source>%1 is less than %2, so work %2 - %1 instead: the result is negative.</source>
         <extracomment>Show how, first step of subtraction when the first number is the smaller: %1 is the first number, %2 the second; the working that follows is %2 - %1.</extracomment>
-        <translation>%1 ist kleiner als %2. Rechne darum %2 - %1: Das Ergebnis ist negativ.</translation>
+        <translation>%1 ist kleiner als %2. Rechne darum %2 - %1. Das Ergebnis ist kleiner als null.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2 digit by digit, starting with the ones.</source>
         <extracomment>Show how, first step of multiplication by a one-digit number %2; %1 is the top number.</extracomment>
-        <translation>Multipliziere %1 Ziffer für Ziffer mit %2. Fang bei den Einern an.</translation>
+        <translation>Multipliziere %1 Ziffer für Ziffer mit %2. Fange bei den Einern an.</translation>
     </message>
     <message>
         <source>Multiply %1 by each digit of %2 in turn, starting with its ones digit, and then add the rows.</source>
@@ -295,12 +295,12 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     <message>
         <source>%1 is less than %2, so borrow 1 from the next column to the left.</source>
         <extracomment>Show how, subtracting a column whose top digit %1 is smaller than the digit %2 under it, when the next column to the left has something to lend.</extracomment>
-        <translation>%1 ist kleiner als %2. Darum entbündle: Nimm 1 von der nächsten Stelle links.</translation>
+        <translation>%1 ist kleiner als %2. Darum entbündelst du: Hole 1 von der nächsten Stelle links.</translation>
     </message>
     <message>
         <source>%1 is less than %2, and the next column to the left holds 0, so borrow from the first column further left that is not 0.</source>
         <extracomment>Show how, as above, when the next column to the left holds 0: the borrowing goes further left, one column at a time.</extracomment>
-        <translation>%1 ist kleiner als %2, und an der nächsten Stelle links steht 0. Darum nimm 1 von der ersten Stelle weiter links, an der keine 0 steht.</translation>
+        <translation>%1 ist kleiner als %2, und an der nächsten Stelle links steht 0. Darum entbündelst du: Hole 1 von der ersten Stelle weiter links, an der keine 0 steht.</translation>
     </message>
     <message>
         <source>Cross out %1 and write %2: 1 is lent to the next column to the right.</source>
@@ -330,7 +330,7 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     <message>
         <source>Write a minus sign in front: the result is negative.</source>
         <extracomment>Show how, last step of a subtraction whose first number was the smaller: the minus sign is written in front of the result.</extracomment>
-        <translation>Schreibe ein Minuszeichen davor: Das Ergebnis ist negativ.</translation>
+        <translation>Schreibe ein Minuszeichen davor: Das Ergebnis ist kleiner als null.</translation>
     </message>
     <message>
         <source>%1 x %2 = 0, because a product with a factor 0 is 0.</source>
@@ -380,7 +380,7 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     <message>
         <source>Now add the rows column by column, starting with the ones.</source>
         <extracomment>Show how, long multiplication, after the last row: the rows are added column by column.</extracomment>
-        <translation>Addiere jetzt die Zeilen Stelle für Stelle. Fang bei den Einern an.</translation>
+        <translation>Addiere jetzt die Zeilen Stelle für Stelle. Fange bei den Einern an.</translation>
     </message>
     <message>
         <source>%1 does not go into %2, so take the next digit too: %3.</source>
@@ -405,7 +405,7 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     <message>
         <source>Bring down %1: that makes %2.</source>
         <extracomment>Show how, long division: the next digit %1 of the number divided is written beside what was left, making %2.</extracomment>
-        <translation>Hol die %1 herunter: Das ergibt %2.</translation>
+        <translation>Hole die %1 herunter: Das ergibt %2.</translation>
     </message>
     <message>
         <source>%1 does not go into %2: write 0 in the quotient.</source>
@@ -450,12 +450,12 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     <message>
         <source>The first number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the first number of the block is empty.</extracomment>
-        <translation>Die erste Zahl ist leer. Darum gibt es nichts schriftlich zu rechnen.</translation>
+        <translation>Bei der ersten Zahl steht nichts. Darum gibt es nichts schriftlich zu rechnen.</translation>
     </message>
     <message>
         <source>The second number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the second number of the block is empty.</extracomment>
-        <translation>Die zweite Zahl ist leer. Darum gibt es nichts schriftlich zu rechnen.</translation>
+        <translation>Bei der zweiten Zahl steht nichts. Darum gibt es nichts schriftlich zu rechnen.</translation>
     </message>
     <message>
         <source>The first number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
@@ -470,12 +470,12 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     <message>
         <source>The first number has more than %1 digits, too many to work on paper here.</source>
         <extracomment>Show how, instead of the working: the first number has more than %1 digits.</extracomment>
-        <translation>Die erste Zahl hat mehr als %1 Stellen. Das sind zu viele, um sie hier schriftlich zu rechnen.</translation>
+        <translation>Die erste Zahl hat mehr als %1 Stellen. Mit so vielen Stellen kann man hier nicht schriftlich rechnen.</translation>
     </message>
     <message>
         <source>The second number has more than %1 digits, too many to work on paper here.</source>
         <extracomment>Show how, instead of the working: the second number has more than %1 digits.</extracomment>
-        <translation>Die zweite Zahl hat mehr als %1 Stellen. Das sind zu viele, um sie hier schriftlich zu rechnen.</translation>
+        <translation>Die zweite Zahl hat mehr als %1 Stellen. Mit so vielen Stellen kann man hier nicht schriftlich rechnen.</translation>
     </message>
     <message>
         <source>The divisor is 0, and no number can be divided by 0.</source>
@@ -515,12 +515,12 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     <message>
         <source>Your answer has the right digits but no minus sign, and the result is negative.</source>
         <extracomment>Show how: the learner&apos;s answer lacks the minus sign of a negative result.</extracomment>
-        <translation>Dein Ergebnis hat die richtigen Ziffern, aber kein Minuszeichen. Das Ergebnis ist negativ.</translation>
+        <translation>Deine Ziffern sind richtig, aber das Minuszeichen fehlt: Das Ergebnis ist kleiner als null.</translation>
     </message>
     <message>
         <source>Your answer has a minus sign, but the result is not negative.</source>
         <extracomment>Show how: the learner&apos;s answer has a minus sign, but the result is not negative.</extracomment>
-        <translation>Dein Ergebnis hat ein Minuszeichen, aber das richtige Ergebnis ist nicht negativ.</translation>
+        <translation>Dein Ergebnis hat ein Minuszeichen, aber das richtige Ergebnis ist nicht kleiner als null.</translation>
     </message>
     <message>
         <source>Your quotient has %1 here; the right digit is %2.</source>
@@ -684,7 +684,7 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     <message>
         <source>Tallimo, mental arithmetic practice</source>
         <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
-        <translation>Tallimo, Kopfrechnen üben</translation>
+        <translation>Tallimo, schriftliches Rechnen üben</translation>
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
@@ -759,7 +759,7 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     <message>
         <source>Practice Type</source>
         <extracomment>Title of the practice type choice, on its frame (bold is not used; about 150 pixels)</extracomment>
-        <translation>Übungsart</translation>
+        <translation>Rechenart</translation>
     </message>
     <message>
         <source># Generated Digits</source>

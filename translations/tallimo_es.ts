@@ -16,7 +16,7 @@
     <message>
         <source>Speak the language CODE instead of the desktop&apos;s.</source>
         <extracomment>--language CODE in the usage (terminal line, about 50 characters; keep the word CODE)</extracomment>
-        <translation>Usa el idioma CODE en lugar del del escritorio.</translation>
+        <translation>Usa el idioma CODE en lugar del idioma del escritorio.</translation>
     </message>
     <message numerus="yes">
         <source>Tallimo speaks %n language(s); CODE is one of:
@@ -37,7 +37,7 @@ Options:
 </source>
         <extracomment>Usage, its head; %1 is the program&apos;s name (terminal lines; keep &quot;[options]&quot; as it stands)</extracomment>
         <translation>Uso: %1 [options]
-Práctica de cálculo: hojas de diez operaciones escritas; cada una se corrige al salir de su resultado.
+Práctica de cálculo: hojas de diez operaciones escritas; cada una se corrige al salir de su casilla de resultado.
 
 Opciones:
 </translation>
@@ -245,7 +245,7 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
     <message>
         <source>%1 is less than %2, so work %2 - %1 instead: the result is negative.</source>
         <extracomment>Show how, first step of subtraction when the first number is the smaller: %1 is the first number, %2 the second; the working that follows is %2 - %1.</extracomment>
-        <translation>%1 es menor que %2, así que calculo %2 - %1: el resultado es negativo.</translation>
+        <translation>%1 es menor que %2, así que calculo %2 - %1: el resultado es menor que cero.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2 digit by digit, starting with the ones.</source>
@@ -295,22 +295,22 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
     <message>
         <source>%1 is less than %2, so borrow 1 from the next column to the left.</source>
         <extracomment>Show how, subtracting a column whose top digit %1 is smaller than the digit %2 under it, when the next column to the left has something to lend.</extracomment>
-        <translation>%1 es menor que %2, así que pido prestado 1 a la columna de la izquierda.</translation>
+        <translation>%1 es menor que %2, así que cojo 1 de la columna de la izquierda.</translation>
     </message>
     <message>
         <source>%1 is less than %2, and the next column to the left holds 0, so borrow from the first column further left that is not 0.</source>
         <extracomment>Show how, as above, when the next column to the left holds 0: the borrowing goes further left, one column at a time.</extracomment>
-        <translation>%1 es menor que %2 y en la columna de la izquierda hay un 0, así que pido prestado a la primera columna más a la izquierda que no tenga 0.</translation>
+        <translation>%1 es menor que %2 y en la columna de la izquierda hay un 0, así que cojo 1 de la primera columna más a la izquierda que no tenga 0.</translation>
     </message>
     <message>
         <source>Cross out %1 and write %2: 1 is lent to the next column to the right.</source>
         <extracomment>Show how, the column that lends: its digit %1 is crossed out and %2 (one less) written above it.</extracomment>
-        <translation>Tacho el %1 y escribo %2 encima: 1 pasa prestado a la columna de la derecha.</translation>
+        <translation>Tacho el %1 y escribo %2 encima: le doy 1 a la columna de la derecha.</translation>
     </message>
     <message>
         <source>This column now holds 10. Cross out 0 and write 9: 1 is lent to the next column to the right.</source>
         <extracomment>Show how, borrowing across a 0: the column got 10 from the left and lends 1 of it to the right, keeping 9.</extracomment>
-        <translation>Ahora esta columna tiene 10. Tacho el 0 y escribo 9 encima: 1 pasa prestado a la columna de la derecha.</translation>
+        <translation>Ahora esta columna tiene 10. Tacho el 0 y escribo 9 encima: le doy 1 a la columna de la derecha.</translation>
     </message>
     <message>
         <source>Cross out %1 and write %2. %2 - %3 = %4. Write %4.</source>
@@ -320,17 +320,17 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
     <message>
         <source>%1 - %2 = 0. A 0 in front of a number is not written.</source>
         <extracomment>Show how, subtracting the leftmost columns: %1 - %2 = 0, which is not written because the result has no digits further left.</extracomment>
-        <translation>%1 - %2 = 0. Un 0 delante de un número no se escribe.</translation>
+        <translation>%1 - %2 = 0. Los ceros a la izquierda no se escriben.</translation>
     </message>
     <message>
         <source>Only 0 is left. A 0 in front of a number is not written.</source>
         <extracomment>Show how, a leftmost column of a subtraction left with 0 and nothing under it: nothing is written.</extracomment>
-        <translation>Solo queda 0. Un 0 delante de un número no se escribe.</translation>
+        <translation>Solo queda 0. Los ceros a la izquierda no se escriben.</translation>
     </message>
     <message>
         <source>Write a minus sign in front: the result is negative.</source>
         <extracomment>Show how, last step of a subtraction whose first number was the smaller: the minus sign is written in front of the result.</extracomment>
-        <translation>Escribo un signo menos delante: el resultado es negativo.</translation>
+        <translation>Escribo un signo menos delante: el resultado es menor que cero.</translation>
     </message>
     <message>
         <source>%1 x %2 = 0, because a product with a factor 0 is 0.</source>
@@ -445,17 +445,17 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
     <message>
         <source>So %1 divided by %2 is %3 exactly.</source>
         <extracomment>Show how, the last sentence of a long division without a remainder: %1 divided by %2 gives %3.</extracomment>
-        <translation>Así que %1 entre %2 es %3 exacto, sin resto.</translation>
+        <translation>Así que %1 entre %2 es %3. Es una división exacta: el resto es 0.</translation>
     </message>
     <message>
         <source>The first number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the first number of the block is empty.</extracomment>
-        <translation>El primer número está vacío, así que no hay nada que calcular por escrito.</translation>
+        <translation>La casilla del primer número está vacía, así que no hay nada que calcular por escrito.</translation>
     </message>
     <message>
         <source>The second number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the second number of the block is empty.</extracomment>
-        <translation>El segundo número está vacío, así que no hay nada que calcular por escrito.</translation>
+        <translation>La casilla del segundo número está vacía, así que no hay nada que calcular por escrito.</translation>
     </message>
     <message>
         <source>The first number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
@@ -505,22 +505,22 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
     <message>
         <source>Did you borrow? The top digit here is smaller than the one under it.</source>
         <extracomment>Show how, a hint after a wrong digit in a subtraction column whose top digit was smaller than the digit under it.</extracomment>
-        <translation>¿Has pedido prestado? Aquí la cifra de arriba es menor que la de abajo.</translation>
+        <translation>¿Has cogido 1 de la columna de la izquierda? Aquí la cifra de arriba es menor que la de abajo.</translation>
     </message>
     <message>
         <source>Did you take away the 1 that this column lent?</source>
         <extracomment>Show how, a hint after a wrong digit in a subtraction column that lent 1 to the column on its right.</extracomment>
-        <translation>¿Has quitado el 1 que prestó esta columna?</translation>
+        <translation>¿Has quitado el 1 que esta columna dio a la de la derecha?</translation>
     </message>
     <message>
         <source>Your answer has the right digits but no minus sign, and the result is negative.</source>
         <extracomment>Show how: the learner&apos;s answer lacks the minus sign of a negative result.</extracomment>
-        <translation>Tu resultado tiene las cifras correctas, pero le falta el signo menos: el resultado es negativo.</translation>
+        <translation>Tus cifras están bien, pero falta el signo menos: el resultado es menor que cero.</translation>
     </message>
     <message>
         <source>Your answer has a minus sign, but the result is not negative.</source>
         <extracomment>Show how: the learner&apos;s answer has a minus sign, but the result is not negative.</extracomment>
-        <translation>Tu resultado tiene un signo menos, pero el resultado no es negativo.</translation>
+        <translation>Has puesto un signo menos, pero el resultado no es menor que cero.</translation>
     </message>
     <message>
         <source>Your quotient has %1 here; the right digit is %2.</source>
@@ -684,7 +684,7 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
     <message>
         <source>Tallimo, mental arithmetic practice</source>
         <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
-        <translation>Tallimo, práctica de cálculo mental</translation>
+        <translation>Tallimo, práctica de operaciones escritas</translation>
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>

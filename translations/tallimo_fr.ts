@@ -23,9 +23,9 @@
 </source>
         <extracomment>Usage, before the list of language codes; %n is how many there are (terminal line)</extracomment>
         <translation>
-            <numerusform>Tallimo parle %n langue ; CODE est l&apos;un de ces codes :
+            <numerusform>Tallimo parle %n langue&#xa0;; CODE est l&apos;un de ces codes&#xa0;:
 </numerusform>
-            <numerusform>Tallimo parle %n langues ; CODE est l&apos;un de ces codes :
+            <numerusform>Tallimo parle %n langues&#xa0;; CODE est l&apos;un de ces codes&#xa0;:
 </numerusform>
         </translation>
     </message>
@@ -36,10 +36,10 @@ Mental arithmetic practice: sheets of ten written sums, each judged as you leave
 Options:
 </source>
         <extracomment>Usage, its head; %1 is the program&apos;s name (terminal lines; keep &quot;[options]&quot; as it stands)</extracomment>
-        <translation>Utilisation : %1 [options]
-Entraînement au calcul : des fiches de dix opérations posées, chacune corrigée quand tu quittes son résultat.
+        <translation>Utilisation&#xa0;: %1 [options]
+Entraînement au calcul&#xa0;: des fiches de dix opérations posées, chacune corrigée dès que tu quittes la case du résultat.
 
-Options :
+Options&#xa0;:
 </translation>
     </message>
     <message>
@@ -50,18 +50,18 @@ With no options the program opens its window; the keys are listed in %1(1).
         <extracomment>Usage, its end; %1 is the program&apos;s name, %1(1) its manual page (terminal lines)</extracomment>
         <translation>
 Les options de Qt (-platform, -style, -reverse, etc.) sont acceptées aussi.
-Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
+Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
 </translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
         <extracomment>Terminal, refusing a word outside any option; %1 is that word</extracomment>
-        <translation>argument inattendu « %1 ».</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>unknown language &apos;%1&apos;.</source>
         <extracomment>Terminal, refusing --language with a code not shipped; %1 is that code (the list follows)</extracomment>
-        <translation>langue inconnue « %1 ».</translation>
+        <translation>langue inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Set out long division in the &quot;Show how&quot; window as English or German schools do (default: German when the window is in German, English otherwise).</source>
@@ -79,12 +79,12 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>Error box, when a text is not a whole number; %1 is the text as typed (may be long, the box wraps)</extracomment>
-        <translation>« %1 » n&apos;est pas un nombre entier</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <extracomment>Error box, when a text is not a decimal number; %1 is the text as typed (may be long, the box wraps)</extracomment>
-        <translation>« %1 » n&apos;est pas un nombre décimal</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre décimal</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
@@ -130,7 +130,7 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
     <message>
         <source>Score: %1 from %2 [ %3% ]</source>
         <extracomment>Status bar, left panel of 248 pixels: %1 right answers from %2 judged, %3 per cent of them right</extracomment>
-        <translation>Score : %1 sur %2 [ %3 % ]</translation>
+        <translation>Score&#xa0;: %1 sur %2 [ %3&#xa0;% ]</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
     <message>
         <source>%1 is less than %2, so work %2 - %1 instead: the result is negative.</source>
         <extracomment>Show how, first step of subtraction when the first number is the smaller: %1 is the first number, %2 the second; the working that follows is %2 - %1.</extracomment>
-        <translation>%1 est plus petit que %2, alors je calcule %2 - %1&#xa0;: le résultat est négatif.</translation>
+        <translation>%1 est plus petit que %2, alors je calcule %2 - %1&#xa0;: le résultat sera plus petit que zéro.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2 digit by digit, starting with the ones.</source>
@@ -305,12 +305,12 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
     <message>
         <source>Cross out %1 and write %2: 1 is lent to the next column to the right.</source>
         <extracomment>Show how, the column that lends: its digit %1 is crossed out and %2 (one less) written above it.</extracomment>
-        <translation>Je barre %1 et j&apos;écris %2 au-dessus&#xa0;: 1 est prêté à la colonne de droite.</translation>
+        <translation>Je barre %1 et j&apos;écris %2 au-dessus&#xa0;: je prête 1 à la colonne de droite.</translation>
     </message>
     <message>
         <source>This column now holds 10. Cross out 0 and write 9: 1 is lent to the next column to the right.</source>
         <extracomment>Show how, borrowing across a 0: the column got 10 from the left and lends 1 of it to the right, keeping 9.</extracomment>
-        <translation>Cette colonne contient maintenant 10. Je barre le 0 et j&apos;écris 9 au-dessus&#xa0;: 1 est prêté à la colonne de droite.</translation>
+        <translation>Cette colonne a maintenant 10. Je barre le 0 et j&apos;écris 9 au-dessus&#xa0;: je prête 1 à la colonne de droite.</translation>
     </message>
     <message>
         <source>Cross out %1 and write %2. %2 - %3 = %4. Write %4.</source>
@@ -330,7 +330,7 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
     <message>
         <source>Write a minus sign in front: the result is negative.</source>
         <extracomment>Show how, last step of a subtraction whose first number was the smaller: the minus sign is written in front of the result.</extracomment>
-        <translation>J&apos;écris un signe moins devant&#xa0;: le résultat est négatif.</translation>
+        <translation>J&apos;écris un signe moins devant&#xa0;: le résultat est plus petit que zéro.</translation>
     </message>
     <message>
         <source>%1 x %2 = 0, because a product with a factor 0 is 0.</source>
@@ -350,12 +350,12 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
     <message>
         <source>The ones digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row starts one place to the left.</source>
         <extracomment>Show how, long multiplication, a digit 0 in the second number %1 when it is its ones digit; %2 is the top number. No row is written for it.</extracomment>
-        <translation>Le chiffre des unités de %1 est 0, et %2 × 0 = 0&#xa0;: sa ligne n&apos;aurait que des zéros, alors je ne l&apos;écris pas. La ligne suivante commence un rang plus à gauche.</translation>
+        <translation>Le chiffre des unités de %1 est 0, et %2 × 0 = 0&#xa0;: sa ligne n&apos;aurait que des zéros, alors je ne l&apos;écris pas. La ligne suivante commence une colonne plus à gauche.</translation>
     </message>
     <message>
         <source>The next digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row starts one more place to the left.</source>
         <extracomment>Show how, long multiplication, a digit 0 further left in the second number %1; %2 is the top number. No row is written for it.</extracomment>
-        <translation>Le chiffre suivant de %1 est 0, et %2 × 0 = 0&#xa0;: sa ligne n&apos;aurait que des zéros, alors je ne l&apos;écris pas. La ligne suivante commence encore un rang plus à gauche.</translation>
+        <translation>Le chiffre suivant de %1 est 0, et %2 × 0 = 0&#xa0;: sa ligne n&apos;aurait que des zéros, alors je ne l&apos;écris pas. La ligne suivante commence encore une colonne plus à gauche.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3. Write %3.</source>
@@ -440,22 +440,22 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
     <message>
         <source>So %1 divided by %2 is %3, remainder %4.</source>
         <extracomment>Show how, the last sentence of a long division with a remainder: %1 divided by %2 gives the quotient %3 and the remainder %4.</extracomment>
-        <translation>Donc %1 divisé par %2 égale %3, et il reste %4.</translation>
+        <translation>Donc dans %1, il y a %3 fois %2, et il reste %4.</translation>
     </message>
     <message>
         <source>So %1 divided by %2 is %3 exactly.</source>
         <extracomment>Show how, the last sentence of a long division without a remainder: %1 divided by %2 gives %3.</extracomment>
-        <translation>Donc %1 divisé par %2 égale %3 exactement, sans reste.</translation>
+        <translation>Donc %1 divisé par %2 égale %3&#xa0;: la division tombe juste.</translation>
     </message>
     <message>
         <source>The first number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the first number of the block is empty.</extracomment>
-        <translation>Le premier nombre est vide, alors il n&apos;y a rien à poser.</translation>
+        <translation>La case du premier nombre est vide&#xa0;: il n&apos;y a rien à poser.</translation>
     </message>
     <message>
         <source>The second number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the second number of the block is empty.</extracomment>
-        <translation>Le deuxième nombre est vide, alors il n&apos;y a rien à poser.</translation>
+        <translation>La case du deuxième nombre est vide&#xa0;: il n&apos;y a rien à poser.</translation>
     </message>
     <message>
         <source>The first number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
@@ -515,12 +515,12 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
     <message>
         <source>Your answer has the right digits but no minus sign, and the result is negative.</source>
         <extracomment>Show how: the learner&apos;s answer lacks the minus sign of a negative result.</extracomment>
-        <translation>Tes chiffres sont justes, mais il manque le signe moins&#xa0;: le résultat est négatif.</translation>
+        <translation>Tes chiffres sont justes, mais il manque le signe moins&#xa0;: le résultat est plus petit que zéro.</translation>
     </message>
     <message>
         <source>Your answer has a minus sign, but the result is not negative.</source>
         <extracomment>Show how: the learner&apos;s answer has a minus sign, but the result is not negative.</extracomment>
-        <translation>Tu as écrit un signe moins, mais le résultat n&apos;est pas négatif.</translation>
+        <translation>Tu as écrit un signe moins, mais le résultat n&apos;est pas plus petit que zéro.</translation>
     </message>
     <message>
         <source>Your quotient has %1 here; the right digit is %2.</source>
@@ -684,12 +684,12 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
     <message>
         <source>Tallimo, mental arithmetic practice</source>
         <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
-        <translation>Tallimo, entraînement au calcul mental</translation>
+        <translation>Tallimo, entraînement aux opérations posées</translation>
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
         <extracomment>Screen reader: the cover picture, which shows the English slogan and the web address (keep both as they stand)</extracomment>
-        <translation>Couverture de Tallimo : « Sharpen your mental maths! » www.tallimo.example</translation>
+        <translation>Couverture de Tallimo&#xa0;: «&#xa0;Sharpen your mental maths!&#xa0;» www.tallimo.example</translation>
     </message>
     <message>
         <source>Addition</source>
@@ -754,7 +754,7 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
     <message>
         <source>Use &apos;Tab&apos; to move to next answer block</source>
         <extracomment>Status bar, right panel (324 pixels): the hint how to move on</extracomment>
-        <translation>Appuie sur « Tab » pour passer au calcul suivant</translation>
+        <translation>Appuie sur «&#xa0;Tab&#xa0;» pour passer au calcul suivant</translation>
     </message>
     <message>
         <source>Practice Type</source>
@@ -783,7 +783,7 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
     <message>
         <source>Last answer:</source>
         <extracomment>Caption before the worked last problem (bold, 89 pixels)</extracomment>
-        <translation>Dernier :</translation>
+        <translation>Dernier&#xa0;:</translation>
     </message>
     <message>
         <source>AGAIN</source>
@@ -833,7 +833,7 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
     <message>
         <source>Problem %1 mark, %2</source>
         <extracomment>Screen reader: the name of a block&apos;s coloured mark with its verdict, as in &quot;Problem A mark, right&quot;; %1 is the block&apos;s letter, %2 the verdict</extracomment>
-        <translation>Calcul %1, correction : %2</translation>
+        <translation>Calcul %1, correction&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>

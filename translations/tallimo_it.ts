@@ -37,7 +37,7 @@ Options:
 </source>
         <extracomment>Usage, its head; %1 is the program&apos;s name (terminal lines; keep &quot;[options]&quot; as it stands)</extracomment>
         <translation>Uso: %1 [options]
-Esercizi di calcolo: schede di dieci operazioni in colonna, ognuna corretta quando lasci il suo risultato.
+Esercizi di calcolo: schede di dieci operazioni in colonna, ognuna corretta quando esci dalla casella del risultato.
 
 Opzioni:
 </translation>
@@ -245,7 +245,7 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
     <message>
         <source>%1 is less than %2, so work %2 - %1 instead: the result is negative.</source>
         <extracomment>Show how, first step of subtraction when the first number is the smaller: %1 is the first number, %2 the second; the working that follows is %2 - %1.</extracomment>
-        <translation>%1 è minore di %2, quindi calcolo %2 - %1: il risultato è negativo.</translation>
+        <translation>%1 è minore di %2, quindi calcolo %2 - %1: il risultato è minore di zero.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2 digit by digit, starting with the ones.</source>
@@ -300,7 +300,7 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
     <message>
         <source>%1 is less than %2, and the next column to the left holds 0, so borrow from the first column further left that is not 0.</source>
         <extracomment>Show how, as above, when the next column to the left holds 0: the borrowing goes further left, one column at a time.</extracomment>
-        <translation>%1 è minore di %2 e nella colonna a sinistra c&apos;è 0, quindi chiedo in prestito alla prima colonna più a sinistra che non ha 0.</translation>
+        <translation>%1 è minore di %2 e nella colonna a sinistra c&apos;è 0, quindi chiedo in prestito alla prima colonna più a sinistra che non abbia 0.</translation>
     </message>
     <message>
         <source>Cross out %1 and write %2: 1 is lent to the next column to the right.</source>
@@ -330,7 +330,7 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
     <message>
         <source>Write a minus sign in front: the result is negative.</source>
         <extracomment>Show how, last step of a subtraction whose first number was the smaller: the minus sign is written in front of the result.</extracomment>
-        <translation>Scrivo il segno meno davanti: il risultato è negativo.</translation>
+        <translation>Scrivo il segno meno davanti: il risultato è minore di zero.</translation>
     </message>
     <message>
         <source>%1 x %2 = 0, because a product with a factor 0 is 0.</source>
@@ -405,7 +405,7 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
     <message>
         <source>Bring down %1: that makes %2.</source>
         <extracomment>Show how, long division: the next digit %1 of the number divided is written beside what was left, making %2.</extracomment>
-        <translation>Abbasso %1 e ottengo %2.</translation>
+        <translation>Abbasso la cifra %1 e ottengo %2.</translation>
     </message>
     <message>
         <source>%1 does not go into %2: write 0 in the quotient.</source>
@@ -450,12 +450,12 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
     <message>
         <source>The first number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the first number of the block is empty.</extracomment>
-        <translation>Il primo numero è vuoto, quindi non c&apos;è niente da calcolare in colonna.</translation>
+        <translation>La casella del primo numero è vuota, quindi non c&apos;è niente da calcolare in colonna.</translation>
     </message>
     <message>
         <source>The second number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the second number of the block is empty.</extracomment>
-        <translation>Il secondo numero è vuoto, quindi non c&apos;è niente da calcolare in colonna.</translation>
+        <translation>La casella del secondo numero è vuota, quindi non c&apos;è niente da calcolare in colonna.</translation>
     </message>
     <message>
         <source>The first number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
@@ -515,12 +515,12 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
     <message>
         <source>Your answer has the right digits but no minus sign, and the result is negative.</source>
         <extracomment>Show how: the learner&apos;s answer lacks the minus sign of a negative result.</extracomment>
-        <translation>Le tue cifre sono giuste, ma manca il segno meno: il risultato è negativo.</translation>
+        <translation>Le tue cifre sono giuste, ma manca il segno meno: il risultato è minore di zero.</translation>
     </message>
     <message>
         <source>Your answer has a minus sign, but the result is not negative.</source>
         <extracomment>Show how: the learner&apos;s answer has a minus sign, but the result is not negative.</extracomment>
-        <translation>Hai scritto il segno meno, ma il risultato non è negativo.</translation>
+        <translation>Hai scritto il segno meno, ma il risultato non è minore di zero.</translation>
     </message>
     <message>
         <source>Your quotient has %1 here; the right digit is %2.</source>
@@ -684,7 +684,7 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
     <message>
         <source>Tallimo, mental arithmetic practice</source>
         <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
-        <translation>Tallimo, esercizi di calcolo mentale</translation>
+        <translation>Tallimo, esercizi di operazioni in colonna</translation>
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
@@ -744,7 +744,7 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
     <message>
         <source>not judged yet</source>
         <extracomment>Screen reader: a block&apos;s mark before its answer is judged</extracomment>
-        <translation>non ancora corretto</translation>
+        <translation>non ancora corretta</translation>
     </message>
     <message>
         <source>WORKSPACE</source>

@@ -16,7 +16,7 @@
     <message>
         <source>Speak the language CODE instead of the desktop&apos;s.</source>
         <extracomment>--language CODE in the usage (terminal line, about 50 characters; keep the word CODE)</extracomment>
-        <translation>Spreek de taal CODE in plaats van die van het bureaublad.</translation>
+        <translation>Gebruik de taal CODE in plaats van die van het bureaublad.</translation>
     </message>
     <message numerus="yes">
         <source>Tallimo speaks %n language(s); CODE is one of:
@@ -37,7 +37,7 @@ Options:
 </source>
         <extracomment>Usage, its head; %1 is the program&apos;s name (terminal lines; keep &quot;[options]&quot; as it stands)</extracomment>
         <translation>Gebruik: %1 [options]
-Rekenen oefenen: bladen met tien cijfersommen, elke som wordt nagekeken als je het antwoord verlaat.
+Rekenen oefenen: bladen met tien sommen onder elkaar; elke som wordt nagekeken zodra je het antwoordvak verlaat.
 
 Opties:
 </translation>
@@ -56,22 +56,22 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>unexpected argument &apos;%1&apos;.</source>
         <extracomment>Terminal, refusing a word outside any option; %1 is that word</extracomment>
-        <translation>onverwacht argument &apos;%1&apos;.</translation>
+        <translation>onverwacht argument ‘%1’.</translation>
     </message>
     <message>
         <source>unknown language &apos;%1&apos;.</source>
         <extracomment>Terminal, refusing --language with a code not shipped; %1 is that code (the list follows)</extracomment>
-        <translation>onbekende taal &apos;%1&apos;.</translation>
+        <translation>onbekende taal ‘%1’.</translation>
     </message>
     <message>
         <source>Set out long division in the &quot;Show how&quot; window as English or German schools do (default: German when the window is in German, English otherwise).</source>
         <extracomment>--division-layout english|german in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the words english and german as they stand)</extracomment>
-        <translation>Zet de staartdeling in het venster &apos;Zo reken je het&apos; neer zoals Engelse of Duitse scholen dat doen (standaard: Duits als het venster Duits is, anders Engels).</translation>
+        <translation>Schrijf de staartdeling in het venster ‘Zo reken je het’ op zoals Engelse of Duitse scholen dat doen (standaard: Duits als het venster in het Duits is, anders Engels).</translation>
     </message>
     <message>
         <source>unknown division layout &apos;%1&apos;; use english or german.</source>
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
-        <translation>onbekende vorm van de staartdeling &apos;%1&apos;; gebruik english of german.</translation>
+        <translation>onbekende vorm van de staartdeling ‘%1’; gebruik english of german.</translation>
     </message>
 </context>
 <context>
@@ -79,12 +79,12 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <extracomment>Error box, when a text is not a whole number; %1 is the text as typed (may be long, the box wraps)</extracomment>
-        <translation>&apos;%1&apos; is geen heel getal</translation>
+        <translation>‘%1’ is geen heel getal</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid floating point value</source>
         <extracomment>Error box, when a text is not a decimal number; %1 is the text as typed (may be long, the box wraps)</extracomment>
-        <translation>&apos;%1&apos; is geen kommagetal</translation>
+        <translation>‘%1’ is geen kommagetal</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
@@ -153,7 +153,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>R</source>
         <extracomment>Show how window: the short mark before the learner&apos;s remainder on the paper, one letter</extracomment>
-        <translation>R</translation>
+        <translation>r</translation>
     </message>
     <message>
         <source>your answer: %1</source>
@@ -208,7 +208,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>Nothing judged yet. Type an answer in a block and leave it with Tab; then press F1 here or double-click the block&apos;s mark.</source>
         <extracomment>Show how window: the hint while nothing is judged yet; several lines of room</extracomment>
-        <translation>Er is nog niets nagekeken. Typ een antwoord bij een som en ga eruit met Tab. Druk dan hier op F1 of dubbelklik op de groene of rode balk van de som.</translation>
+        <translation>Er is nog niets nagekeken. Typ een antwoord bij een som en ga verder met Tab. Druk dan hier op F1 of dubbelklik op de groene of rode balk van de som.</translation>
     </message>
     <message>
         <source>Show how: %1</source>
@@ -245,17 +245,17 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>%1 is less than %2, so work %2 - %1 instead: the result is negative.</source>
         <extracomment>Show how, first step of subtraction when the first number is the smaller: %1 is the first number, %2 the second; the working that follows is %2 - %1.</extracomment>
-        <translation>%1 is kleiner dan %2, dus reken %2 - %1 uit: de uitkomst is negatief.</translation>
+        <translation>%1 is kleiner dan %2, dus reken %2 - %1 uit: de uitkomst is kleiner dan 0.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2 digit by digit, starting with the ones.</source>
         <extracomment>Show how, first step of multiplication by a one-digit number %2; %1 is the top number.</extracomment>
-        <translation>Vermenigvuldig %1 cijfer voor cijfer met %2. Begin bij de eenheden.</translation>
+        <translation>Reken %1 keer %2, cijfer voor cijfer. Begin bij de eenheden.</translation>
     </message>
     <message>
         <source>Multiply %1 by each digit of %2 in turn, starting with its ones digit, and then add the rows.</source>
         <extracomment>Show how, first step of long multiplication: %1 is the top number, %2 the number of several digits under it.</extracomment>
-        <translation>Vermenigvuldig %1 met elk cijfer van %2, een voor een. Begin bij het cijfer van de eenheden. Tel daarna de rijen op.</translation>
+        <translation>Reken %1 keer elk cijfer van %2, één voor één. Begin bij het cijfer van de eenheden. Tel daarna de rijen op.</translation>
     </message>
     <message>
         <source>Divide %1 by %2 from the left, one digit at a time.</source>
@@ -280,7 +280,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>Write the carry %1.</source>
         <extracomment>Show how, the last column of an addition or of a row of a product: only the carry %1 is left, and it is written down.</extracomment>
-        <translation>Schrijf de onthouden %1 op.</translation>
+        <translation>Schrijf de %1 op die je had onthouden.</translation>
     </message>
     <message>
         <source>No row has a digit here, so write 0.</source>
@@ -320,17 +320,17 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>%1 - %2 = 0. A 0 in front of a number is not written.</source>
         <extracomment>Show how, subtracting the leftmost columns: %1 - %2 = 0, which is not written because the result has no digits further left.</extracomment>
-        <translation>%1 - %2 = 0. Een 0 vooraan een getal schrijf je niet op.</translation>
+        <translation>%1 - %2 = 0. Een 0 aan het begin van een getal schrijf je niet op.</translation>
     </message>
     <message>
         <source>Only 0 is left. A 0 in front of a number is not written.</source>
         <extracomment>Show how, a leftmost column of a subtraction left with 0 and nothing under it: nothing is written.</extracomment>
-        <translation>Er blijft alleen 0 over. Een 0 vooraan een getal schrijf je niet op.</translation>
+        <translation>Er blijft alleen 0 over. Een 0 aan het begin van een getal schrijf je niet op.</translation>
     </message>
     <message>
         <source>Write a minus sign in front: the result is negative.</source>
         <extracomment>Show how, last step of a subtraction whose first number was the smaller: the minus sign is written in front of the result.</extracomment>
-        <translation>Schrijf er een minteken voor: de uitkomst is negatief.</translation>
+        <translation>Schrijf er een minteken voor: de uitkomst is kleiner dan 0.</translation>
     </message>
     <message>
         <source>%1 x %2 = 0, because a product with a factor 0 is 0.</source>
@@ -340,12 +340,12 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>Multiply %1 by %2, the ones digit of the second number.</source>
         <extracomment>Show how, long multiplication, before the first row: %1 is the top number, %2 the ones digit of the second number.</extracomment>
-        <translation>Vermenigvuldig %1 met %2, het cijfer van de eenheden van het tweede getal.</translation>
+        <translation>Reken %1 keer %2, het cijfer van de eenheden van het tweede getal.</translation>
     </message>
     <message>
         <source>Now multiply %1 by %2, the next digit of the second number. Its row starts under the %2.</source>
         <extracomment>Show how, long multiplication, before each further row: %1 is the top number, %2 the next digit of the second number.</extracomment>
-        <translation>Vermenigvuldig nu %1 met %2, het volgende cijfer van het tweede getal. Die rij begint onder de %2.</translation>
+        <translation>Reken nu %1 keer %2, het volgende cijfer van het tweede getal. Die rij begint onder de %2.</translation>
     </message>
     <message>
         <source>The ones digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row starts one place to the left.</source>
@@ -450,22 +450,22 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>The first number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the first number of the block is empty.</extracomment>
-        <translation>Het eerste getal is leeg, dus er valt niets te cijferen.</translation>
+        <translation>Er staat geen eerste getal, dus er valt niets te cijferen.</translation>
     </message>
     <message>
         <source>The second number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the second number of the block is empty.</extracomment>
-        <translation>Het tweede getal is leeg, dus er valt niets te cijferen.</translation>
+        <translation>Er staat geen tweede getal, dus er valt niets te cijferen.</translation>
     </message>
     <message>
         <source>The first number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
         <extracomment>Show how, instead of the working: the first number %1 (as typed, cut short when long) has a sign, a decimal point, letters or the like.</extracomment>
-        <translation>Het eerste getal, &apos;%1&apos;, is geen heel getal van alleen cijfers, dus je kunt er niet mee cijferen.</translation>
+        <translation>Het eerste getal, ‘%1’, is geen heel getal van alleen cijfers, dus je kunt er niet mee cijferen.</translation>
     </message>
     <message>
         <source>The second number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
         <extracomment>Show how, instead of the working: the second number %1 (as typed, cut short when long) has a sign, a decimal point, letters or the like.</extracomment>
-        <translation>Het tweede getal, &apos;%1&apos;, is geen heel getal van alleen cijfers, dus je kunt er niet mee cijferen.</translation>
+        <translation>Het tweede getal, ‘%1’, is geen heel getal van alleen cijfers, dus je kunt er niet mee cijferen.</translation>
     </message>
     <message>
         <source>The first number has more than %1 digits, too many to work on paper here.</source>
@@ -515,12 +515,12 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>Your answer has the right digits but no minus sign, and the result is negative.</source>
         <extracomment>Show how: the learner&apos;s answer lacks the minus sign of a negative result.</extracomment>
-        <translation>Je antwoord heeft de goede cijfers, maar geen minteken, en de uitkomst is negatief.</translation>
+        <translation>Je antwoord heeft de goede cijfers, maar er hoort een minteken voor: de uitkomst is kleiner dan 0.</translation>
     </message>
     <message>
         <source>Your answer has a minus sign, but the result is not negative.</source>
         <extracomment>Show how: the learner&apos;s answer has a minus sign, but the result is not negative.</extracomment>
-        <translation>Je antwoord heeft een minteken, maar de uitkomst is niet negatief.</translation>
+        <translation>Je antwoord heeft een minteken, maar de uitkomst is niet kleiner dan 0.</translation>
     </message>
     <message>
         <source>Your quotient has %1 here; the right digit is %2.</source>
@@ -565,7 +565,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>Your answer, %1, is not a whole number, so it cannot be compared digit by digit.</source>
         <extracomment>Show how: the learner&apos;s answer %1 (as typed, cut short when long) is not a whole number.</extracomment>
-        <translation>Je antwoord, &apos;%1&apos;, is geen heel getal, dus je kunt het niet cijfer voor cijfer vergelijken.</translation>
+        <translation>Je antwoord, ‘%1’, is geen heel getal, dus je kunt het niet cijfer voor cijfer vergelijken.</translation>
     </message>
     <message>
         <source>Ones:</source>
@@ -684,12 +684,12 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>Tallimo, mental arithmetic practice</source>
         <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
-        <translation>Tallimo, hoofdrekenen oefenen</translation>
+        <translation>Tallimo, rekenen oefenen</translation>
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
         <extracomment>Screen reader: the cover picture, which shows the English slogan and the web address (keep both as they stand)</extracomment>
-        <translation>Omslag van Tallimo: &apos;Sharpen your mental maths!&apos; www.tallimo.example</translation>
+        <translation>Omslag van Tallimo: ‘Sharpen your mental maths!’ www.tallimo.example</translation>
     </message>
     <message>
         <source>Addition</source>
@@ -754,7 +754,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>Use &apos;Tab&apos; to move to next answer block</source>
         <extracomment>Status bar, right panel (324 pixels): the hint how to move on</extracomment>
-        <translation>Druk op &apos;Tab&apos; voor de volgende som</translation>
+        <translation>Druk op ‘Tab’ voor de volgende som</translation>
     </message>
     <message>
         <source>Practice Type</source>
@@ -768,12 +768,12 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>Digits of the first number</source>
         <extracomment>Screen reader: the name of the first digit count</extracomment>
-        <translation>Cijfers van het eerste getal</translation>
+        <translation>Aantal cijfers van het eerste getal</translation>
     </message>
     <message>
         <source>Digits of the second number</source>
         <extracomment>Screen reader: the name of the second digit count</extracomment>
-        <translation>Cijfers van het tweede getal</translation>
+        <translation>Aantal cijfers van het tweede getal</translation>
     </message>
     <message>
         <source>Remainder</source>
@@ -833,7 +833,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>Problem %1 mark, %2</source>
         <extracomment>Screen reader: the name of a block&apos;s coloured mark with its verdict, as in &quot;Problem A mark, right&quot;; %1 is the block&apos;s letter, %2 the verdict</extracomment>
-        <translation>Som %1, beoordeling: %2</translation>
+        <translation>Som %1: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>

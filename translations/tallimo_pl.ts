@@ -16,7 +16,7 @@
     <message>
         <source>Speak the language CODE instead of the desktop&apos;s.</source>
         <extracomment>--language CODE in the usage (terminal line, about 50 characters; keep the word CODE)</extracomment>
-        <translation>Mów w języku CODE zamiast w języku pulpitu.</translation>
+        <translation>Używaj języka CODE zamiast języka pulpitu.</translation>
     </message>
     <message numerus="yes">
         <source>Tallimo speaks %n language(s); CODE is one of:
@@ -39,7 +39,7 @@ Options:
 </source>
         <extracomment>Usage, its head; %1 is the program&apos;s name (terminal lines; keep &quot;[options]&quot; as it stands)</extracomment>
         <translation>Użycie: %1 [options]
-Ćwiczenia z rachunków: karty z dziesięcioma działaniami pisemnymi, każde sprawdzane, gdy opuścisz jego wynik.
+Ćwiczenia rachunkowe: karty z dziesięcioma działaniami pisemnymi; każde jest sprawdzane, gdy opuścisz pole wyniku.
 
 Opcje:
 </translation>
@@ -132,7 +132,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>Score: %1 from %2 [ %3% ]</source>
         <extracomment>Status bar, left panel of 248 pixels: %1 right answers from %2 judged, %3 per cent of them right</extracomment>
-        <translation>Wynik: %1 z %2 [ %3% ]</translation>
+        <translation>Punkty: %1 z %2 [ %3% ]</translation>
     </message>
 </context>
 <context>
@@ -140,7 +140,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>%1 crossed out</source>
         <extracomment>Show how window, the working read as text: a digit struck through, %1 is the digit</extracomment>
-        <translation>%1 skreślona</translation>
+        <translation>skreślona cyfra %1</translation>
     </message>
     <message>
         <source>rule</source>
@@ -175,7 +175,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>Your answer is right.</source>
         <extracomment>Show how window: after the whole working of a block judged right</extracomment>
-        <translation>Twój wynik jest dobry.</translation>
+        <translation>Twój wynik jest poprawny.</translation>
     </message>
     <message>
         <source>Your answer, beside it, is marked where it goes wrong.</source>
@@ -210,7 +210,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>Nothing judged yet. Type an answer in a block and leave it with Tab; then press F1 here or double-click the block&apos;s mark.</source>
         <extracomment>Show how window: the hint while nothing is judged yet; several lines of room</extracomment>
-        <translation>Nic jeszcze nie jest sprawdzone. Wpisz wynik w działaniu i wyjdź z niego klawiszem Tab. Potem naciśnij tu F1 albo kliknij dwa razy zielony lub czerwony pasek działania.</translation>
+        <translation>Jeszcze nic nie zostało sprawdzone. Wpisz wynik w działaniu i wyjdź z niego klawiszem Tab. Potem naciśnij tu F1 albo kliknij dwa razy zielony lub czerwony pasek działania.</translation>
     </message>
     <message>
         <source>Show how: %1</source>
@@ -247,7 +247,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>%1 is less than %2, so work %2 - %1 instead: the result is negative.</source>
         <extracomment>Show how, first step of subtraction when the first number is the smaller: %1 is the first number, %2 the second; the working that follows is %2 - %1.</extracomment>
-        <translation>%1 jest mniejsze od %2, więc liczę %2 - %1: wynik jest ujemny.</translation>
+        <translation>%1 jest mniejsze od %2, więc liczę %2 - %1: wynik będzie mniejszy od zera.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2 digit by digit, starting with the ones.</source>
@@ -282,7 +282,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>Write the carry %1.</source>
         <extracomment>Show how, the last column of an addition or of a row of a product: only the carry %1 is left, and it is written down.</extracomment>
-        <translation>Zapisuję przeniesione %1.</translation>
+        <translation>Piszę %1 z przeniesienia.</translation>
     </message>
     <message>
         <source>No row has a digit here, so write 0.</source>
@@ -302,7 +302,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>%1 is less than %2, and the next column to the left holds 0, so borrow from the first column further left that is not 0.</source>
         <extracomment>Show how, as above, when the next column to the left holds 0: the borrowing goes further left, one column at a time.</extracomment>
-        <translation>%1 jest mniejsze od %2, a w kolumnie po lewej jest 0. Więc pożyczam z pierwszej kolumny dalej w lewo, w której nie ma 0.</translation>
+        <translation>%1 jest mniejsze od %2, a w kolumnie po lewej jest 0, więc pożyczam z pierwszej kolumny dalej w lewo, w której nie ma zera.</translation>
     </message>
     <message>
         <source>Cross out %1 and write %2: 1 is lent to the next column to the right.</source>
@@ -332,7 +332,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>Write a minus sign in front: the result is negative.</source>
         <extracomment>Show how, last step of a subtraction whose first number was the smaller: the minus sign is written in front of the result.</extracomment>
-        <translation>Piszę z przodu znak minus: wynik jest ujemny.</translation>
+        <translation>Piszę z przodu znak minus: wynik jest mniejszy od zera.</translation>
     </message>
     <message>
         <source>%1 x %2 = 0, because a product with a factor 0 is 0.</source>
@@ -452,32 +452,32 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>The first number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the first number of the block is empty.</extracomment>
-        <translation>Pierwsza liczba jest pusta, więc nie ma czego liczyć pisemnie.</translation>
+        <translation>Nie wpisano pierwszej liczby, więc nie ma czego liczyć pisemnie.</translation>
     </message>
     <message>
         <source>The second number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the second number of the block is empty.</extracomment>
-        <translation>Druga liczba jest pusta, więc nie ma czego liczyć pisemnie.</translation>
+        <translation>Nie wpisano drugiej liczby, więc nie ma czego liczyć pisemnie.</translation>
     </message>
     <message>
         <source>The first number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
         <extracomment>Show how, instead of the working: the first number %1 (as typed, cut short when long) has a sign, a decimal point, letters or the like.</extracomment>
-        <translation>Pierwsza liczba, „%1”, nie jest liczbą całkowitą zapisaną samymi cyframi, więc nie da się jej policzyć pisemnie.</translation>
+        <translation>Pierwsza liczba, „%1”, nie jest liczbą całkowitą zapisaną samymi cyframi, więc nie da się z nią liczyć pisemnie.</translation>
     </message>
     <message>
         <source>The second number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
         <extracomment>Show how, instead of the working: the second number %1 (as typed, cut short when long) has a sign, a decimal point, letters or the like.</extracomment>
-        <translation>Druga liczba, „%1”, nie jest liczbą całkowitą zapisaną samymi cyframi, więc nie da się jej policzyć pisemnie.</translation>
+        <translation>Druga liczba, „%1”, nie jest liczbą całkowitą zapisaną samymi cyframi, więc nie da się z nią liczyć pisemnie.</translation>
     </message>
     <message>
         <source>The first number has more than %1 digits, too many to work on paper here.</source>
         <extracomment>Show how, instead of the working: the first number has more than %1 digits.</extracomment>
-        <translation>Pierwsza liczba ma więcej cyfr niż %1: to za dużo, żeby liczyć ją tu pisemnie.</translation>
+        <translation>Pierwsza liczba ma więcej cyfr niż %1: to za dużo, żeby liczyć tu pisemnie.</translation>
     </message>
     <message>
         <source>The second number has more than %1 digits, too many to work on paper here.</source>
         <extracomment>Show how, instead of the working: the second number has more than %1 digits.</extracomment>
-        <translation>Druga liczba ma więcej cyfr niż %1: to za dużo, żeby liczyć ją tu pisemnie.</translation>
+        <translation>Druga liczba ma więcej cyfr niż %1: to za dużo, żeby liczyć tu pisemnie.</translation>
     </message>
     <message>
         <source>The divisor is 0, and no number can be divided by 0.</source>
@@ -497,7 +497,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>Your answer has %1 here, but the result has no digit in this place.</source>
         <extracomment>Show how, after a column heading: the learner&apos;s answer is too long and has %1 in a column where the result has no digit.</extracomment>
-        <translation>W twoim wyniku jest tu %1, ale dobry wynik nie ma w tym miejscu cyfry.</translation>
+        <translation>W twoim wyniku jest tu %1, ale poprawny wynik nie ma w tym miejscu cyfry.</translation>
     </message>
     <message>
         <source>Did you add the carry?</source>
@@ -507,7 +507,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>Did you borrow? The top digit here is smaller than the one under it.</source>
         <extracomment>Show how, a hint after a wrong digit in a subtraction column whose top digit was smaller than the digit under it.</extracomment>
-        <translation>Czy pamiętasz o pożyczce? Górna cyfra jest tu mniejsza od dolnej.</translation>
+        <translation>Czy pamiętasz o pożyczaniu? Górna cyfra jest tu mniejsza od dolnej.</translation>
     </message>
     <message>
         <source>Did you take away the 1 that this column lent?</source>
@@ -517,12 +517,12 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>Your answer has the right digits but no minus sign, and the result is negative.</source>
         <extracomment>Show how: the learner&apos;s answer lacks the minus sign of a negative result.</extracomment>
-        <translation>Twój wynik ma dobre cyfry, ale brakuje znaku minus, a wynik jest ujemny.</translation>
+        <translation>Twój wynik ma dobre cyfry, ale brakuje w nim minusa: poprawny wynik jest mniejszy od zera.</translation>
     </message>
     <message>
         <source>Your answer has a minus sign, but the result is not negative.</source>
         <extracomment>Show how: the learner&apos;s answer has a minus sign, but the result is not negative.</extracomment>
-        <translation>Twój wynik ma znak minus, ale dobry wynik nie jest ujemny.</translation>
+        <translation>Twój wynik ma znak minus, ale poprawny wynik nie jest mniejszy od zera.</translation>
     </message>
     <message>
         <source>Your quotient has %1 here; the right digit is %2.</source>
@@ -537,7 +537,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>Your quotient has %1 here, but the quotient has no more digits.</source>
         <extracomment>Show how, long division: the learner&apos;s quotient is too long and has %1 after the quotient&apos;s last digit.</extracomment>
-        <translation>W twoim ilorazie jest tu %1, ale dobry iloraz nie ma już więcej cyfr.</translation>
+        <translation>W twoim ilorazie jest tu %1, ale poprawny iloraz nie ma już więcej cyfr.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3, which is more than %4.</source>
@@ -686,7 +686,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>Tallimo, mental arithmetic practice</source>
         <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
-        <translation>Tallimo, ćwiczenia z liczenia w pamięci</translation>
+        <translation>Tallimo, ćwiczenia z działań pisemnych</translation>
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
@@ -746,7 +746,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>not judged yet</source>
         <extracomment>Screen reader: a block&apos;s mark before its answer is judged</extracomment>
-        <translation>jeszcze nie sprawdzone</translation>
+        <translation>jeszcze niesprawdzone</translation>
     </message>
     <message>
         <source>WORKSPACE</source>
@@ -770,12 +770,12 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>Digits of the first number</source>
         <extracomment>Screen reader: the name of the first digit count</extracomment>
-        <translation>Cyfry pierwszej liczby</translation>
+        <translation>Ile cyfr ma pierwsza liczba</translation>
     </message>
     <message>
         <source>Digits of the second number</source>
         <extracomment>Screen reader: the name of the second digit count</extracomment>
-        <translation>Cyfry drugiej liczby</translation>
+        <translation>Ile cyfr ma druga liczba</translation>
     </message>
     <message>
         <source>Remainder</source>
@@ -790,7 +790,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>AGAIN</source>
         <extracomment>Caption of the button that deals a fresh sheet (capitals; 49 pixels beside its picture)</extracomment>
-        <translation>ZNOWU</translation>
+        <translation>NOWE</translation>
     </message>
     <message>
         <source>Deals a fresh sheet (%1)</source>
@@ -825,7 +825,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>To start a practice, press %1 for addition, %2 for subtraction, %3 for multiplication or %4 for division.</source>
         <extracomment>Screen reader: read when the window opens, after its name; %1 ... %4 are the keys (Ctrl+1 ... Ctrl+4) that start addition, subtraction, multiplication and division</extracomment>
-        <translation>Aby zacząć, naciśnij %1, żeby ćwiczyć dodawanie, %2 – odejmowanie, %3 – mnożenie albo %4 – dzielenie.</translation>
+        <translation>Aby zacząć ćwiczenia, naciśnij %1 – dodawanie, %2 – odejmowanie, %3 – mnożenie albo %4 – dzielenie.</translation>
     </message>
     <message>
         <source>Press %1 or double-click to see how it is worked</source>
@@ -835,7 +835,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     <message>
         <source>Problem %1 mark, %2</source>
         <extracomment>Screen reader: the name of a block&apos;s coloured mark with its verdict, as in &quot;Problem A mark, right&quot;; %1 is the block&apos;s letter, %2 the verdict</extracomment>
-        <translation>Działanie %1, ocena: %2</translation>
+        <translation>Działanie %1: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>

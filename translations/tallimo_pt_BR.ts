@@ -37,7 +37,7 @@ Options:
 </source>
         <extracomment>Usage, its head; %1 is the program&apos;s name (terminal lines; keep &quot;[options]&quot; as it stands)</extracomment>
         <translation>Uso: %1 [options]
-Prática de contas: folhas com dez contas armadas, cada uma corrigida quando você sai do resultado.
+Prática de contas: folhas com dez contas armadas; cada uma é corrigida quando você sai do campo da resposta.
 
 Opções:
 </translation>
@@ -71,7 +71,7 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     <message>
         <source>unknown division layout &apos;%1&apos;; use english or german.</source>
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
-        <translation>forma de armar a divisão desconhecida “%1”; use english ou german.</translation>
+        <translation>forma desconhecida de armar a divisão: “%1”; use english ou german.</translation>
     </message>
 </context>
 <context>
@@ -245,7 +245,7 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     <message>
         <source>%1 is less than %2, so work %2 - %1 instead: the result is negative.</source>
         <extracomment>Show how, first step of subtraction when the first number is the smaller: %1 is the first number, %2 the second; the working that follows is %2 - %1.</extracomment>
-        <translation>%1 é menor que %2, então faço %2 - %1: o resultado é negativo.</translation>
+        <translation>%1 é menor que %2, então faço %2 - %1: o resultado vai ser menor que zero.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2 digit by digit, starting with the ones.</source>
@@ -305,12 +305,12 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     <message>
         <source>Cross out %1 and write %2: 1 is lent to the next column to the right.</source>
         <extracomment>Show how, the column that lends: its digit %1 is crossed out and %2 (one less) written above it.</extracomment>
-        <translation>Risco o %1 e escrevo %2 em cima: empresto 1 para a coluna da direita.</translation>
+        <translation>Risco o %1 e escrevo %2 em cima: ele empresta 1 para a coluna da direita.</translation>
     </message>
     <message>
         <source>This column now holds 10. Cross out 0 and write 9: 1 is lent to the next column to the right.</source>
         <extracomment>Show how, borrowing across a 0: the column got 10 from the left and lends 1 of it to the right, keeping 9.</extracomment>
-        <translation>Agora esta coluna tem 10. Risco o 0 e escrevo 9 em cima: empresto 1 para a coluna da direita.</translation>
+        <translation>Agora esta coluna tem 10. Risco o 0 e escrevo 9 em cima: ela empresta 1 para a coluna da direita.</translation>
     </message>
     <message>
         <source>Cross out %1 and write %2. %2 - %3 = %4. Write %4.</source>
@@ -330,7 +330,7 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     <message>
         <source>Write a minus sign in front: the result is negative.</source>
         <extracomment>Show how, last step of a subtraction whose first number was the smaller: the minus sign is written in front of the result.</extracomment>
-        <translation>Escrevo o sinal de menos na frente: o resultado é negativo.</translation>
+        <translation>Escrevo o sinal de menos na frente: o resultado é menor que zero.</translation>
     </message>
     <message>
         <source>%1 x %2 = 0, because a product with a factor 0 is 0.</source>
@@ -450,12 +450,12 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     <message>
         <source>The first number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the first number of the block is empty.</extracomment>
-        <translation>O primeiro número está vazio, então não há conta para armar.</translation>
+        <translation>Falta o primeiro número, então não há conta para armar.</translation>
     </message>
     <message>
         <source>The second number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the second number of the block is empty.</extracomment>
-        <translation>O segundo número está vazio, então não há conta para armar.</translation>
+        <translation>Falta o segundo número, então não há conta para armar.</translation>
     </message>
     <message>
         <source>The first number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
@@ -515,12 +515,12 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     <message>
         <source>Your answer has the right digits but no minus sign, and the result is negative.</source>
         <extracomment>Show how: the learner&apos;s answer lacks the minus sign of a negative result.</extracomment>
-        <translation>Sua resposta tem os algarismos certos, mas falta o sinal de menos: o resultado é negativo.</translation>
+        <translation>Sua resposta tem os algarismos certos, mas falta o sinal de menos: o resultado é menor que zero.</translation>
     </message>
     <message>
         <source>Your answer has a minus sign, but the result is not negative.</source>
         <extracomment>Show how: the learner&apos;s answer has a minus sign, but the result is not negative.</extracomment>
-        <translation>Sua resposta tem sinal de menos, mas o resultado não é negativo.</translation>
+        <translation>Sua resposta tem sinal de menos, mas o resultado não é menor que zero.</translation>
     </message>
     <message>
         <source>Your quotient has %1 here; the right digit is %2.</source>
@@ -684,7 +684,7 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     <message>
         <source>Tallimo, mental arithmetic practice</source>
         <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
-        <translation>Tallimo, prática de cálculo mental</translation>
+        <translation>Tallimo, treino de contas armadas</translation>
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
@@ -744,7 +744,7 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     <message>
         <source>not judged yet</source>
         <extracomment>Screen reader: a block&apos;s mark before its answer is judged</extracomment>
-        <translation>ainda não corrigido</translation>
+        <translation>ainda não corrigida</translation>
     </message>
     <message>
         <source>WORKSPACE</source>
@@ -768,12 +768,12 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     <message>
         <source>Digits of the first number</source>
         <extracomment>Screen reader: the name of the first digit count</extracomment>
-        <translation>Algarismos do primeiro número</translation>
+        <translation>Quantos algarismos tem o primeiro número</translation>
     </message>
     <message>
         <source>Digits of the second number</source>
         <extracomment>Screen reader: the name of the second digit count</extracomment>
-        <translation>Algarismos do segundo número</translation>
+        <translation>Quantos algarismos tem o segundo número</translation>
     </message>
     <message>
         <source>Remainder</source>
@@ -833,7 +833,7 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     <message>
         <source>Problem %1 mark, %2</source>
         <extracomment>Screen reader: the name of a block&apos;s coloured mark with its verdict, as in &quot;Problem A mark, right&quot;; %1 is the block&apos;s letter, %2 the verdict</extracomment>
-        <translation>Conta %1, correção: %2</translation>
+        <translation>Conta %1: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>

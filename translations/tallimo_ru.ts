@@ -16,7 +16,7 @@
     <message>
         <source>Speak the language CODE instead of the desktop&apos;s.</source>
         <extracomment>--language CODE in the usage (terminal line, about 50 characters; keep the word CODE)</extracomment>
-        <translation>Говорить на языке CODE, а не на языке рабочего стола.</translation>
+        <translation>Использовать язык CODE вместо языка рабочего стола.</translation>
     </message>
     <message numerus="yes">
         <source>Tallimo speaks %n language(s); CODE is one of:
@@ -38,7 +38,7 @@ Mental arithmetic practice: sheets of ten written sums, each judged as you leave
 Options:
 </source>
         <extracomment>Usage, its head; %1 is the program&apos;s name (terminal lines; keep &quot;[options]&quot; as it stands)</extracomment>
-        <translation>Запуск: %1 [options]
+        <translation>Использование: %1 [options]
 Тренажёр счёта: листы с десятью примерами в столбик, каждый проверяется, когда ты уходишь из поля ответа.
 
 Параметры:
@@ -68,7 +68,7 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>Set out long division in the &quot;Show how&quot; window as English or German schools do (default: German when the window is in German, English otherwise).</source>
         <extracomment>--division-layout english|german in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the words english and german as they stand)</extracomment>
-        <translation>Записывать деление столбиком в окне «Как решить» так, как в английских или немецких школах (по умолчанию: как в немецких, если окно на немецком, иначе как в английских).</translation>
+        <translation>Записывать деление уголком в окне «Как решить» так, как в английских или немецких школах (по умолчанию: как в немецких, если окно на немецком, иначе как в английских).</translation>
     </message>
     <message>
         <source>unknown division layout &apos;%1&apos;; use english or german.</source>
@@ -140,7 +140,7 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>%1 crossed out</source>
         <extracomment>Show how window, the working read as text: a digit struck through, %1 is the digit</extracomment>
-        <translation>%1 зачёркнута</translation>
+        <translation>зачёркнутая цифра %1</translation>
     </message>
     <message>
         <source>rule</source>
@@ -247,7 +247,7 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>%1 is less than %2, so work %2 - %1 instead: the result is negative.</source>
         <extracomment>Show how, first step of subtraction when the first number is the smaller: %1 is the first number, %2 the second; the working that follows is %2 - %1.</extracomment>
-        <translation>%1 меньше %2, поэтому считаю %2 - %1: ответ будет отрицательным.</translation>
+        <translation>%1 меньше %2, поэтому считаю %2 - %1: ответ будет меньше нуля.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2 digit by digit, starting with the ones.</source>
@@ -282,7 +282,7 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>Write the carry %1.</source>
         <extracomment>Show how, the last column of an addition or of a row of a product: only the carry %1 is left, and it is written down.</extracomment>
-        <translation>Пишу %1, который был в уме.</translation>
+        <translation>Пишу %1 — то, что было в уме.</translation>
     </message>
     <message>
         <source>No row has a digit here, so write 0.</source>
@@ -302,7 +302,7 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>%1 is less than %2, and the next column to the left holds 0, so borrow from the first column further left that is not 0.</source>
         <extracomment>Show how, as above, when the next column to the left holds 0: the borrowing goes further left, one column at a time.</extracomment>
-        <translation>%1 меньше %2, а в соседнем разряде слева 0. Поэтому занимаю у первого разряда левее, где не 0.</translation>
+        <translation>%1 меньше %2, а в соседнем разряде слева 0. Поэтому занимаю у ближайшего разряда слева, в котором не 0.</translation>
     </message>
     <message>
         <source>Cross out %1 and write %2: 1 is lent to the next column to the right.</source>
@@ -332,7 +332,7 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>Write a minus sign in front: the result is negative.</source>
         <extracomment>Show how, last step of a subtraction whose first number was the smaller: the minus sign is written in front of the result.</extracomment>
-        <translation>Пишу впереди знак минус: ответ отрицательный.</translation>
+        <translation>Пишу перед ответом знак «минус»: ответ меньше нуля.</translation>
     </message>
     <message>
         <source>%1 x %2 = 0, because a product with a factor 0 is 0.</source>
@@ -397,7 +397,7 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>How many times does %1 go into %2? %3: write %3 in the quotient.</source>
         <extracomment>Show how, long division: the divisor %1 goes into %2 %3 times (%3 is a single digit, 1 to 9), and %3 is written in the quotient.</extracomment>
-        <translation>Сколько раз %1 содержится в %2? %3. Пишу %3 в частное.</translation>
+        <translation>Сколько раз %1 содержится в %2? %3. Пишу %3 в частном.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3, and %4 - %3 = %5.</source>
@@ -412,12 +412,12 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>%1 does not go into %2: write 0 in the quotient.</source>
         <extracomment>Show how, long division: the divisor %1 does not go into %2, so the quotient gets the digit 0.</extracomment>
-        <translation>%2 меньше %1: пишу 0 в частное.</translation>
+        <translation>%2 меньше %1: в частном пишу 0.</translation>
     </message>
     <message>
         <source>No digits are left to bring down, and %1 is left over: the remainder is %1.</source>
         <extracomment>Show how, last step of long division: %1 is left over and is less than the divisor.</extracomment>
-        <translation>Сносить больше нечего, и осталось %1: остаток равен %1.</translation>
+        <translation>Сносить больше нечего, а %1 меньше делителя: остаток равен %1.</translation>
     </message>
     <message>
         <source>No digits are left to bring down, and nothing is left over: the remainder is 0.</source>
@@ -452,32 +452,32 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>The first number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the first number of the block is empty.</extracomment>
-        <translation>Первое число пустое, поэтому считать в столбик нечего.</translation>
+        <translation>Первое число не записано, поэтому считать в столбик нечего.</translation>
     </message>
     <message>
         <source>The second number is empty, so there is nothing to work on paper.</source>
         <extracomment>Show how, instead of the working: the second number of the block is empty.</extracomment>
-        <translation>Второе число пустое, поэтому считать в столбик нечего.</translation>
+        <translation>Второе число не записано, поэтому считать в столбик нечего.</translation>
     </message>
     <message>
         <source>The first number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
         <extracomment>Show how, instead of the working: the first number %1 (as typed, cut short when long) has a sign, a decimal point, letters or the like.</extracomment>
-        <translation>Первое число, «%1», — не целое число из одних цифр, поэтому его нельзя считать в столбик.</translation>
+        <translation>Первое число, «%1», — не целое число из одних цифр, поэтому с ним нельзя считать в столбик.</translation>
     </message>
     <message>
         <source>The second number, %1, is not a whole number written in digits only, so it cannot be worked on paper.</source>
         <extracomment>Show how, instead of the working: the second number %1 (as typed, cut short when long) has a sign, a decimal point, letters or the like.</extracomment>
-        <translation>Второе число, «%1», — не целое число из одних цифр, поэтому его нельзя считать в столбик.</translation>
+        <translation>Второе число, «%1», — не целое число из одних цифр, поэтому с ним нельзя считать в столбик.</translation>
     </message>
     <message>
         <source>The first number has more than %1 digits, too many to work on paper here.</source>
         <extracomment>Show how, instead of the working: the first number has more than %1 digits.</extracomment>
-        <translation>В первом числе слишком много цифр (больше %1), чтобы считать его здесь в столбик.</translation>
+        <translation>В первом числе больше %1 цифр — это слишком много, чтобы считать здесь в столбик.</translation>
     </message>
     <message>
         <source>The second number has more than %1 digits, too many to work on paper here.</source>
         <extracomment>Show how, instead of the working: the second number has more than %1 digits.</extracomment>
-        <translation>Во втором числе слишком много цифр (больше %1), чтобы считать его здесь в столбик.</translation>
+        <translation>Во втором числе больше %1 цифр — это слишком много, чтобы считать здесь в столбик.</translation>
     </message>
     <message>
         <source>The divisor is 0, and no number can be divided by 0.</source>
@@ -502,27 +502,27 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>Did you add the carry?</source>
         <extracomment>Show how, a hint after a wrong digit in a column that received a carry.</extracomment>
-        <translation>Проверь, прибавлено ли то, что было в уме.</translation>
+        <translation>Не забудь прибавить то, что было в уме.</translation>
     </message>
     <message>
         <source>Did you borrow? The top digit here is smaller than the one under it.</source>
         <extracomment>Show how, a hint after a wrong digit in a subtraction column whose top digit was smaller than the digit under it.</extracomment>
-        <translation>Здесь верхняя цифра меньше нижней. Проверь, занята ли 1 у соседнего разряда.</translation>
+        <translation>Здесь верхняя цифра меньше нижней. Не забудь занять 1 у соседнего разряда слева.</translation>
     </message>
     <message>
         <source>Did you take away the 1 that this column lent?</source>
         <extracomment>Show how, a hint after a wrong digit in a subtraction column that lent 1 to the column on its right.</extracomment>
-        <translation>Этот разряд отдал 1 соседнему. Проверь, вычтена ли эта 1.</translation>
+        <translation>Этот разряд отдал 1 соседнему разряду справа. Не забудь, что в нём стало на 1 меньше.</translation>
     </message>
     <message>
         <source>Your answer has the right digits but no minus sign, and the result is negative.</source>
         <extracomment>Show how: the learner&apos;s answer lacks the minus sign of a negative result.</extracomment>
-        <translation>В твоём ответе верные цифры, но нет знака минус, а ответ отрицательный.</translation>
+        <translation>В твоём ответе верные цифры, но нет знака «минус»: верный ответ меньше нуля.</translation>
     </message>
     <message>
         <source>Your answer has a minus sign, but the result is not negative.</source>
         <extracomment>Show how: the learner&apos;s answer has a minus sign, but the result is not negative.</extracomment>
-        <translation>В твоём ответе есть знак минус, но верный ответ не отрицательный.</translation>
+        <translation>В твоём ответе есть знак «минус», но верный ответ не меньше нуля.</translation>
     </message>
     <message>
         <source>Your quotient has %1 here; the right digit is %2.</source>
@@ -547,12 +547,12 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>%1 x %2 = %3, which still fits into %4.</source>
         <extracomment>Show how, a hint after a quotient digit that is too small: %1 x %2 = %3 still fits into %4.</extracomment>
-        <translation>%1 · %2 = %3, а это ещё не больше %4.</translation>
+        <translation>%1 · %2 = %3, а это меньше %4: цифра частного может быть больше.</translation>
     </message>
     <message>
         <source>When the divisor does not go in, write 0 in the quotient.</source>
         <extracomment>Show how, a hint after a missing 0 in the quotient.</extracomment>
-        <translation>Если делитель не содержится в числе, пиши 0 в частное.</translation>
+        <translation>Если неполное делимое меньше делителя, в частном пиши 0.</translation>
     </message>
     <message>
         <source>Your remainder is %1; the remainder is %2.</source>
@@ -686,7 +686,7 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>Tallimo, mental arithmetic practice</source>
         <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
-        <translation>Tallimo, тренажёр устного счёта</translation>
+        <translation>Tallimo, тренажёр счёта в столбик</translation>
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
@@ -770,12 +770,12 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>Digits of the first number</source>
         <extracomment>Screen reader: the name of the first digit count</extracomment>
-        <translation>Цифры первого числа</translation>
+        <translation>Сколько цифр в первом числе</translation>
     </message>
     <message>
         <source>Digits of the second number</source>
         <extracomment>Screen reader: the name of the second digit count</extracomment>
-        <translation>Цифры второго числа</translation>
+        <translation>Сколько цифр во втором числе</translation>
     </message>
     <message>
         <source>Remainder</source>
@@ -835,7 +835,7 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>Problem %1 mark, %2</source>
         <extracomment>Screen reader: the name of a block&apos;s coloured mark with its verdict, as in &quot;Problem A mark, right&quot;; %1 is the block&apos;s letter, %2 the verdict</extracomment>
-        <translation>Пример %1, отметка: %2</translation>
+        <translation>Пример %1: %2</translation>
     </message>
     <message>
         <source>%1. %2</source>

@@ -1,0 +1,120 @@
+#!/usr/bin/env python3
+"""Tests of the glossary check of check.py: how a forbidden word matches, what the guide's tables
+hold, and that the whole check fails on a catalogue that uses a forbidden word.
+
+usage: check_test.py LUPDATE LRELEASE SOURCE_DIR LUPDATE_OPTION...
+(the arguments check.py takes before its "--")
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import check  # noqa: E402
+
+CHECK_ARGS = sys.argv[1:]
+LANGUAGES = ["de", "es", "fr", "it", "nl", "pl", "pt_BR", "ru"]
+
+
+class ForbiddenWord(unittest.TestCase):
+    CASES = [
+        # name, forbidden word, text, matches
+        # a stem holds every ending
+        ("stem, bare", "negativ*", "Das Ergebnis ist negativ.", True),
+        ("stem, inflected", "negativ*", "eine negative Zahl", True),
+        ("stem, Cyrillic inflected", "отрицательн*", "ответ будет отрицательным", True),
+        ("stem, irregular form listed apart", "pożyczce", "Czy pamiętasz o pożyczce?", True),
+        # small letters match in any case; a capital only so written
+        ("small word, sentence start", "negativ*", "Negativ ist es nicht.", True),
+        ("small word, Cyrillic capital", "отрицательн*", "Отрицательный ответ", True),
+        ("capital word, capital", "Wynik:", "Wynik: 2 z 3 [ 66% ]", True),
+        ("capital word, small", "Wynik:", "twój wynik: 25", False),
+        # whole words only, never inside a longer one
+        ("word, whole", "rang", "commence un rang plus à gauche", True),
+        ("word, start of a longer word", "rang", "en deux rangées de cinq", False),
+        ("word, end of a longer word", "rang", "une orange", False),
+        ("stem, inside a longer word", "negativ*", "keine Nichtnegativität", False),
+        ("word, after an apostrophe", "emprunt", "l'emprunt de 1", True),
+        # a phrase's words, each with its endings, apart by any spacing
+        ("phrase, inflected", "dobr* wynik*", "nie ma dobrego wyniku", True),
+        ("phrase, no-break space", "calcul mental", "le calcul\u00a0mental", True),
+        ("phrase, words apart", "dobr* wynik*", "Twój wynik ma dobre cyfry", False),
+        ("phrase, one word only", "calcul mental", "Entraînement au calcul", False),
+    ]
+
+    def test_matches(self):
+        for name, word, text, matches in self.CASES:
+            with self.subTest(name):
+                glossary = [(word, check.forbidden_pattern(word))]
+                self.assertEqual(check.forbidden_words(text, glossary), [word] if matches else [])
+
+
+class Guide(unittest.TestCase):
+    def test_every_language_has_its_glossary(self):
+        glossaries = check.glossaries()
+        self.assertEqual(sorted(glossaries), LANGUAGES)
+        for language, words in glossaries.items():
+            with self.subTest(language):
+                self.assertTrue(words, "no word is forbidden")
+
+    def test_only_the_glossary_section_counts(self):
+        with tempfile.TemporaryDirectory() as work:
+            guide = os.path.join(work, "README.md")
+            with open(guide, "w", encoding="utf-8") as out:
+                out.write("## Words\n\n### de\n\n| a | b | `Früher` |\n\n"
+                          "## Glossary\n\n### de\n\n| term | word | not to use |\n|---|---|---|\n"
+                          "| below zero | kleiner als null | `negativ*`, `Minus` (advice) |\n"
+                          "| score | Punkte | |\n\n## After\n\n| x | y | `Später` |\n")
+            self.assertEqual([word for word, _ in check.glossaries(guide)["de"]], ["negativ*", "Minus"])
+
+
+@unittest.skipUnless(CHECK_ARGS, "needs lupdate, lrelease and the sources")
+class WholeCheck(unittest.TestCase):
+    """check.py on a copy of a real catalogue, as ctest runs it."""
+
+    def run_check(self, catalogue):
+        lupdate, lrelease, sources, *options = CHECK_ARGS
+        return subprocess.run([sys.executable, os.path.join(HERE, "check.py"), lupdate, lrelease, sources,
+                               *options, "--", catalogue], capture_output=True, text=True)
+
+    def copy(self, work, language, old=None, new=None):
+        path = os.path.join(work, f"tallimo_{language}.ts")
+        shutil.copy(os.path.join(HERE, f"tallimo_{language}.ts"), path)
+        if old is not None:
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            self.assertEqual(text.count(old), 1, f"{old!r} stands once in the catalogue")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text.replace(old, new))
+        return path
+
+    def test_a_planted_forbidden_word_fails(self):
+        plants = [
+            ("de", "<translation>Schreibe ein Minuszeichen davor: Das Ergebnis ist kleiner als null.</translation>",
+             "<translation>Schreibe ein Minuszeichen davor: Das Ergebnis ist negativ.</translation>", "negativ*"),
+            ("pl", "<translation>Czy pamiętasz o pożyczaniu?", "<translation>Czy pamiętasz o pożyczce?", "pożyczce"),
+            ("ru", "<translation>Пример %1: %2</translation>", "<translation>Пример %1, отметка: %2</translation>",
+             "отметк*"),
+        ]
+        with tempfile.TemporaryDirectory() as work:
+            for language, old, new, word in plants:
+                with self.subTest(language):
+                    result = self.run_check(self.copy(work, language, old, new))
+                    self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+                    faults = result.stdout.splitlines()
+                    self.assertEqual(len(faults), 1, result.stdout)
+                    self.assertIn(f"uses {word!r}, which the glossary forbids", faults[0])
+
+    def test_the_catalogue_as_it_stands_passes(self):
+        with tempfile.TemporaryDirectory() as work:
+            result = self.run_check(self.copy(work, "de"))
+            self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
