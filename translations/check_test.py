@@ -5,8 +5,8 @@ hold, and that the whole check fails on a catalogue that uses a forbidden word.
 usage: check_test.py LUPDATE LRELEASE SOURCE_DIR LUPDATE_OPTION...
 (the arguments check.py takes before its "--")
 """
+import glob
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -18,7 +18,9 @@ sys.path.insert(0, HERE)
 import check  # noqa: E402
 
 CHECK_ARGS = sys.argv[1:]
-LANGUAGES = ["de", "es", "fr", "it", "nl", "pl", "pt_BR", "ru"]
+# Every learner's language of this folder: each needs its glossary (English has no catalogue of words).
+LANGUAGES = sorted(check.language_of(path) for path in glob.glob(os.path.join(HERE, "tallimo_*.ts"))
+                   if check.language_of(path) != "en")
 
 
 class ForbiddenWord(unittest.TestCase):

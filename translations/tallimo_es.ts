@@ -510,7 +510,7 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
     <message>
         <source>Did you take away the 1 that this column lent?</source>
         <extracomment>Show how, a hint after a wrong digit in a subtraction column that lent 1 to the column on its right.</extracomment>
-        <translation>¿Has quitado el 1 que esta columna dio a la de la derecha?</translation>
+        <translation>¿Has quitado el 1 que esta columna le dio a la de la derecha?</translation>
     </message>
     <message>
         <source>Your answer has the right digits but no minus sign, and the result is negative.</source>

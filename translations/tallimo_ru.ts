@@ -332,7 +332,7 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>Write a minus sign in front: the result is negative.</source>
         <extracomment>Show how, last step of a subtraction whose first number was the smaller: the minus sign is written in front of the result.</extracomment>
-        <translation>Пишу перед ответом знак «минус»: ответ меньше нуля.</translation>
+        <translation>Пишу перед ответом знак минус: ответ меньше нуля.</translation>
     </message>
     <message>
         <source>%1 x %2 = 0, because a product with a factor 0 is 0.</source>
@@ -517,12 +517,12 @@ With no options the program opens its window; the keys are listed in %1(1).
     <message>
         <source>Your answer has the right digits but no minus sign, and the result is negative.</source>
         <extracomment>Show how: the learner&apos;s answer lacks the minus sign of a negative result.</extracomment>
-        <translation>В твоём ответе верные цифры, но нет знака «минус»: верный ответ меньше нуля.</translation>
+        <translation>В твоём ответе верные цифры, но нет знака минус: верный ответ меньше нуля.</translation>
     </message>
     <message>
         <source>Your answer has a minus sign, but the result is not negative.</source>
         <extracomment>Show how: the learner&apos;s answer has a minus sign, but the result is not negative.</extracomment>
-        <translation>В твоём ответе есть знак «минус», но верный ответ не меньше нуля.</translation>
+        <translation>В твоём ответе есть знак минус, но верный ответ не меньше нуля.</translation>
     </message>
     <message>
         <source>Your quotient has %1 here; the right digit is %2.</source>
