@@ -4,7 +4,7 @@
 //
 // The pictures are drawn beforehand by tools/artwork: once with the English words below
 // (banner.jpg, cover.jpg) and once for each catalogue with its translations of them
-// (banner-de.jpg, cover-pt_BR.jpg, each with its "@2x" double size beside it). The words stand in
+// (de/banner.jpg, pt_BR/cover.jpg, each with its "@2x" double size beside it). The words stand in
 // the catalogues with the program's other texts, so that a language's pictures say what its
 // window says; the window shows the version of the learner's language alone.
 
@@ -27,15 +27,15 @@ inline constexpr const char *BannerWords = QT_TRANSLATE_NOOP("Pictures", "Mental
 //: (bold letters, 9 pixels high; drawn smaller when longer, down to 8 pixels).
 inline constexpr const char *CoverWords = QT_TRANSLATE_NOOP("Pictures", "Sharpen your mental maths!");
 
-// The path of the version of the picture at `path` drawn in the language `code`: the code joins
-// the name before its suffix, ":/assets/banner-de.jpg" for ":/assets/banner.jpg" and "de", so that
-// the version's double size is named as every picture's is (":/assets/banner-de@2x.jpg").
+// The path of the version of the picture at `path` drawn in the language `code`: the same name in
+// a folder named for the code beside it, ":/assets/de/banner.jpg" for ":/assets/banner.jpg" and "de",
+// so that the version's double size is named as every picture's is (":/assets/de/banner@2x.jpg").
+// The versions are a resource of their own (assets/CMakeLists.txt); a start-up reads only its own
+// language's.
 inline QString LanguageVersion(const QString &path, const QString &code)
 {
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    const qsizetype end = dot > slash ? dot : path.size();
-    return path.left(end) + QLatin1Char('-') + code + path.mid(end);
+    const qsizetype folder = path.lastIndexOf(QLatin1Char('/')) + 1;
+    return path.left(folder) + code + QLatin1Char('/') + path.mid(folder);
 }
 
 // The pictures with words, by their English path. tools/artwork draws a version of each for every

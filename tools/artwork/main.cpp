@@ -16,6 +16,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -1036,12 +1037,11 @@ QString scaled(const char *stem, int scale, const char *extension)
          + QLatin1Char('.') + QString::fromLatin1(extension);
 }
 
-// The file of a picture with words: "banner.jpg" in English, "banner-de@2x.jpg" for German at 2x.
+// The file of a picture with words: "banner.jpg" in English, "de/banner@2x.jpg" for German at 2x.
 QString worded(const char *stem, const PictureWords &words, int scale)
 {
-    const QString english = scaled(stem, 1, "jpg");
-    const QString plain = words.code == QLatin1String("en") ? english : pictures::LanguageVersion(english, words.code);
-    return scale == 1 ? plain : plain.left(plain.size() - 4) + QStringLiteral("@%1x.jpg").arg(scale);
+    const QString file = scaled(stem, scale, "jpg");
+    return words.code == QLatin1String("en") ? file : pictures::LanguageVersion(file, words.code);
 }
 
 QByteArray jpeg(const QImage &image, const QString &name)
@@ -1091,7 +1091,8 @@ int writeAll(const QString &folder)
         throw std::runtime_error("cannot create " + folder.toStdString());
     for (const Asset &asset : drawAll()) {
         QFile file(QDir(folder).filePath(asset.name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(asset.bytes) != asset.bytes.size())
+        if (!QDir().mkpath(QFileInfo(file).path()) || !file.open(QIODevice::WriteOnly)
+            || file.write(asset.bytes) != asset.bytes.size())
             throw std::runtime_error("cannot write " + file.fileName().toStdString());
     }
     return 0;
@@ -1111,8 +1112,12 @@ int checkAll(const QString &folder)
             ++differing;
         }
     }
-    const QStringList pictures = QDir(folder).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png"),
-                                                         QStringLiteral("*.ico")}, QDir::Files);
+    // The folder's pictures and those of the languages' folders in it.
+    const QStringList kinds{QStringLiteral("*.jpg"), QStringLiteral("*.png"), QStringLiteral("*.ico")};
+    QStringList pictures = QDir(folder).entryList(kinds, QDir::Files);
+    for (const QString &language : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString &name : QDir(QDir(folder).filePath(language)).entryList(kinds, QDir::Files))
+            pictures.append(language + QLatin1Char('/') + name);
     for (const QString &name : pictures)
         if (!drawn.contains(name)) {
             std::fprintf(stderr, "%s is not drawn by the generator\n", qPrintable(QDir(folder).filePath(name)));
