@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "language.h"
+#include "pictures.h"
 #include "widgets/TAdvSpinEdit.h"
 #include "widgets/TAnnouncement.h"
 #include "widgets/TBitBtn.h"
@@ -384,7 +386,7 @@ void TForm1::BuildWelcomePage()
     for (const TPictureEntry &entry : WelcomePictures) {
         auto *picture = Make<TImage>(TabSheet1, QString::fromLatin1(entry.name), entry.geometry);
         picture->setCenter(entry.centred);
-        picture->setPicture(QString::fromLatin1(entry.resource));
+        picture->setPicture(pictures::InLanguage(QString::fromLatin1(entry.resource), InstalledLanguage()));
         if (entry.shows)
             picture->setAccessibleName(Translated(entry.shows));
     }

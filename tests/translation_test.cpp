@@ -1,6 +1,7 @@
 // The window in every shipped language and in the pseudo-language: every text drawn in a
 // fixed-size control fits it at the control's own font, and (in the pseudo-language, whose
-// every text carries markers) no visible or accessible text bypasses the catalogue.
+// every text carries markers) no visible or accessible text bypasses the catalogue. The pictures
+// with words show the language's own, inside the picture and standing out from their ground.
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -12,8 +13,15 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "language.h"
+#include "pictures.h"
 #include "practice/practice.h"
+#include "widgets/TImage.h"
+#include "widgets/contrast.h"
 #include "windowtest.h"
 
 namespace {
@@ -42,6 +50,124 @@ constexpr TLongest LongestProblems[] = {
     {"SpeedButton1", "999999", "100000", "899999", nullptr},
     {"SpeedButton3", "999999", "999999", "1", nullptr},
     {"SpeedButton4", "999999", "500000", "1", "499999"}, // 999999 ÷ 500000 = 1 remainder 499999
+};
+
+// The ink of a picture's words in a band of its rows, each pixel against its row's ground: which
+// columns it reaches, and how many of its pixels in each column stand out by a contrast asked for.
+struct TInk {
+    std::vector<bool> columns;
+    std::vector<int> strong;
+
+    // The runs of columns with ink, parted by at least `gap` columns without, as first and last.
+    std::vector<std::pair<int, int>> Runs(int gap) const
+    {
+        std::vector<std::pair<int, int>> runs;
+        for (int x = 0; x < int(columns.size()); ++x) {
+            if (!columns[std::size_t(x)])
+                continue;
+            if (runs.empty() || x - runs.back().second > gap)
+                runs.push_back({x, x});
+            runs.back().second = x;
+        }
+        return runs;
+    }
+    int Strong(int first, int last) const
+    {
+        int count = 0;
+        for (int x = first; x <= last; ++x)
+            count += strong[std::size_t(x)];
+        return count;
+    }
+};
+
+// A pixel is ink when it differs from its ground by this contrast; JPEG's noise around the letters
+// stays well below it.
+constexpr double InkContrast = 1.5;
+
+// The ground of a row under light or dark words: its darkest or its lightest pixel (a row of
+// small bold letters can be more ink than ground).
+QColor RowGround(const QImage &image, int y, bool lightInk)
+{
+    QColor ground = image.pixelColor(0, y);
+    for (int x = 1; x < image.width(); ++x) {
+        const QColor pixel = image.pixelColor(x, y);
+        if ((Luminance(pixel) < Luminance(ground)) == lightInk)
+            ground = pixel;
+    }
+    return ground;
+}
+
+TInk MeasureInk(const QImage &image, int top, int bottom, bool lightInk, double strongContrast)
+{
+    TInk ink{std::vector<bool>(std::size_t(image.width()), false), std::vector<int>(std::size_t(image.width()), 0)};
+    for (int y = top; y < bottom; ++y) {
+        const QColor ground = RowGround(image, y, lightInk);
+        for (int x = 0; x < image.width(); ++x) {
+            const double contrast = Contrast(image.pixelColor(x, y), ground);
+            if (contrast >= InkContrast)
+                ink.columns[std::size_t(x)] = true;
+            if (contrast >= strongContrast)
+                ++ink.strong[std::size_t(x)];
+        }
+    }
+    return ink;
+}
+
+bool AnyInk(const QImage &image, int top, int bottom, bool lightInk)
+{
+    const TInk ink = MeasureInk(image, top, bottom, lightInk, InkContrast);
+    return std::find(ink.columns.begin(), ink.columns.end(), true) != ink.columns.end();
+}
+
+// What is wrong with the words of the banner as drawn at `scale`: the name, the rule and the
+// descriptor stand apart in one line with room left and right, clear of the top and the bottom,
+// and the descriptor is drawn in full orange: at least 2.5 : 1 on white, the English banner's
+// orange (2.8 : 1) less the JPEG's blur.
+QStringList BannerFaults(const QImage &banner, int scale)
+{
+    QStringList faults;
+    const int margin = 6 * scale, clear = 3 * scale;
+    const TInk ink = MeasureInk(banner, 0, banner.height(), false, 2.5);
+    const auto runs = ink.Runs(11 * scale); // wider than a space between words, narrower than the rule's gaps
+    if (runs.size() != 3)
+        return {QStringLiteral("%1 runs of ink where the name, the rule and the words stand apart").arg(runs.size())};
+    if (runs.front().first < margin || runs.back().second >= banner.width() - margin)
+        faults << QStringLiteral("ink from column %1 to %2 of %3").arg(runs.front().first).arg(runs.back().second).arg(banner.width());
+    if (AnyInk(banner, 0, clear, false) || AnyInk(banner, banner.height() - clear, banner.height(), false))
+        faults << QStringLiteral("ink in the top or bottom rows");
+    if (ink.Strong(runs.back().first, runs.back().second) < 150 * scale * scale)
+        faults << QStringLiteral("%1 pixels of the words in full orange").arg(ink.Strong(runs.back().first, runs.back().second));
+    return faults;
+}
+
+// The same for the cover's tagline, white on the blue band under the name: inside the band, with
+// room left and right, and at least 4.5 : 1 on the band.
+QStringList CoverFaults(const QImage &cover, int scale)
+{
+    QStringList faults;
+    const int top = 38 * scale, bottom = 56 * scale, margin = 5 * scale;
+    const TInk ink = MeasureInk(cover, top, bottom, true, 4.5);
+    const auto runs = ink.Runs(cover.width());
+    if (runs.empty())
+        return {QStringLiteral("no tagline under the name")};
+    if (runs.front().first < margin || runs.back().second >= cover.width() - margin)
+        faults << QStringLiteral("ink from column %1 to %2 of %3").arg(runs.front().first).arg(runs.back().second).arg(cover.width());
+    if (AnyInk(cover, top, top + 2 * scale, true) || AnyInk(cover, bottom - 2 * scale, bottom, true))
+        faults << QStringLiteral("the tagline reaches the name or the band's edge");
+    if (ink.Strong(0, cover.width() - 1) < 150 * scale * scale)
+        faults << QStringLiteral("%1 pixels of the tagline at 4.5 : 1").arg(ink.Strong(0, cover.width() - 1));
+    return faults;
+}
+
+// The welcome page's pictures with words, by control, with their English picture.
+struct TWordedPicture {
+    const char *control;
+    const char *english;
+    QStringList (*faults)(const QImage &, int);
+};
+constexpr TWordedPicture WordedPictures[] = {
+    {"Image6", ":/assets/banner.jpg", BannerFaults},
+    {"Image5", ":/assets/cover.jpg", CoverFaults},
 };
 
 } // namespace
@@ -87,6 +213,31 @@ private slots:
             return;
         }
         QVERIFY2(report.isEmpty(), qPrintable(report.join(QLatin1Char('\n'))));
+    }
+
+    // The banner and the cover show the version drawn in the window's language, English's own
+    // pictures in English; at both sizes its words fit the picture and stand out from their ground.
+    void picturesInTheLanguage_data() { LanguageRows(true); }
+    void picturesInTheLanguage()
+    {
+        const QString language = InstalledLanguage();
+        QStringList faults;
+        for (const TWordedPicture &picture : WordedPictures) {
+            const QString english = QString::fromLatin1(picture.english);
+            const QString own = language == QLatin1String("en") ? english : pictures::LanguageVersion(english, language);
+            const QImage plain = TImage::ReadPicture(own);
+            QVERIFY2(!plain.isNull(), qPrintable(own));
+            QCOMPARE(Find<TImage>(QString::fromLatin1(picture.control))->pictureFor(1.0).toImage().convertToFormat(plain.format()),
+                     plain);
+            if (own != english)
+                QVERIFY2(plain != TImage::ReadPicture(english), qPrintable(own + QStringLiteral(" is the English picture")));
+            const QImage twice = TImage::ReadPicture(TImage::DoubleSizePath(own));
+            QCOMPARE(twice.size(), plain.size() * 2);
+            for (const auto &[image, scale] : {std::pair{plain, 1}, std::pair{twice, 2}})
+                for (const QString &fault : picture.faults(image, scale))
+                    faults << QStringLiteral("%1 at %2x: %3").arg(own).arg(scale).arg(fault);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     void everyTextFromCatalogue_data() { LanguageRows(false); }

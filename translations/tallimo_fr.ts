@@ -126,6 +126,19 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>Mental arithmetic practice</source>
+        <extracomment>Drawn in the banner picture of the welcome page, after the name TALLIMO: what Tallimo practises, in one line of about 260 pixels (normal letters, 15 pixels high; it is drawn smaller when longer, down to 12 pixels). Tallimo practises written sums worked in columns on paper: use your school&apos;s word for that, not the one for mental arithmetic. Begin with a capital.</extracomment>
+        <translation>Entraînement au calcul posé</translation>
+    </message>
+    <message>
+        <source>Sharpen your mental maths!</source>
+        <extracomment>Drawn on the cover picture of the welcome page, in white under the name TALLIMO: a short call to the child to practise written sums (not mental arithmetic), in one line of about 158 pixels (bold letters, 9 pixels high; drawn smaller when longer, down to 8 pixels).</extracomment>
+        <translation>Deviens un as du calcul posé !</translation>
+    </message>
+</context>
+<context>
     <name>Score</name>
     <message>
         <source>Score: %1 from %2 [ %3% ]</source>

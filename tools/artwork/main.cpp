@@ -7,6 +7,8 @@
 // Every picture is vector drawing with QPainter; text is drawn as DejaVu glyph outlines, so the
 // output depends neither on the screen's resolution nor on hinting, and two runs write the same bytes.
 // The 2x pictures are drawn at twice the resolution from the same geometry, not enlarged.
+// The banner and the cover carry words: they are drawn in English and, for each of the program's
+// catalogues (translations/tallimo_<code>.ts), once more with that catalogue's words.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,6 +16,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -27,6 +30,7 @@
 #include <QRadialGradient>
 #include <QString>
 #include <QTransform>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <array>
@@ -37,6 +41,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "pictures.h"
 
 namespace {
 
@@ -81,8 +87,6 @@ QColor colour(QRgb rgb, int alpha = 255)
 
 constexpr const char *kFamily = "DejaVu Sans";
 constexpr const char *kProductName = "TALLIMO";
-constexpr const char *kDescriptor = "Mental arithmetic practice";
-constexpr const char *kTagline = "Sharpen your mental maths!";
 constexpr const char *kWebAddress = "www.tallimo.example";
 
 enum class Weight { Regular, Bold };
@@ -196,22 +200,98 @@ void fillGlossy(QPainter &painter, const QPainterPath &shape, QRgb top, QRgb bot
 }
 
 // ---------------------------------------------------------------------------------------------
+// The words of the banner and the cover in one language.
+
+struct PictureWords {
+    QString code;     // the catalogue's language, "en" for the English pictures
+    QString banner;   // the banner's descriptor
+    QString cover;    // the cover's tagline
+};
+
+PictureWords englishWords()
+{
+    return {QStringLiteral("en"), QString::fromUtf8(pictures::BannerWords), QString::fromUtf8(pictures::CoverWords)};
+}
+
+// The pictures' words of each catalogue in `folder` (tallimo_<code>.ts) but the English one, which
+// holds plural forms only, by code. A catalogue without a finished translation of both is refused:
+// its pictures would silently stay English.
+std::vector<PictureWords> catalogueWords(const QString &folder)
+{
+    std::vector<PictureWords> languages;
+    const QStringList files = QDir(folder).entryList({QStringLiteral("tallimo_*.ts")}, QDir::Files, QDir::Name);
+    for (const QString &fileName : files) {
+        const QString code = fileName.mid(8, fileName.size() - 8 - 3);
+        if (code == QLatin1String("en"))
+            continue;
+        QFile file(QDir(folder).filePath(fileName));
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read " + file.fileName().toStdString());
+        std::map<QString, QString> translated;
+        QString context, source;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == u"name") {
+                context = xml.readElementText();
+            } else if (xml.name() == u"source") {
+                source = xml.readElementText();
+            } else if (xml.name() == u"translation") {
+                const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (finished && context == QLatin1String(pictures::WordsContext))
+                    translated[source] = text;
+            }
+        }
+        if (xml.hasError())
+            throw std::runtime_error(file.fileName().toStdString() + ": " + xml.errorString().toStdString());
+        const auto words = [&](const char *english) {
+            const auto found = translated.find(QString::fromUtf8(english));
+            if (found == translated.end() || found->second.trimmed().isEmpty())
+                throw std::runtime_error(file.fileName().toStdString() + " has no finished translation of \""
+                                         + english + "\" (context " + pictures::WordsContext + ")");
+            return found->second;
+        };
+        languages.push_back({code, words(pictures::BannerWords), words(pictures::CoverWords)});
+    }
+    if (languages.empty())
+        throw std::runtime_error("no catalogue in " + folder.toStdString());
+    return languages;
+}
+
+// Refuses words that would only fit smaller than `least` pixels.
+void requireFit(qreal size, qreal least, const char *picture, const PictureWords &words, const QString &text)
+{
+    if (size < least)
+        throw std::runtime_error(std::string("the ") + picture + "'s words \"" + text.toStdString() + "\" ("
+                                 + words.code.toStdString() + ") fit only at " + std::to_string(size)
+                                 + " px, less than " + std::to_string(least) + " px: shorten them");
+}
+
+// ---------------------------------------------------------------------------------------------
 // Banner: the product's name and what it is for, in orange on white.
 
 constexpr QSize kBannerSize(450, 40);
+constexpr qreal kBannerMargin = 8;         // the least room left and right of the name and words
+constexpr qreal kDescriptorPixels = 15.5;  // the descriptor's size, kept down to the least size
+constexpr qreal kDescriptorLeast = 12;     // when a longer one is drawn smaller to fit
 
-QImage drawBanner(int scale)
+QImage drawBanner(const PictureWords &words, int scale)
 {
     QImage image = canvas(kBannerSize, scale, QImage::Format_RGB32, colour(kWhite));
     QPainter painter(&image);
     prepare(painter, scale);
 
     const QPainterPath name = textPath(kProductName, Weight::Bold, 30, 1.5);
-    const QPainterPath descriptor = textPath(kDescriptor, Weight::Regular, 15.5);
     constexpr qreal gap = 13;
     constexpr qreal ruleWidth = 2.5;
 
     const qreal nameWidth = name.boundingRect().width();
+    const qreal room = kBannerSize.width() - 2 * kBannerMargin - nameWidth - 2 * gap - ruleWidth;
+    const qreal descriptorSize = fittingSize({words.banner}, Weight::Regular, room, kDescriptorPixels);
+    requireFit(descriptorSize, kDescriptorLeast, "banner", words, words.banner);
+    const QPainterPath descriptor = textPath(words.banner, Weight::Regular, descriptorSize);
     const qreal total = nameWidth + gap + ruleWidth + gap + descriptor.boundingRect().width();
     const qreal left = (kBannerSize.width() - total) / 2;
     const qreal cap = capHeight(name);
@@ -317,6 +397,9 @@ QImage drawTile(const Tile &tile, int scale)
 // web address.
 
 constexpr QSize kCoverSize(170, 225);
+constexpr qreal kCoverMargin = 6;        // the least room left and right of the tagline
+constexpr qreal kTaglinePixels = 9.5;    // the tagline's size, kept down to the least size when a
+constexpr qreal kTaglineLeast = 8;       // longer one is drawn smaller to fit
 
 // One character of the burst, flying out from the burst's centre: the direction it flies in
 // (degrees, clockwise from the right), how far it has got, how large and how turned it is, and its colour.
@@ -433,7 +516,7 @@ void drawBurst(QPainter &painter, QPointF centre)
         painter.fillPath(glyphAt(sign.ch, 17, centre + QPointF(sign.x, sign.y), 0), colour(sign.fill));
 }
 
-QImage drawCover(int scale)
+QImage drawCover(const PictureWords &words, int scale)
 {
     QImage image = canvas(kCoverSize, scale, QImage::Format_RGB32, colour(0xFFC933));
     QPainter painter(&image);
@@ -468,7 +551,9 @@ QImage drawCover(int scale)
     nameFill.setColorAt(1, colour(kOrangeLight));
     painter.fillPath(placedName, nameFill);
 
-    const QPainterPath tagline = textPath(kTagline, Weight::Bold, 9.5);
+    const qreal taglineSize = fittingSize({words.cover}, Weight::Bold, width - 2 * kCoverMargin, kTaglinePixels);
+    requireFit(taglineSize, kTaglineLeast, "cover", words, words.cover);
+    const QPainterPath tagline = textPath(words.cover, Weight::Bold, taglineSize);
     painter.fillPath(centredOn(tagline, width / 2, 49), colour(kWhite));
 
     // The footer: the web address on blue.
@@ -952,6 +1037,13 @@ QString scaled(const char *stem, int scale, const char *extension)
          + QLatin1Char('.') + QString::fromLatin1(extension);
 }
 
+// The file of a picture with words: "banner.jpg" in English, "de/banner@2x.jpg" for German at 2x.
+QString worded(const char *stem, const PictureWords &words, int scale)
+{
+    const QString file = scaled(stem, scale, "jpg");
+    return words.code == QLatin1String("en") ? file : pictures::LanguageVersion(file, words.code);
+}
+
 QByteArray jpeg(const QImage &image, const QString &name)
 {
     QByteArray bytes = encode(image, "jpeg", kJpegQuality);
@@ -964,15 +1056,21 @@ std::vector<Asset> drawAll()
     std::vector<Asset> assets;
     const auto add = [&](QString name, QByteArray bytes) { assets.push_back({std::move(name), std::move(bytes)}); };
 
+    std::vector<PictureWords> languages{englishWords()};
+    for (PictureWords &words : catalogueWords(QStringLiteral(TALLIMO_CATALOGUES)))
+        languages.push_back(std::move(words));
+
     for (const int scale : {1, 2}) {
-        const QString banner = scaled("banner", scale, "jpg");
-        add(banner, jpeg(drawBanner(scale), banner));
+        for (const PictureWords &words : languages) {
+            const QString banner = worded("banner", words, scale);
+            add(banner, jpeg(drawBanner(words, scale), banner));
+            const QString cover = worded("cover", words, scale);
+            add(cover, jpeg(drawCover(words, scale), cover));
+        }
         for (const Tile &tile : kTiles) {
             const QString name = scaled(tile.name, scale, "jpg");
             add(name, jpeg(drawTile(tile, scale), name));
         }
-        const QString cover = scaled("cover", scale, "jpg");
-        add(cover, jpeg(drawCover(scale), cover));
         add(scaled("again", scale, "png"), encode(drawAgainGlyph(scale), "png", kPngQuality));
     }
 
@@ -993,7 +1091,8 @@ int writeAll(const QString &folder)
         throw std::runtime_error("cannot create " + folder.toStdString());
     for (const Asset &asset : drawAll()) {
         QFile file(QDir(folder).filePath(asset.name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(asset.bytes) != asset.bytes.size())
+        if (!QDir().mkpath(QFileInfo(file).path()) || !file.open(QIODevice::WriteOnly)
+            || file.write(asset.bytes) != asset.bytes.size())
             throw std::runtime_error("cannot write " + file.fileName().toStdString());
     }
     return 0;
@@ -1013,8 +1112,12 @@ int checkAll(const QString &folder)
             ++differing;
         }
     }
-    const QStringList pictures = QDir(folder).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png"),
-                                                         QStringLiteral("*.ico")}, QDir::Files);
+    // The folder's pictures and those of the languages' folders in it.
+    const QStringList kinds{QStringLiteral("*.jpg"), QStringLiteral("*.png"), QStringLiteral("*.ico")};
+    QStringList pictures = QDir(folder).entryList(kinds, QDir::Files);
+    for (const QString &language : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString &name : QDir(QDir(folder).filePath(language)).entryList(kinds, QDir::Files))
+            pictures.append(language + QLatin1Char('/') + name);
     for (const QString &name : pictures)
         if (!drawn.contains(name)) {
             std::fprintf(stderr, "%s is not drawn by the generator\n", qPrintable(QDir(folder).filePath(name)));
