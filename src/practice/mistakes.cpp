@@ -69,6 +69,9 @@ constexpr TTextSource kLastTooSmall = PRACTICE_TEXT("ShowHowMistake", "%1 leaves
 //: Show how, the learner's mistake: the learner divided each digit on its own. %1 is what this digit left over, %2 the number made by bringing the next digit down beside it.
 constexpr TTextSource kDigitByDigit = PRACTICE_TEXT("ShowHowMistake", "You divided each digit on its own and left %1 behind. Bring the next digit down beside it: that makes %2.");
 
+//: Show how, the learner's mistake: the learner divided each digit on its own. The divisor %1 does not go into %2, the first digit, so the next digit is taken too, making %3.
+constexpr TTextSource kDigitByDigitTakeMore = PRACTICE_TEXT("ShowHowMistake", "You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.");
+
 TText Say(TTextSource source, std::vector<std::string> args = {}) { return {source, std::move(args)}; }
 
 std::string Str(std::uint64_t value) { return std::to_string(value); }
@@ -444,8 +447,6 @@ std::optional<TSubtracted> SubtractWith(const TProblem &p, TBorrow borrow, int s
                     shows(lender);
                 for (int z = c + 1; z < lender; ++z)
                     value[static_cast<std::size_t>(z)] = 9;
-                if (!zero)
-                    --value[static_cast<std::size_t>(lender)];
                 break;
             case TBorrow::NoDecrement:
                 shows(p.borrowing == TBorrowWords::EqualAdditions ? c + 1 : lender);
@@ -803,6 +804,11 @@ bool DivisionMistake(const TProblem &p, TFound found)
                     return found.Name("div.digit-by-digit", p.steps.OfBroughtDown(k),
                                       {Say(kDigitByDigit, {Str(difference), Str(moves[k + 1].part)})});
             }
+            // Every difference is 0, so it shows where the first digit alone is too small.
+            const std::string two = dividend.substr(0, 2);
+            return found.Name("div.digit-by-digit", p.steps.OfColumn(static_cast<int>(dividend.size()) - 2),
+                              {Say(kDigitByDigitTakeMore, {p.w.bottom, dividend.substr(0, 1),
+                                                           two[0] == '0' ? two.substr(1) : two})});
         }
     }
     return false;

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <set>
 #include <random>
 #include <string>
 #include <vector>
@@ -176,5 +180,293 @@ TEST_P(NamedMistake, IdStepAndWords)
 
 INSTANTIATE_TEST_SUITE_P(Mistakes, NamedMistake, testing::ValuesIn(mistakeCases),
                          [](const testing::TestParamInfo<MistakeCase> &info) { return std::string(info.param.name); });
+
+// ---- Over random problems ------------------------------------------------------------------------
+// Each wrong procedure worked here by plain arithmetic where it can be (a carry forgotten into
+// place c takes carry x 10^c off the sum), or column by column, apart from the logic's own
+// working: the answers of every id, each "quotient remainder" in division.
+
+using Answers = std::map<std::string, std::set<std::string>>;
+
+std::uint64_t Power(int place)
+{
+    std::uint64_t p = 1;
+    while (place-- > 0)
+        p *= 10;
+    return p;
+}
+
+std::vector<int> Places(std::uint64_t n)
+{
+    std::vector<int> d;
+    do {
+        d.push_back(static_cast<int>(n % 10));
+        n /= 10;
+    } while (n > 0);
+    return d;
+}
+
+int Place(const std::vector<int> &d, int c) { return c < static_cast<int>(d.size()) ? d[static_cast<std::size_t>(c)] : 0; }
+
+Answers AdditionAnswers(std::uint64_t a, std::uint64_t b)
+{
+    Answers out;
+    const std::vector<int> A = Places(a), B = Places(b);
+    const int n = static_cast<int>(std::max(A.size(), B.size()));
+    std::uint64_t noCarry = 0;
+    std::string sums;
+    int carry = 0;
+    for (int c = 0; c < n; ++c) {
+        const int s = Place(A, c) + Place(B, c);
+        noCarry += static_cast<std::uint64_t>(s % 10) * Power(c);
+        sums = std::to_string(s) + sums;
+        if (carry > 0) {
+            out["add.carry-forgotten"].insert(std::to_string(a + b - Power(c)));
+            out["add.carry-added-twice"].insert(std::to_string(a + b + Power(c)));
+        }
+        out["add.fact-slip"].insert(std::to_string(a + b + Power(c)));
+        if (s + carry > 0)
+            out["add.fact-slip"].insert(std::to_string(a + b - Power(c)));
+        carry = (s + carry) / 10;
+    }
+    out["add.no-carry"].insert(std::to_string(noCarry));
+    out["add.column-sums"].insert(std::to_string(std::stoull(sums)));
+    if (carry)
+        out["add.last-carry-dropped"].insert(std::to_string(a + b - Power(n)));
+    return out;
+}
+
+// Subtraction column by column: `borrow(value, c)` borrows for column c (value[c] is less than
+// the digit under it) and may leave the right way; `zeroGivesUnder` writes the digit under a top
+// 0; `smaller` takes the smaller digit from the larger. Gives "" when nothing is left to lend.
+template <typename Borrow>
+std::string Subtracted(std::uint64_t a, std::uint64_t b, Borrow borrow, bool zeroGivesUnder = false)
+{
+    std::vector<int> value = Places(a);
+    const std::vector<int> B = Places(b);
+    std::uint64_t result = 0;
+    for (int c = 0; c < static_cast<int>(value.size()); ++c) {
+        int &top = value[static_cast<std::size_t>(c)];
+        const int under = Place(B, c);
+        int digit = top - under;
+        if (zeroGivesUnder && top == 0 && under > 0) {
+            digit = under;
+        } else if (top < under) {
+            if (!borrow(value, c))
+                return "";
+            digit = top + 10 - under;
+        }
+        result += static_cast<std::uint64_t>(digit) * Power(c);
+    }
+    return std::to_string(result);
+}
+
+// The first digit that is not 0 left of column c, or the size.
+std::size_t Lender(const std::vector<int> &value, int c)
+{
+    std::size_t l = static_cast<std::size_t>(c) + 1;
+    while (l < value.size() && value[l] == 0)
+        ++l;
+    return l;
+}
+
+Answers SubtractionAnswers(std::uint64_t a, std::uint64_t b)
+{
+    Answers out;
+    const auto right = [](std::vector<int> &v, int c) {
+        const std::size_t l = Lender(v, c);
+        if (l >= v.size())
+            return false;
+        for (std::size_t z = static_cast<std::size_t>(c) + 1; z < l; ++z)
+            v[z] = 9;
+        --v[l];
+        return true;
+    };
+    const auto add = [&out](const char *id, const std::string &answer) {
+        if (!answer.empty())
+            out[id].insert(answer);
+    };
+    add("sub.zero-minus-n-is-n", Subtracted(a, b, right, true));
+    add("sub.borrow-from-zero", Subtracted(a, b, [&](std::vector<int> &v, int c) {
+            if (v[static_cast<std::size_t>(c) + 1] != 0)
+                return right(v, c);
+            v[static_cast<std::size_t>(c) + 1] = 9;
+            return Lender(v, c) < v.size() || true;
+        }));
+    add("sub.borrow-across-zero", Subtracted(a, b, [](std::vector<int> &v, int c) {
+            const std::size_t l = Lender(v, c);
+            if (l >= v.size())
+                return false;
+            --v[l];
+            return true;
+        }));
+    add("sub.stops-borrow-at-zero", Subtracted(a, b, [&](std::vector<int> &v, int c) {
+            return v[static_cast<std::size_t>(c) + 1] == 0 || right(v, c);
+        }));
+    add("sub.lender-not-lowered", Subtracted(a, b, [](std::vector<int> &v, int c) {
+            const std::size_t l = Lender(v, c);
+            for (std::size_t z = static_cast<std::size_t>(c) + 1; z < l && l < v.size(); ++z)
+                v[z] = 9;
+            return true;
+        }));
+    const std::vector<int> A = Places(a), B = Places(b);
+    std::uint64_t smaller = 0, noDecrement = 0;
+    for (int c = 0; c < static_cast<int>(A.size()); ++c) {
+        smaller += static_cast<std::uint64_t>(std::abs(Place(A, c) - Place(B, c))) * Power(c);
+        noDecrement += static_cast<std::uint64_t>((Place(A, c) - Place(B, c) + 10) % 10) * Power(c);
+    }
+    add("sub.smaller-from-larger", std::to_string(smaller));
+    add("sub.borrow-no-decrement", std::to_string(noDecrement));
+    const std::vector<int> R = Places(a - b);
+    for (int c = 0; c < static_cast<int>(A.size()); ++c) {
+        if (Place(R, c) < 9)
+            add("sub.fact-slip", std::to_string(a - b + Power(c)));
+        if (Place(R, c) > 0)
+            add("sub.fact-slip", std::to_string(a - b - Power(c)));
+    }
+    return out;
+}
+
+Answers MultiplicationAnswers(std::uint64_t a, std::uint64_t b)
+{
+    Answers out;
+    if (a == 0 || b == 0)
+        return out;
+    const std::vector<int> A = Places(a), B = Places(b);
+    const auto add = [&out](const char *id, std::uint64_t answer) { out[id].insert(std::to_string(answer)); };
+    if (B.size() > 1)
+        add("mul.ones-digit-only", a * static_cast<std::uint64_t>(B[0]));
+    std::uint64_t unshifted = 0, written = 0, notAdded = 0, addedFirst = 0;
+    int rows = 0;
+    for (int j = 0; j < static_cast<int>(B.size()); ++j) {
+        const int m = B[static_cast<std::size_t>(j)];
+        if (m == 0)
+            continue;
+        unshifted += a * static_cast<std::uint64_t>(m);
+        written += a * static_cast<std::uint64_t>(m) * Power(rows++);
+        std::uint64_t rowNotAdded = 0, rowAddedFirst = 0;
+        int carry = 0, carryFirst = 0;
+        for (int i = 0; i < static_cast<int>(A.size()); ++i) {
+            const int d = A[static_cast<std::size_t>(i)];
+            const bool last = i + 1 == static_cast<int>(A.size());
+            rowNotAdded += static_cast<std::uint64_t>(last ? d * m : d * m % 10) * Power(i);
+            const int first = (d + carryFirst) * m;
+            rowAddedFirst += static_cast<std::uint64_t>(last ? first : first % 10) * Power(i);
+            carryFirst = first / 10;
+            if (carry > 0)
+                add("mul.carry-forgotten", a * b - static_cast<std::uint64_t>(carry) * Power(i + j));
+            for (const int neighbour : {d * m - m, d * m + m, d * m - d, d * m + d})
+                if (neighbour >= 0 && neighbour != d * m)
+                    add("mul.fact-slip", a * b + static_cast<std::uint64_t>(neighbour) * Power(i + j)
+                                             - static_cast<std::uint64_t>(d * m) * Power(i + j));
+            carry = (d * m + carry) / 10;
+        }
+        notAdded += rowNotAdded * Power(j);
+        addedFirst += rowAddedFirst * Power(j);
+    }
+    if (B.size() > 1)
+        add("mul.no-shift", unshifted);
+    if (std::find(B.begin(), B.end(), 0) != B.end())
+        add("mul.zero-row-no-shift", written);
+    add("mul.carry-not-added", notAdded);
+    add("mul.carry-added-first", addedFirst);
+    return out;
+}
+
+Answers DivisionAnswers(std::uint64_t a, std::uint64_t d)
+{
+    Answers out;
+    const std::string q = std::to_string(a / d);
+    const std::uint64_t r = a % d;
+    const auto add = [&out](const char *id, const std::string &quotient, std::uint64_t remainder) {
+        out[id].insert(std::to_string(std::stoull(quotient)) + " " + std::to_string(remainder));
+    };
+    add("div.remainder-left-out", q, 0);
+    std::string withoutZeros = q.substr(0, 1);
+    for (std::size_t k = 1; k < q.size(); ++k)
+        if (q[k] != '0')
+            withoutZeros += q[k];
+    add("div.zero-omitted", withoutZeros, r);
+    if (a / d % 10 > 0)
+        add("div.last-digit-too-small", std::to_string(a / d - 1), r + d);
+    const std::string dividend = std::to_string(a);
+    if (d < 10 && dividend.size() > 1) {
+        std::string alone;
+        for (const char c : dividend)
+            alone += static_cast<char>('0' + static_cast<std::uint64_t>(c - '0') / d);
+        add("div.digit-by-digit", alone, static_cast<std::uint64_t>(dividend.back() - '0') % d);
+    }
+    return out;
+}
+
+TEST(Mistakes, EveryProcedureIsNamedAndNothingElseOverRandomProblems)
+{
+    std::mt19937_64 random(20261217);
+    const auto number = [&random](int digits) {
+        std::uniform_int_distribution<std::uint64_t> pick(digits == 1 ? 0 : Power(digits - 1), Power(digits) - 1);
+        return pick(random);
+    };
+    int named = 0;
+    for (const TPracticeType type : {ptAddition, ptSubtraction, ptMultiplication, ptDivision})
+        for (int first = 1; first <= 6; ++first)
+            for (int second = 1; second <= 6; ++second)
+                for (int round = 0; round < 4; ++round) {
+                    std::uint64_t a = number(first), b = number(second);
+                    if (type == ptSubtraction && a < b)
+                        std::swap(a, b);
+                    if (type == ptDivision && b == 0)
+                        b = 7;
+                    const std::string as = std::to_string(a), bs = std::to_string(b);
+                    const Answers answers = type == ptAddition         ? AdditionAnswers(a, b)
+                                            : type == ptSubtraction    ? SubtractionAnswers(a, b)
+                                            : type == ptMultiplication ? MultiplicationAnswers(a, b)
+                                                                       : DivisionAnswers(a, b);
+                    const std::string right = type == ptAddition         ? std::to_string(a + b)
+                                              : type == ptSubtraction    ? std::to_string(a - b)
+                                              : type == ptMultiplication ? std::to_string(a * b)
+                                                                         : std::to_string(a / b) + " " + std::to_string(a % b);
+                    const TWorking working = WorkWritten(type, as, bs);
+                    const auto name = [&](const std::string &answer) {
+                        const std::size_t blank = answer.find(' ');
+                        if (blank == std::string::npos)
+                            return NameMistake(working, answer);
+                        return NameMistake(working, answer.substr(0, blank), answer.substr(blank + 1));
+                    };
+                    const auto explains = [&answers](std::string_view id, const std::string &answer) {
+                        const auto found = answers.find(std::string(id));
+                        return found != answers.end() && found->second.count(answer) > 0;
+                    };
+                    for (const auto &[id, given] : answers)
+                        for (const std::string &answer : given) {
+                            if (answer == right)
+                                continue;
+                            const TMistake mistake = name(answer);
+                            EXPECT_TRUE(explains(mistake.id, answer))
+                                << as << " " << bs << " answered " << answer << ": " << id << " gives it, named \""
+                                << mistake.id << "\"";
+                            EXPECT_LT(mistake.step, working.steps.size());
+                            named += !mistake.id.empty();
+                        }
+                    // Random wrong answers near the right one and far from it.
+                    for (int k = 0; k < 6; ++k) {
+                        std::string answer;
+                        if (type == ptDivision)
+                            answer = std::to_string(a / b + random() % 3) + " " + std::to_string(random() % (2 * b + 1));
+                        else
+                            answer = std::to_string(std::stoull(right) + 1 + random() % (k < 3 ? 50 : 100000));
+                        if (answer == right)
+                            continue;
+                        bool given = false;
+                        for (const auto &[id, set] : answers)
+                            given = given || set.count(answer) > 0;
+                        const TMistake mistake = name(answer);
+                        if (!given)
+                            EXPECT_EQ(mistake.id, "") << as << " " << bs << " answered " << answer;
+                        else
+                            EXPECT_TRUE(explains(mistake.id, answer)) << as << " " << bs << " answered " << answer;
+                    }
+                }
+    EXPECT_GT(named, 1000); // the procedures were worked, not skipped
+}
 
 } // namespace
