@@ -181,6 +181,36 @@ TEST_P(NamedMistake, IdStepAndWords)
 INSTANTIATE_TEST_SUITE_P(Mistakes, NamedMistake, testing::ValuesIn(mistakeCases),
                          [](const testing::TestParamInfo<MistakeCase> &info) { return std::string(info.param.name); });
 
+// An equal-additions learner with the same mistake writes the same answer and gets the same
+// id; only the words are that school's.
+TEST(Mistakes, EqualAdditionsNamesTheSameMistakesInItsOwnWords)
+{
+    const struct {
+        const char *first, *second, *answer, *id, *words;
+    } cases[] = {
+        {"52", "17", "45", "sub.smaller-from-larger",
+         "Ones: You took 2 from 7. 2 is less than 7, so add 10 to it, and 1 to the digit below in the next column to "
+         "the left: 12 - 7 = 5."},
+        {"503", "278", "335", "sub.borrow-no-decrement",
+         "Tens: The column on the right got 10, but you did not add the 1 below here. Take away 7 and 1: 10 - 8 = 2."},
+        {"904", "237", "577", "sub.borrow-across-zero",
+         "Tens: A 0 on top lends nothing. Add 10 to the top digit on the right and 1 to the digit below here: 14 - 7 = 7."},
+        {"1000", "1", "1999", "sub.lender-not-lowered",
+         "Tens: A 0 on top lends nothing. Add 10 to the top digit on the right and 1 to the digit below here: 10 - 1 = 9."},
+        {"50", "23", "33", "sub.zero-minus-n-is-n",
+         "Ones: The top digit here is 0, and you wrote 3. 0 is less than 3, so add 10 to the top digit and 1 to the digit "
+         "below in the next column to the left: 10 - 3 = 7."},
+    };
+    for (const auto &c : cases) {
+        const TWorking working = WorkWritten(ptSubtraction, c.first, c.second);
+        const TMistake decomposition = NameMistake(working, c.answer);
+        const TMistake equal = NameMistake(working, c.answer, {}, TBorrowWords::EqualAdditions);
+        EXPECT_EQ(equal.id, c.id) << c.first << " - " << c.second;
+        EXPECT_EQ(decomposition.id, equal.id);
+        EXPECT_EQ(English(equal.words), c.words);
+    }
+}
+
 // ---- Over random problems ------------------------------------------------------------------------
 // Each wrong procedure worked here by plain arithmetic where it can be (a carry forgotten into
 // place c takes carry x 10^c off the sum), or column by column, apart from the logic's own
