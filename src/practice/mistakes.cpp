@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -580,21 +581,41 @@ enum class TRowCarry {
     AddedFirst, // the carry added to the next digit before multiplying it
 };
 
-// One partial product, a x m; `forget` is the digit whose carry is left out, `slipAt` the digit
-// whose product is taken as `slipProduct`.
-TDigits Row(const TDigits &a, int m, TRowCarry carrying = TRowCarry::Right, int forget = -1, int slipAt = -1,
-            int slipProduct = 0)
+// How far the answer is off the right result, both digits without leading zeros: whether it is
+// more, and by how much.
+struct TOff {
+    bool more;
+    std::string by;
+};
+
+TOff Off(std::string_view answer, std::string_view right)
+{
+    const bool more = answer.size() != right.size() ? answer.size() > right.size() : answer > right;
+    const TDigits larger = Digits(more ? answer : right);
+    const TDigits smaller = Digits(more ? right : answer);
+    TDigits by;
+    int borrow = 0;
+    for (int i = 0; i < Size(larger); ++i) {
+        int d = At(larger, i) - At(smaller, i) - borrow;
+        borrow = d < 0;
+        by.push_back(d + 10 * borrow);
+    }
+    return {more, Written(by)};
+}
+
+// One partial product, a x m, with its carries as `carrying` says.
+TDigits Row(const TDigits &a, int m, TRowCarry carrying = TRowCarry::Right)
 {
     TDigits out;
     int carry = 0;
     for (int i = 0; i < Size(a); ++i) {
         const int d = At(a, i);
-        const int product = i == slipAt ? slipProduct : d * m;
+        const int product = d * m;
         int value;
         switch (carrying) {
         case TRowCarry::NotAdded: value = product; break;
         case TRowCarry::AddedFirst: value = (d + carry) * m; break;
-        default: value = product + (i == forget ? 0 : carry); break;
+        default: value = product + carry; break;
         }
         const bool last = i + 1 == Size(a);
         if (carrying == TRowCarry::NotAdded && last) {
@@ -676,14 +697,18 @@ bool MultiplicationMistake(const TProblem &p, TFound found)
         const int carry = RowCarryInto(p.a, m, i);
         return Equals(Worked({At(p.a, i), m}, "x") + " + " + Str(carry), At(p.a, i) * m + carry);
     };
+    // A carry c left out of digit i of the row of digit j takes c x 10^(i + j) off the product;
+    // a product p taken as q inside it adds (q - p) x 10^(i + j).
+    const TOff off = Off(p.answer, p.w.result);
+    const auto offBy = [&off](bool more, int by, int place) {
+        return off.more == more && off.by.size() == Str(by).size() + static_cast<std::size_t>(place)
+               && off.by == Str(by) + std::string(static_cast<std::size_t>(place), '0');
+    };
     for (int j = 0; j < nb; ++j)
         for (int i = 1; i < Size(p.a); ++i) {
             const int m = At(p.b, j);
             const int carry = m ? RowCarryInto(p.a, m, i) : 0;
-            if (carry == 0)
-                continue;
-            const auto forgot = [&](int row) { return row == j ? Row(p.a, m, TRowCarry::Right, i) : Row(p.a, At(p.b, row)); };
-            if (Rows(p, place, forgot) == p.answer)
+            if (carry > 0 && offBy(false, carry, i + j))
                 return found.Name("mul.carry-forgotten", p.steps.OfRowDigit(j, i),
                                   {Say(kCarryForgotten, {Str(carry), product(j, i)})});
         }
@@ -715,10 +740,7 @@ bool MultiplicationMistake(const TProblem &p, TFound found)
             for (const int neighbour : {fact - m, fact + m, fact - d, fact + d}) {
                 if (neighbour < 0 || neighbour == fact)
                     continue;
-                const auto slipped = [&](int row) {
-                    return row == j ? Row(p.a, m, TRowCarry::Right, -1, i, neighbour) : Row(p.a, At(p.b, row));
-                };
-                if (Rows(p, place, slipped) == p.answer)
+                if (offBy(neighbour > fact, std::abs(neighbour - fact), i + j))
                     return found.Name("mul.fact-slip", p.steps.OfRowDigit(j, i),
                                       {Say(kFactSlip, {Worked({d, m}, "x"), Str(fact), Str(neighbour)})});
             }
