@@ -492,8 +492,12 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, const std::vector<TJudg
         std::vector<practice::TText> words;
         if (!whole)
             words = working.steps[step].words;
-        if (named && !whole && step == mistake.step)
-            words.insert(words.end(), told.begin(), told.end());
+        if (named && !whole && step == mistake.step) {
+            // The step's own heading is not said again.
+            const bool sameHeading = !words.empty() && !told.empty() && words.front().source.source == told.front().source.source
+                                     && words.front().args == told.front().args;
+            words.insert(words.end(), told.begin() + (sameHeading ? 1 : 0), told.end());
+        }
         else if (marked && !whole && step == wrong.step)
             words.insert(words.end(), wrong.words.begin(), wrong.words.end());
         QString sentence = whole ? WholeSentence(working, problem.right) : Words(words);

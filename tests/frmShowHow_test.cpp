@@ -225,7 +225,12 @@ private slots:
         const practice::TMistake mistake = practice::NameMistake(working, qPrintable(answer), qPrintable(remainder));
         QVERIFY(!mistake.id.empty());
         QCOMPARE(Window()->CurrentStep(), static_cast<int>(mistake.step));
-        QVERIFY2(StepText().endsWith(QString::fromStdString(practice::English(mistake.words))), qPrintable(StepText()));
+        // The mistake's sentence follows the step's, whose column heading is not said twice.
+        const QString said = QString::fromStdString(practice::English(mistake.words.back()));
+        QVERIFY2(StepText().endsWith(said), qPrintable(StepText()));
+        const QString heading = QString::fromStdString(practice::English(mistake.words.front()));
+        if (mistake.words.size() > 1)
+            QVERIFY2(StepText().count(heading) == 1, qPrintable(StepText()));
         QVERIFY2(Window()->accessibleDescription().contains(spoken), qPrintable(Window()->accessibleDescription()));
         QVERIFY(!StepText().contains(QStringLiteral("on this sheet")));
         // The paper still boxes the first wrong digit.
