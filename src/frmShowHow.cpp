@@ -467,7 +467,6 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, const std::vector<TJudg
     const practice::TMistake mistake =
         marked ? practice::NameMistake(working, problem.answer, problem.remainder) : practice::TMistake{};
     const bool named = !mistake.id.empty();
-    std::vector<practice::TText> told = mistake.words;
     QString sameElsewhere;
     if (named)
         if (const int same = SameMistakeElsewhere(mistake.id, problem.practiceType, others); same > 0)
@@ -494,11 +493,11 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, const std::vector<TJudg
             words = working.steps[step].words;
         if (named && !whole && step == mistake.step) {
             // The step's own heading is not said again.
+            const std::vector<practice::TText> &told = mistake.words;
             const bool sameHeading = !words.empty() && !told.empty() && words.front().source.source == told.front().source.source
                                      && words.front().args == told.front().args;
             words.insert(words.end(), told.begin() + (sameHeading ? 1 : 0), told.end());
-        }
-        else if (marked && !whole && step == wrong.step)
+        } else if (marked && !whole && step == wrong.step)
             words.insert(words.end(), wrong.words.begin(), wrong.words.end());
         QString sentence = whole ? WholeSentence(working, problem.right) : Words(words);
         QString spoken = whole ? sentence : Words(words, TSigns::Spoken);
