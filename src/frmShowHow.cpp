@@ -492,11 +492,13 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, const std::vector<TJudg
         if (!whole)
             words = working.steps[step].words;
         if (named && !whole && step == mistake.step) {
-            // The step's own heading is not said again.
-            const std::vector<practice::TText> &told = mistake.words;
-            const bool sameHeading = !words.empty() && !told.empty() && words.front().source.source == told.front().source.source
-                                     && words.front().args == told.front().args;
-            words.insert(words.end(), told.begin() + (sameHeading ? 1 : 0), told.end());
+            // The mistake's heading unless the step has it already.
+            const practice::TText &heading = mistake.heading;
+            const bool sameHeading = !words.empty() && words.front().source.source == heading.source.source
+                                     && words.front().args == heading.args;
+            if (heading.source.source && !sameHeading)
+                words.push_back(heading);
+            words.insert(words.end(), mistake.words.begin(), mistake.words.end());
         } else if (marked && !whole && step == wrong.step)
             words.insert(words.end(), wrong.words.begin(), wrong.words.end());
         QString sentence = whole ? WholeSentence(working, problem.right) : Words(words);

@@ -226,11 +226,11 @@ private slots:
         QVERIFY(!mistake.id.empty());
         QCOMPARE(Window()->CurrentStep(), static_cast<int>(mistake.step));
         // The mistake's sentence follows the step's, whose column heading is not said twice.
-        const QString said = QString::fromStdString(practice::English(mistake.words.back()));
-        QVERIFY2(StepText().endsWith(said), qPrintable(StepText()));
-        const QString heading = QString::fromStdString(practice::English(mistake.words.front()));
-        if (mistake.words.size() > 1)
-            QVERIFY2(StepText().count(heading) == 1, qPrintable(StepText()));
+        QVERIFY2(StepText().endsWith(QString::fromStdString(practice::English(mistake.words))), qPrintable(StepText()));
+        if (mistake.heading.source.source) {
+            const QString heading = QString::fromStdString(practice::English(mistake.heading));
+            QVERIFY2(StepText().startsWith(heading) && StepText().count(heading) == 1, qPrintable(StepText()));
+        }
         QVERIFY2(Window()->accessibleDescription().contains(spoken), qPrintable(Window()->accessibleDescription()));
         QVERIFY(!StepText().contains(QStringLiteral("on this sheet")));
         // The paper still boxes the first wrong digit.

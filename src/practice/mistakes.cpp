@@ -260,12 +260,18 @@ struct TProblem {
 // A candidate matched: fills the mistake.
 struct TFound {
     TMistake &mistake;
+    // A mistake that shows in a column: its heading first, then its sentence.
     bool Name(std::string_view id, std::size_t step, std::vector<TText> words)
     {
         mistake.id = id;
         mistake.step = step;
         mistake.words = std::move(words);
         return true;
+    }
+    bool Name(std::string_view id, std::size_t step, TText heading, std::vector<TText> words)
+    {
+        mistake.heading = std::move(heading);
+        return Name(id, step, std::move(words));
     }
 };
 
@@ -320,7 +326,7 @@ bool AdditionMistake(const TProblem &p, TFound found)
 
     if (carryAt(n) > 0 && AddWith(p, none, true) == p.answer)
         return found.Name("add.last-carry-dropped", p.steps.OfColumn(n),
-                          {PlaceHeading(n), Say(kLastCarryDropped, {Str(carryAt(n))})});
+                          PlaceHeading(n), {Say(kLastCarryDropped, {Str(carryAt(n))})});
     for (const int twice : {0, 1})
         for (int c = 1; c < n; ++c) {
             if (carryAt(c) == 0)
@@ -330,7 +336,7 @@ bool AdditionMistake(const TProblem &p, TFound found)
                 continue;
             const int right = At(p.a, c) + At(p.b, c) + carryAt(c);
             return found.Name(twice ? "add.carry-added-twice" : "add.carry-forgotten", p.steps.OfColumn(c),
-                              {PlaceHeading(c), Say(twice ? kCarryTwice : kCarryForgotten,
+                              PlaceHeading(c), {Say(twice ? kCarryTwice : kCarryForgotten,
                                                     {Str(carryAt(c)), Equals(ColumnTerms(p, c, carryAt(c)), right)})});
         }
     // Never carrying: the first carry is where it shows.
@@ -347,9 +353,9 @@ bool AdditionMistake(const TProblem &p, TFound found)
             sums += Str(At(p.a, c) + At(p.b, c));
         }
         if (Written(ones) == p.answer)
-            return found.Name("add.no-carry", p.steps.OfColumn(first), {PlaceHeading(first), Say(kNoCarry, args)});
+            return found.Name("add.no-carry", p.steps.OfColumn(first), PlaceHeading(first), {Say(kNoCarry, args)});
         if (sums == p.answer)
-            return found.Name("add.column-sums", p.steps.OfColumn(first), {PlaceHeading(first), Say(kColumnSums, args)});
+            return found.Name("add.column-sums", p.steps.OfColumn(first), PlaceHeading(first), {Say(kColumnSums, args)});
     }
     for (int c = 0; c < n; ++c)
         for (const int delta : {-1, 1}) {
@@ -359,7 +365,7 @@ bool AdditionMistake(const TProblem &p, TFound found)
             const auto change = [&](int at, int, int sum) { return at == c ? sum + delta : sum; };
             if (AddWith(p, change) == p.answer)
                 return found.Name("add.fact-slip", p.steps.OfColumn(c),
-                                  {PlaceHeading(c), Say(kFactSlip, {ColumnTerms(p, c, carryAt(c)), Str(right), Str(right + delta)})});
+                                  PlaceHeading(c), {Say(kFactSlip, {ColumnTerms(p, c, carryAt(c)), Str(right), Str(right + delta)})});
         }
     return false;
 }
@@ -557,8 +563,7 @@ bool SubtractionMistake(const TProblem &p, TFound found)
             break;
         case TBorrow::Right: break;
         }
-        words.insert(words.begin(), PlaceHeading(at));
-        return found.Name(id, p.steps.OfColumn(at), std::move(words));
+        return found.Name(id, p.steps.OfColumn(at), PlaceHeading(at), std::move(words));
     }
     for (int c = 0; c < Size(p.a); ++c)
         for (const int slip : {-1, 1}) {
@@ -568,7 +573,7 @@ bool SubtractionMistake(const TProblem &p, TFound found)
             const TColumn &col = right[static_cast<std::size_t>(c)];
             const int value = col.top - col.under;
             return found.Name("sub.fact-slip", p.steps.OfResult(c),
-                              {PlaceHeading(c), Say(kFactSlip, {Worked({col.top, col.under}, "-"), Str(value), Str(value + slip)})});
+                              PlaceHeading(c), {Say(kFactSlip, {Worked({col.top, col.under}, "-"), Str(value), Str(value + slip)})});
         }
     return false;
 }

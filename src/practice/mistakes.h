@@ -77,11 +77,12 @@ enum class TBorrowWords {
 struct TMistake {
     std::string_view id;      // an id of the catalogue, or "" when none explains the answer
     std::size_t step = 0;     // the step of the working where the mistake first shows
+    TText heading{};          // where it shows in a column: that column's PlaceHeading;
+                              // otherwise none (no source)
     std::vector<TText> words; // one or two sentences with the learner's own digits: what the
-                              // learner did and what to do instead; a step about a column
-                              // starts with its PlaceHeading. Numbers worked out in a sentence
-                              // ("12 - 7 = 5") are arguments written with the sheet's ASCII
-                              // signs, spaced, so the window can show and speak them.
+                              // learner did and what to do instead. Numbers worked out in a
+                              // sentence ("12 - 7 = 5") are arguments written with the sheet's
+                              // ASCII signs, spaced, so the window can show and speak them.
 };
 
 // The mistake that explains the learner's answer (and, for division, remainder) to `working`,

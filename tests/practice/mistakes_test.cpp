@@ -157,6 +157,13 @@ const MistakeCase mistakeCases[] = {
     {"DivByZero", ptDivision, "47", "0", "8", "7", "", "", ""},
 };
 
+// The mistake's heading, when it has one, and its words, in English.
+std::string Told(const TMistake &mistake)
+{
+    const std::string words = English(mistake.words);
+    return mistake.heading.source.source ? English(mistake.heading) + " " + words : words;
+}
+
 class NamedMistake : public testing::TestWithParam<MistakeCase> {};
 
 TEST_P(NamedMistake, IdStepAndWords)
@@ -168,13 +175,14 @@ TEST_P(NamedMistake, IdStepAndWords)
     EXPECT_EQ(mistake.id, c.id);
     if (*c.id == '\0') {
         EXPECT_TRUE(mistake.words.empty());
+        EXPECT_EQ(mistake.heading.source.source, nullptr);
         return;
     }
     ASSERT_LT(mistake.step, working.steps.size());
     EXPECT_NE(English(working.steps[mistake.step].words).find(c.stepText), std::string::npos)
         << "opens on: " << English(working.steps[mistake.step].words);
     if (*c.words != '\0') {
-        EXPECT_EQ(English(mistake.words), c.words);
+        EXPECT_EQ(Told(mistake), c.words);
     }
 }
 
@@ -207,7 +215,7 @@ TEST(Mistakes, EqualAdditionsNamesTheSameMistakesInItsOwnWords)
         const TMistake equal = NameMistake(working, c.answer, {}, TBorrowWords::EqualAdditions);
         EXPECT_EQ(equal.id, c.id) << c.first << " - " << c.second;
         EXPECT_EQ(decomposition.id, equal.id);
-        EXPECT_EQ(English(equal.words), c.words);
+        EXPECT_EQ(Told(equal), c.words);
     }
 }
 
