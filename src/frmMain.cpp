@@ -681,7 +681,8 @@ void TForm1::OpenShowHow(char letter)
                 focusBeforeShowHow_->setFocus(Qt::ActiveWindowFocusReason);
         });
     }
-    showHow_->ShowProblem(JudgedProblem(letter ? letter : lastAnswer_));
+    const char shown = letter ? letter : lastAnswer_;
+    showHow_->ShowProblem(JudgedProblem(shown), JudgedBlocks(shown));
     if (!showHow_->isVisible()) {
         showHow_->adjustSize();
         PlaceBeside(showHow_, this);
@@ -703,6 +704,15 @@ std::optional<TJudgedProblem> TForm1::JudgedProblem(char letter) const
     if (letter == 0)
         return std::nullopt;
     return Block(letter).judged;
+}
+
+std::vector<TJudgedProblem> TForm1::JudgedBlocks(char except) const
+{
+    std::vector<TJudgedProblem> judged;
+    for (const char letter : practice::BlockLetters)
+        if (letter != except && Block(letter).judged)
+            judged.push_back(*Block(letter).judged);
+    return judged;
 }
 
 // A double-click on a judged block's mark shows that block, one on the last-answer line the last
@@ -917,7 +927,7 @@ void TForm1::SetMark(char letter, practice::TBlockMark mark)
         lastAnswer_ = letter;
         // An open "Show how" window follows every new judgement.
         if (showHow_ && showHow_->isVisible())
-            showHow_->ShowProblem(block.judged);
+            showHow_->ShowProblem(block.judged, JudgedBlocks(letter));
     }
     if (mark != practice::bmNone)
         verdict_ = mark;

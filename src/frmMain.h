@@ -119,6 +119,8 @@ private:
     // Opens the "Show how" window on a judged block (0: the last answer) and gives it the focus.
     void OpenShowHow(char letter);
     std::optional<TJudgedProblem> JudgedProblem(char letter) const;
+    // The sheet's judged blocks but the one lettered `except`, as they stood when judged.
+    std::vector<TJudgedProblem> JudgedBlocks(char except) const;
     TBlockControls &Block(char letter);
     const TBlockControls &Block(char letter) const;
     TMaskEditEx *FieldControl(char letter, practice::TBlockField field) const;

@@ -18,6 +18,7 @@
 
 #include "language.h"
 #include "practice/method.h"
+#include "practice/mistakes.h"
 #include "practice/numbers.h"
 #include "practice/sheet.h"
 #include "practice/text.h"
@@ -78,14 +79,20 @@ public:
     }
 
     // Shows the sentence; `spoken` has a screen reader say it.
-    void SetSentence(const QString &sentence, bool spoken)
+    void SetSentence(const QString &sentence, const QString &spokenSentence, bool spoken)
     {
+        spoken_ = spokenSentence;
         setText(sentence);
         if (!spoken || !isVisible())
             return;
         setVisible(false);
         setVisible(true);
     }
+    // The sentence as a screen reader gets it: its worked-out numbers with their signs spoken.
+    const QString &Spoken() const { return spoken_; }
+
+private:
+    QString spoken_;
 };
 
 namespace {
@@ -158,15 +165,29 @@ private:
 struct TShownWorking {
     std::vector<TPaperPage> pages;
     std::vector<QString> sentences;
+    std::vector<QString> spoken; // the sentences as a screen reader gets them
     int openingStep = 0;
 };
 
-QString Words(const std::vector<practice::TText> &words)
+QString Words(const std::vector<practice::TText> &words, TSigns signs = TSigns::Shown)
 {
     QStringList sentences;
     for (const practice::TText &text : words)
-        sentences << ::Words(text); // the operands in it are Windows-1252, as the sheet holds them
+        sentences << ::Words(text, signs); // the operands in it are Windows-1252, as the sheet holds them
     return sentences.join(QLatin1Char(' '));
+}
+
+// The other judged blocks of the sheet whose answers the same mistake explains.
+int SameMistakeElsewhere(std::string_view id, int practiceType, const std::vector<TJudgedProblem> &others)
+{
+    int same = 0;
+    for (const TJudgedProblem &other : others)
+        if (!other.right && other.practiceType == practiceType
+            && practice::MistakeId(static_cast<practice::TPracticeType>(std::clamp(other.practiceType, 0, 3)),
+                                   other.first, other.second, other.answer, other.remainder)
+                   == id)
+            ++same;
+    return same;
 }
 
 // An operand as the title shows it: a pasted text of any length is cut short.
@@ -427,19 +448,31 @@ QString WholeSentence(const practice::TWorking &working, bool right)
     return sentence;
 }
 
-TShownWorking WorkProblem(const TJudgedProblem &problem, TDivisionLayout layout)
+TShownWorking WorkProblem(const TJudgedProblem &problem, const std::vector<TJudgedProblem> &others,
+                          TDivisionLayout layout)
 {
     TShownWorking shown;
     const auto type = static_cast<practice::TPracticeType>(std::clamp(problem.practiceType, 0, 3));
     const practice::TWorking working = practice::WorkWritten(type, problem.first, problem.second);
     if (!working.Worked() || working.steps.empty()) {
         shown.pages.emplace_back();
-        shown.sentences.push_back(Words(working.reason));
+        shown.sentences.push_back(Words(working.reason, TSigns::AsWritten));
+        shown.spoken.push_back(shown.sentences.back());
         return shown;
     }
     const practice::TWrongDigit wrong =
         problem.right ? practice::TWrongDigit{} : practice::FindWrongDigit(working, problem.answer, problem.remainder);
     const bool marked = wrong.at != practice::TWrongAt::Nothing && wrong.at != practice::TWrongAt::Unreadable;
+    // The learner's mistake, when a known one explains the answer: the window opens where it shows.
+    const practice::TMistake mistake =
+        marked ? practice::NameMistake(working, problem.answer, problem.remainder) : practice::TMistake{};
+    const bool named = !mistake.id.empty();
+    QString sameElsewhere;
+    if (named)
+        if (const int same = SameMistakeElsewhere(mistake.id, problem.practiceType, others); same > 0)
+            //: Show how window, after the learner's mistake: the same mistake explains %n other judged blocks of the sheet
+            sameElsewhere = QCoreApplication::translate("ShowHow", "You did the same in %n other sum(s) on this sheet.",
+                                                        nullptr, same);
     const TGridPlacer placer(working, layout);
     const std::size_t steps = working.steps.size();
     for (std::size_t step = 0; step <= steps; ++step) {
@@ -455,12 +488,30 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, TDivisionLayout layout)
             AddLearnerAnswer(page, placer.ResultRow(), placer.BesideColumn(page.marks), problem, wrong,
                              type == practice::ptDivision);
         shown.pages.push_back(std::move(page));
-        QString sentence = whole ? WholeSentence(working, problem.right) : Words(working.steps[step].words);
-        if (marked && !whole && step == wrong.step)
-            sentence += QLatin1Char(' ') + Words(wrong.words);
+        std::vector<practice::TText> words;
+        if (!whole)
+            words = working.steps[step].words;
+        if (named && !whole && step == mistake.step) {
+            // The mistake's heading unless the step has it already.
+            const practice::TText &heading = mistake.heading;
+            const bool sameHeading = !words.empty() && words.front().source.source == heading.source.source
+                                     && words.front().args == heading.args;
+            if (heading.source.source && !sameHeading)
+                words.push_back(heading);
+            words.insert(words.end(), mistake.words.begin(), mistake.words.end());
+        } else if (marked && !whole && step == wrong.step)
+            words.insert(words.end(), wrong.words.begin(), wrong.words.end());
+        QString sentence = whole ? WholeSentence(working, problem.right) : Words(words);
+        QString spoken = whole ? sentence : Words(words, TSigns::Spoken);
+        if (named && !whole && step == mistake.step && !sameElsewhere.isEmpty()) {
+            sentence += QLatin1Char(' ') + sameElsewhere;
+            spoken += QLatin1Char(' ') + sameElsewhere;
+        }
         shown.sentences.push_back(sentence);
+        shown.spoken.push_back(spoken);
     }
-    shown.openingStep = marked ? static_cast<int>(std::min(wrong.step, steps)) : static_cast<int>(steps);
+    const std::size_t opening = named ? mistake.step : wrong.step;
+    shown.openingStep = marked ? static_cast<int>(std::min(opening, steps)) : static_cast<int>(steps);
     return shown;
 }
 
@@ -470,7 +521,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<const QLabel *>(widget())->text();
+            return static_cast<const TStepLabel *>(widget())->Spoken();
         return QAccessibleWidget::text(t);
     }
 };
@@ -612,10 +663,11 @@ TDivisionLayout TShowHow::ChosenLayout() const
     return InstalledLanguage().startsWith(QLatin1String("de")) ? TDivisionLayout::German : TDivisionLayout::English;
 }
 
-void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
+void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem, const std::vector<TJudgedProblem> &others)
 {
     pages_.clear();
     sentences_.clear();
+    spoken_.clear();
     QString title;
     QString spokenTitle;
     if (!problem) {
@@ -626,6 +678,7 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
         sentences_.push_back(QCoreApplication::translate(
             "ShowHow", "Nothing judged yet. Type an answer in a block and leave it with Tab; then press F1 here "
                      "or double-click the block's mark."));
+        spoken_.push_back(sentences_.back());
         pages_.emplace_back();
         step_ = 0;
     } else {
@@ -637,9 +690,10 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
         title = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(ShownSign(problem->practiceType)));
         // A screen reader reads the sign as spoken ("1 × 6", not "1 ex 6").
         spokenTitle = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(SpokenSign(problem->practiceType)));
-        TShownWorking working = WorkProblem(*problem, ChosenLayout());
+        TShownWorking working = WorkProblem(*problem, others, ChosenLayout());
         pages_ = std::move(working.pages);
         sentences_ = std::move(working.sentences);
+        spoken_ = std::move(working.spoken);
         step_ = working.openingStep;
     }
     setWindowTitle(title);
@@ -660,8 +714,9 @@ void TShowHow::ShowStep(int step, bool spoken)
         //: Show how window: beside the buttons, which step shows; %1 the step, %2 the steps
         stepNumber_->setText(QCoreApplication::translate("ShowHow", "Step %1 of %2").arg(step_ + 1).arg(StepCount() - 1));
     stepNumber_->setVisible(StepCount() > 1);
-    stepText_->SetSentence(sentence, spoken);
-    setAccessibleDescription(sentence);
+    const QString &spokenSentence = spoken_[static_cast<std::size_t>(step_)];
+    stepText_->SetSentence(sentence, spokenSentence, spoken);
+    setAccessibleDescription(spokenSentence);
     previous_->setEnabled(step_ > 0);
     next_->setEnabled(step_ < StepCount() - 1);
     all_->setEnabled(step_ < StepCount() - 1);

@@ -61,9 +61,11 @@ public:
     static const QColor WrongColour; // the learner's wrong digit
     static const QColor PaperColour;
 
-    // Shows a judged problem: on the step of the learner's first wrong digit when the block is
-    // wrong, on the whole working when it is right; without one, says how to get one.
-    void ShowProblem(const std::optional<TJudgedProblem> &problem);
+    // Shows a judged problem: when the block is wrong, on the step where the learner's mistake
+    // shows, saying what it is, if a known mistake explains the answer (and whether it explains
+    // any of `others`, the sheet's other judged blocks, too), else on the step of the first wrong
+    // digit; on the whole working when it is right; without one, says how to get one.
+    void ShowProblem(const std::optional<TJudgedProblem> &problem, const std::vector<TJudgedProblem> &others = {});
 
     // How long division is set out from the next problem shown on.
     void SetDivisionLayout(TDivisionLayout layout) { layout_ = layout; }
@@ -99,5 +101,6 @@ private:
     // The working of the problem shown: one page and one sentence per step.
     std::vector<TPaperPage> pages_;
     std::vector<QString> sentences_;
+    std::vector<QString> spoken_; // the sentences with their worked-out signs spoken
     int step_ = 0;
 };

@@ -160,13 +160,14 @@ private slots:
         QVERIFY(Find(QStringLiteral("lblAddRes"))->toolTip().contains(QStringLiteral("F1")));
     }
 
-    // A wrong block opens on the step that makes the first wrong digit, and says so.
+    // A wrong block that no known mistake explains opens on the step that makes the first wrong
+    // digit, and says so.
     void wrongAnswerOpensOnItsFirstWrongDigit_data()
     {
         ProblemColumns();
-        QTest::newRow("addition, carry forgotten") << "SpeedButton2" << 0 << "47" << "85" << "122" << "";
-        QTest::newRow("subtraction, borrow forgotten") << "SpeedButton1" << 1 << "1000" << "1" << "1009" << "";
-        QTest::newRow("multiplication") << "SpeedButton3" << 2 << "123" << "45" << "5525" << "";
+        QTest::newRow("addition") << "SpeedButton2" << 0 << "47" << "85" << "139" << "";
+        QTest::newRow("subtraction") << "SpeedButton1" << 1 << "1000" << "1" << "1234" << "";
+        QTest::newRow("multiplication") << "SpeedButton3" << 2 << "123" << "45" << "5545" << "";
         QTest::newRow("division, quotient") << "SpeedButton4" << 3 << "1001" << "7" << "13" << "0";
         QTest::newRow("division, remainder") << "SpeedButton4" << 3 << "100" << "7" << "14" << "1";
     }
@@ -183,11 +184,95 @@ private slots:
             WrongDigit(static_cast<practice::TPracticeType>(type), qPrintable(first), qPrintable(second),
                        qPrintable(answer), qPrintable(remainder));
         QVERIFY(wrong.at != practice::TWrongAt::Nothing);
+        QCOMPARE(practice::MistakeId(static_cast<practice::TPracticeType>(type), qPrintable(first), qPrintable(second),
+                                     qPrintable(answer), qPrintable(remainder)),
+                 "");
         QCOMPARE(Window()->CurrentStep(), static_cast<int>(wrong.step));
         QVERIFY2(StepText().endsWith(QString::fromStdString(practice::English(wrong.words))), qPrintable(StepText()));
         QVERIFY2(PaperLines().contains(QStringLiteral("your answer: ") + answer +
                                       (remainder.isEmpty() ? QString() : QStringLiteral(" R ") + remainder)),
                  qPrintable(PaperLines().join(u'|')));
+    }
+
+    // A wrong block that a known mistake explains opens on the step where the mistake shows and
+    // says what the learner did; a screen reader hears the worked-out numbers' signs spoken.
+    void mistakeOpensWhereItShows_data()
+    {
+        ProblemColumns();
+        QTest::addColumn<QString>("spoken"); // part of the sentence as a screen reader gets it
+        QTest::newRow("addition, carry forgotten") << "SpeedButton2" << 0 << "47" << "85" << "122" << ""
+                                                   << "Add it too: 4 + 8 + 1 = 13.";
+        QTest::newRow("subtraction, smaller from larger") << "SpeedButton1" << 1 << "52" << "17" << "45" << ""
+                                                          << QStringLiteral("first: 12 \u2212 7 = 5.");
+        QTest::newRow("subtraction, borrowing stops at a 0") << "SpeedButton1" << 1 << "1000" << "1" << "1009" << ""
+                                                             << "This 0 has nothing to lend";
+        QTest::newRow("multiplication, carry forgotten") << "SpeedButton3" << 2 << "123" << "45" << "5525" << ""
+                                                         << QStringLiteral("Add it too: 2 \u00d7 5 + 1 = 11.");
+        QTest::newRow("division, zero left out") << "SpeedButton4" << 3 << "618" << "6" << "13" << "0"
+                                                 << "You left out the 0.";
+    }
+    void mistakeOpensWhereItShows()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, answer);
+        QFETCH(QString, remainder);
+        QFETCH(QString, spoken);
+        OpenOnTheRowsProblem();
+        const practice::TWorking working =
+            practice::WorkWritten(static_cast<practice::TPracticeType>(type), qPrintable(first), qPrintable(second));
+        const practice::TMistake mistake = practice::NameMistake(working, qPrintable(answer), qPrintable(remainder));
+        QVERIFY(!mistake.id.empty());
+        QCOMPARE(Window()->CurrentStep(), static_cast<int>(mistake.step));
+        // The mistake's sentence follows the step's, whose column heading is not said twice.
+        QVERIFY2(StepText().endsWith(QString::fromStdString(practice::English(mistake.words))), qPrintable(StepText()));
+        if (mistake.heading.source.source) {
+            const QString heading = QString::fromStdString(practice::English(mistake.heading));
+            QVERIFY2(StepText().startsWith(heading) && StepText().count(heading) == 1, qPrintable(StepText()));
+        }
+        QVERIFY2(Window()->accessibleDescription().contains(spoken), qPrintable(Window()->accessibleDescription()));
+        QVERIFY(!StepText().contains(QStringLiteral("on this sheet")));
+        // The paper still boxes the first wrong digit.
+        QVERIFY2(PaperLines().contains(QStringLiteral("your answer: ") + answer +
+                                      (remainder.isEmpty() ? QString() : QStringLiteral(" R ") + remainder)),
+                 qPrintable(PaperLines().join(u'|')));
+    }
+
+    // When the same mistake explains other judged blocks of the sheet, the window says how many;
+    // a block explained by another mistake, a right one and a fresh sheet do not count.
+    void sameMistakeOnTheSheet()
+    {
+        QVERIFY(InstallLanguage(QStringLiteral("en"))); // the English plural forms
+        Start("SpeedButton2");
+        const struct {
+            char letter;
+            const char *first, *second, *answer;
+        } blocks[] = {
+            {'A', "47", "85", "22"},  // never carrying
+            {'B', "58", "65", "13"},  // never carrying
+            {'C', "47", "85", "122"}, // a carry forgotten once
+            {'D', "19", "19", "38"},  // right
+        };
+        for (const auto &b : blocks) {
+            SetProblem(b.letter, QString::fromLatin1(b.first), QString::fromLatin1(b.second));
+            Answer(b.letter, QString::fromLatin1(b.answer));
+        }
+        const auto open = [this](char letter) {
+            QTest::mouseDClick(Find(QStringLiteral("shp%1").arg(QLatin1Char(letter))), Qt::LeftButton);
+            QTRY_VERIFY(Window() && Window()->isVisible());
+        };
+        open('A');
+        QVERIFY2(StepText().endsWith(QStringLiteral("You did the same in 1 other sum on this sheet.")), qPrintable(StepText()));
+        open('C');
+        QVERIFY2(!StepText().contains(QStringLiteral("on this sheet")), qPrintable(StepText()));
+        // A third block with the same mistake, judged while the window is open on it.
+        form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), form);
+        SetProblem('E', QStringLiteral("76"), QStringLiteral("47"));
+        Answer('E', QStringLiteral("13"));
+        QVERIFY2(StepText().endsWith(QStringLiteral("You did the same in 2 other sums on this sheet.")), qPrintable(StepText()));
+        QVERIFY(Window()->accessibleDescription().endsWith(QStringLiteral("You did the same in 2 other sums on this sheet.")));
     }
 
     // A judged block the written method cannot work shows its reason; a pasted operand of any

@@ -15,4 +15,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ShowHow</name>
+    <message numerus="yes">
+        <source>You did the same in %n other sum(s) on this sheet.</source>
+        <extracomment>Show how window, after the learner&apos;s mistake: the same mistake explains %n other judged blocks of the sheet</extracomment>
+        <translation>
+            <numerusform>You did the same in %n other sum on this sheet.</numerusform>
+            <numerusform>You did the same in %n other sums on this sheet.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

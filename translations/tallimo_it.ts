@@ -237,6 +237,14 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <extracomment>Show how window: beside the buttons, which step shows; %1 the step, %2 the steps</extracomment>
         <translation>Passo %1 di %2</translation>
     </message>
+    <message numerus="yes">
+        <source>You did the same in %n other sum(s) on this sheet.</source>
+        <extracomment>Show how window, after the learner&apos;s mistake: the same mistake explains %n other judged blocks of the sheet</extracomment>
+        <translation>
+            <numerusform>Hai fatto la stessa cosa in %n altra operazione di questo foglio.</numerusform>
+            <numerusform>Hai fatto la stessa cosa in altre %n operazioni di questo foglio.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowHowMethod</name>
@@ -556,11 +564,6 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <translation>%1 × %2 = %3, che è più di %4.</translation>
     </message>
     <message>
-        <source>%1 x %2 = %3, which still fits into %4.</source>
-        <extracomment>Show how, a hint after a quotient digit that is too small: %1 x %2 = %3 still fits into %4.</extracomment>
-        <translation>%1 × %2 = %3, che ci sta ancora in %4.</translation>
-    </message>
-    <message>
         <source>When the divisor does not go in, write 0 in the quotient.</source>
         <extracomment>Show how, a hint after a missing 0 in the quotient.</extracomment>
         <translation>Quando il divisore non ci sta, scrivi 0 nel quoziente.</translation>
@@ -644,6 +647,169 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <source>Column %1:</source>
         <extracomment>Show how, heading of a step about a column past the hundred billions: %1 counts the columns from 1 at the ones; a complete sentence follows it.</extracomment>
         <translation>Colonna %1:</translation>
+    </message>
+    <message>
+        <source>%1 leaves %2, and %3 still goes into %2 once more: the digit is %4.</source>
+        <extracomment>Show how, a hint after a quotient digit one too small: %1 is the subtraction with the learner&apos;s digit (such as &quot;21 - 14&quot;), %2 what it leaves, %3 the divisor, %4 the right digit.</extracomment>
+        <translation>%1 = %2, e %3 in %2 ci sta ancora una volta: la cifra è %4.</translation>
+    </message>
+    <message>
+        <source>%1 leaves %2, and %3 still goes into %2: the digit is %4.</source>
+        <extracomment>Show how, a hint after a quotient digit two or more too small: %1 is the subtraction with the learner&apos;s digit (such as &quot;30 - 7&quot;), %2 what it leaves, %3 the divisor, %4 the right digit.</extracomment>
+        <translation>%1 = %2, e %3 in %2 ci sta ancora: la cifra è %4.</translation>
+    </message>
+    <message>
+        <source>%1 is nearly %2.</source>
+        <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
+        <translation>%1 è quasi %2.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
+        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
+        <translation>%1 in %2 ci sta circa %3 volte: %4 va bene, %5 è troppo.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
+        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
+        <translation>%1 in %2 ci sta circa una volta: %3 va bene, %4 è troppo.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about %3 times: %4 fits.</source>
+        <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
+        <translation>%1 in %2 ci sta circa %3 volte: %4 va bene.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowHowMistake</name>
+    <message>
+        <source>You did not write the carry %1 from the last column. Write it in front: the result has one more digit.</source>
+        <extracomment>Show how, the learner&apos;s mistake, after the heading of the column past the last: %1 is the carry out of the last column, which the learner did not write.</extracomment>
+        <translation>Non hai scritto il riporto %1 dell&apos;ultima colonna. Scrivilo davanti: il risultato ha una cifra in più.</translation>
+    </message>
+    <message>
+        <source>You forgot the carry %1 here. Add it too: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner left out the carry %1 in this column; %2 is the column&apos;s sum worked out with the carry (such as &quot;4 + 8 + 1 = 13&quot;).</extracomment>
+        <translation>Qui hai dimenticato il riporto %1. Aggiungi anche quello: %2.</translation>
+    </message>
+    <message>
+        <source>You added the carry %1 twice. Add it only once: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner added the carry %1 twice; %2 is the column&apos;s sum worked out with the carry once (such as &quot;3 + 2 + 1 = 6&quot;).</extracomment>
+        <translation>Hai aggiunto il riporto %1 due volte. Aggiungilo una volta sola: %2.</translation>
+    </message>
+    <message>
+        <source>%1 = %2, and you wrote %3 but did not carry %4. Write %3 and carry %4 into the next column to the left, every time.</source>
+        <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner never carries. %1 is the column&apos;s sum written out (such as &quot;7 + 5&quot;), %2 its value; %3 is written and %4 carried.</extracomment>
+        <translation>%1 = %2: hai scritto %3, ma non hai riportato %4. Scrivi %3 e riporta %4 nella colonna a sinistra, ogni volta.</translation>
+    </message>
+    <message>
+        <source>%1 = %2, and you wrote all of %2 here. Write only %3 and carry %4 into the next column to the left.</source>
+        <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner wrote each column&apos;s whole sum. %1 is the column&apos;s sum written out (such as &quot;7 + 5&quot;), %2 its value; %3 is written and %4 carried.</extracomment>
+        <translation>%1 = %2, e qui hai scritto tutto il %2. Scrivi solo %3 e riporta %4 nella colonna a sinistra.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake: one basic fact a little wrong. %1 is the fact written out (such as &quot;7 x 6&quot; or &quot;12 - 7&quot;), %2 its right value, %3 the learner&apos;s.</extracomment>
+        <translation>%1 fa %2, non %3.</translation>
+    </message>
+    <message>
+        <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so borrow 1 from the next column to the left first: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out after borrowing (such as &quot;10 - 3 = 7&quot;).</extracomment>
+        <translation>Qui la cifra in alto è 0, e hai scritto %1. 0 è minore di %1, quindi prima chiedi in prestito 1 alla colonna a sinistra: %2.</translation>
+    </message>
+    <message>
+        <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so add 10 to the top digit and 1 to the digit below in the next column to the left: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as &quot;10 - 3 = 7&quot;).</extracomment>
+        <translation>Qui la cifra in alto è 0, e hai scritto %1. 0 è minore di %1, quindi aggiungi 10 alla cifra in alto e 1 alla cifra in basso della colonna a sinistra: %2.</translation>
+    </message>
+    <message>
+        <source>You wrote 9 over the 0, but a 0 has nothing to lend: it first borrows from here. Cross out %1 and write %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner wrote 9 over the 0 on the right, but did not lower %1 here; %2 is one less.</extracomment>
+        <translation>Hai scritto 9 sopra lo 0, ma uno 0 non ha niente da prestare: prima chiede in prestito qui. Barra %1 e scrivi sopra %2.</translation>
+    </message>
+    <message>
+        <source>You borrowed past this 0 and left it as it was. It gets 10 from the left and lends 1 to the right, so cross out 0 and write 9.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner skipped this 0 when borrowing across it.</extracomment>
+        <translation>Hai chiesto in prestito saltando questo 0 e l&apos;hai lasciato com&apos;era. Riceve 10 da sinistra e ne presta 1 a destra, quindi barra lo 0 e scrivi sopra 9.</translation>
+    </message>
+    <message>
+        <source>You added 10 in the column on the right, but nothing lent it. This 0 has nothing to lend: it borrows from the left first, and then 9 is left here.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner added 10 on the right but lowered nothing.</extracomment>
+        <translation>Hai aggiunto 10 nella colonna a destra, ma nessuno te li ha prestati. Questo 0 non ha niente da prestare: prima chiede in prestito a sinistra, e poi qui resta 9.</translation>
+    </message>
+    <message>
+        <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner did not lower its digit %1; %2 is one less.</extracomment>
+        <translation>Questa colonna ha dato 1 in prestito, ma non hai abbassato il %1. Barra %1 e scrivi sopra %2.</translation>
+    </message>
+    <message>
+        <source>The column on the right got 10, but you did not add the 1 below here. Take away %1 and 1: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of the column left of one that got 10: the learner did not add 1 to the digit below, %1; %2 is the column worked out with it (such as &quot;5 - 3 = 2&quot;).</extracomment>
+        <translation>La colonna a destra ha ricevuto 10, ma qui in basso non hai aggiunto l&apos;1. Togli %1 e 1: %2.</translation>
+    </message>
+    <message>
+        <source>A 0 on top lends nothing. Add 10 to the top digit on the right and 1 to the digit below here: %1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of a column holding 0 on the top: the learner borrowed across it. %1 is the column on the right worked out with the 10 added (such as &quot;14 - 7 = 7&quot;).</extracomment>
+        <translation>Uno 0 in alto non presta niente. Aggiungi 10 alla cifra in alto a destra e 1 alla cifra in basso qui: %1.</translation>
+    </message>
+    <message>
+        <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the learner took the top digit %1 from the bottom digit %2. %3 is the column worked out after borrowing (such as &quot;12 - 7 = 5&quot;).</extracomment>
+        <translation>Hai tolto %1 da %2. %1 è minore di %2, quindi prima chiedi in prestito 1 alla colonna a sinistra: %3.</translation>
+    </message>
+    <message>
+        <source>You took %1 from %2. %1 is less than %2, so add 10 to it, and 1 to the digit below in the next column to the left: %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after a column heading: the learner took the top digit %1 from the bottom digit %2. %3 is the column worked out with the 10 added (such as &quot;12 - 7 = 5&quot;).</extracomment>
+        <translation>Hai tolto %1 da %2. %1 è minore di %2, quindi aggiungigli 10, e 1 alla cifra in basso della colonna a sinistra: %3.</translation>
+    </message>
+    <message>
+        <source>You multiplied %1 only by %2, the ones digit of %3. Multiply it by every digit of %3 and add the rows.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner multiplied %1 by %2, the ones digit of %3, only.</extracomment>
+        <translation>Hai moltiplicato %1 solo per %2, la cifra delle unità di %3. Moltiplicalo per ogni cifra di %3 e poi somma le righe.</translation>
+    </message>
+    <message>
+        <source>You left out the row of the 0 but did not move the next row one more place to the left. %1 starts under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner left out the row of a digit 0 but did not move the next row, %1, one more place; it belongs under its digit %2.</extracomment>
+        <translation>Hai tolto la riga dello 0, ma non hai spostato la riga dopo di un altro posto a sinistra. %1 comincia sotto la cifra %2.</translation>
+    </message>
+    <message>
+        <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
+        <translation>Hai sommato le righe senza spostarle a sinistra. %1 viene dalla cifra %2 di %3, quindi comincia sotto la cifra %2.</translation>
+    </message>
+    <message>
+        <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner never adds the carries in a row. %1 is the carry, %2 the product worked out with it (such as &quot;4 x 6 + 4 = 28&quot;).</extracomment>
+        <translation>Qui non hai aggiunto il riporto %1: %2. Aggiungi il riporto a ogni prodotto.</translation>
+    </message>
+    <message>
+        <source>You added the carry %1 to %2 before multiplying. Multiply first, then add the carry: %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1 to the digit %2 before multiplying. %3 is the product worked out the right way (such as &quot;4 x 6 + 4 = 28&quot;).</extracomment>
+        <translation>Hai aggiunto il riporto %1 a %2 prima di moltiplicare. Prima moltiplica, poi aggiungi il riporto: %3.</translation>
+    </message>
+    <message>
+        <source>Your quotient is right, but %1 is left over: write %1 as the remainder.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner&apos;s quotient is right but the remainder, %1, was left out.</extracomment>
+        <translation>Il tuo quoziente è giusto, ma avanza %1: scrivi %1 come resto.</translation>
+    </message>
+    <message>
+        <source>You left out the 0. %1 does not go into %2, so write 0 in the quotient: every digit brought down gives a digit of the quotient.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient. %1 (the divisor) does not go into %2.</extracomment>
+        <translation>Hai saltato lo 0. %1 in %2 non ci sta, quindi scrivi 0 nel quoziente: ogni cifra che abbassi dà una cifra del quoziente.</translation>
+    </message>
+    <message>
+        <source>%1 leaves %2, and %3 still goes into %2 once more: the digit is %4. A remainder is always less than the divisor.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the last quotient digit is one too small. %1 is the subtraction with the learner&apos;s digit (such as &quot;47 - 40&quot;), %2 what it leaves, %3 the divisor, %4 the right digit.</extracomment>
+        <translation>%1 = %2, e %3 in %2 ci sta ancora una volta: la cifra è %4. Il resto è sempre minore del divisore.</translation>
+    </message>
+    <message>
+        <source>You divided each digit on its own and left %1 behind. Bring the next digit down beside it: that makes %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. %1 is what this digit left over, %2 the number made by bringing the next digit down beside it.</extracomment>
+        <translation>Hai diviso ogni cifra da sola e hai lasciato indietro il resto %1. Abbassa la cifra successiva accanto: fa %2.</translation>
+    </message>
+    <message>
+        <source>You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. The divisor %1 does not go into %2, the first digit, so the next digit is taken too, making %3.</extracomment>
+        <translation>Hai diviso ogni cifra da sola. %1 in %2 non ci sta, quindi prendi anche la cifra successiva: %3.</translation>
     </message>
 </context>
 <context>

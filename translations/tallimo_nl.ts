@@ -237,6 +237,14 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
         <extracomment>Show how window: beside the buttons, which step shows; %1 the step, %2 the steps</extracomment>
         <translation>Stap %1 van %2</translation>
     </message>
+    <message numerus="yes">
+        <source>You did the same in %n other sum(s) on this sheet.</source>
+        <extracomment>Show how window, after the learner&apos;s mistake: the same mistake explains %n other judged blocks of the sheet</extracomment>
+        <translation>
+            <numerusform>Je deed hetzelfde in %n andere som op dit blad.</numerusform>
+            <numerusform>Je deed hetzelfde in %n andere sommen op dit blad.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowHowMethod</name>
@@ -556,11 +564,6 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
         <translation>%1 × %2 = %3, en dat is meer dan %4.</translation>
     </message>
     <message>
-        <source>%1 x %2 = %3, which still fits into %4.</source>
-        <extracomment>Show how, a hint after a quotient digit that is too small: %1 x %2 = %3 still fits into %4.</extracomment>
-        <translation>%1 × %2 = %3, en dat past nog in %4.</translation>
-    </message>
-    <message>
         <source>When the divisor does not go in, write 0 in the quotient.</source>
         <extracomment>Show how, a hint after a missing 0 in the quotient.</extracomment>
         <translation>Als de deler er niet in past, schrijf je 0 in de uitkomst.</translation>
@@ -644,6 +647,169 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
         <source>Column %1:</source>
         <extracomment>Show how, heading of a step about a column past the hundred billions: %1 counts the columns from 1 at the ones; a complete sentence follows it.</extracomment>
         <translation>Kolom %1:</translation>
+    </message>
+    <message>
+        <source>%1 leaves %2, and %3 still goes into %2 once more: the digit is %4.</source>
+        <extracomment>Show how, a hint after a quotient digit one too small: %1 is the subtraction with the learner&apos;s digit (such as &quot;21 - 14&quot;), %2 what it leaves, %3 the divisor, %4 the right digit.</extracomment>
+        <translation>%1 = %2, en %3 past nog één keer in %2: het cijfer is %4.</translation>
+    </message>
+    <message>
+        <source>%1 leaves %2, and %3 still goes into %2: the digit is %4.</source>
+        <extracomment>Show how, a hint after a quotient digit two or more too small: %1 is the subtraction with the learner&apos;s digit (such as &quot;30 - 7&quot;), %2 what it leaves, %3 the divisor, %4 the right digit.</extracomment>
+        <translation>%1 = %2, en %3 past nog in %2: het cijfer is %4.</translation>
+    </message>
+    <message>
+        <source>%1 is nearly %2.</source>
+        <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
+        <translation>%1 is bijna %2.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
+        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
+        <translation>%1 past ongeveer %3 keer in %2: %4 past, %5 is te veel.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
+        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
+        <translation>%1 past ongeveer één keer in %2: %3 past, %4 is te veel.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about %3 times: %4 fits.</source>
+        <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
+        <translation>%1 past ongeveer %3 keer in %2: %4 past.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowHowMistake</name>
+    <message>
+        <source>You did not write the carry %1 from the last column. Write it in front: the result has one more digit.</source>
+        <extracomment>Show how, the learner&apos;s mistake, after the heading of the column past the last: %1 is the carry out of the last column, which the learner did not write.</extracomment>
+        <translation>Je hebt de %1 die je uit de laatste kolom had onthouden niet opgeschreven. Schrijf hem ervoor: de uitkomst heeft een cijfer meer.</translation>
+    </message>
+    <message>
+        <source>You forgot the carry %1 here. Add it too: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner left out the carry %1 in this column; %2 is the column&apos;s sum worked out with the carry (such as &quot;4 + 8 + 1 = 13&quot;).</extracomment>
+        <translation>Hier ben je de %1 vergeten die je had onthouden. Tel die er ook bij: %2.</translation>
+    </message>
+    <message>
+        <source>You added the carry %1 twice. Add it only once: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner added the carry %1 twice; %2 is the column&apos;s sum worked out with the carry once (such as &quot;3 + 2 + 1 = 6&quot;).</extracomment>
+        <translation>Je hebt de %1 die je had onthouden twee keer erbij geteld. Tel hem maar één keer: %2.</translation>
+    </message>
+    <message>
+        <source>%1 = %2, and you wrote %3 but did not carry %4. Write %3 and carry %4 into the next column to the left, every time.</source>
+        <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner never carries. %1 is the column&apos;s sum written out (such as &quot;7 + 5&quot;), %2 its value; %3 is written and %4 carried.</extracomment>
+        <translation>%1 = %2: je schreef %3 op, maar je hebt %4 niet onthouden. Schrijf %3 op en onthoud %4 voor de kolom links ernaast, elke keer.</translation>
+    </message>
+    <message>
+        <source>%1 = %2, and you wrote all of %2 here. Write only %3 and carry %4 into the next column to the left.</source>
+        <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner wrote each column&apos;s whole sum. %1 is the column&apos;s sum written out (such as &quot;7 + 5&quot;), %2 its value; %3 is written and %4 carried.</extracomment>
+        <translation>%1 = %2, en je hebt hier de hele %2 opgeschreven. Schrijf alleen %3 op en onthoud %4 voor de kolom links ernaast.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake: one basic fact a little wrong. %1 is the fact written out (such as &quot;7 x 6&quot; or &quot;12 - 7&quot;), %2 its right value, %3 the learner&apos;s.</extracomment>
+        <translation>%1 is %2, niet %3.</translation>
+    </message>
+    <message>
+        <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so borrow 1 from the next column to the left first: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out after borrowing (such as &quot;10 - 3 = 7&quot;).</extracomment>
+        <translation>Boven staat hier 0, en je schreef %1 op. 0 is kleiner dan %1, dus leen eerst 1 van de kolom links ernaast: %2.</translation>
+    </message>
+    <message>
+        <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so add 10 to the top digit and 1 to the digit below in the next column to the left: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as &quot;10 - 3 = 7&quot;).</extracomment>
+        <translation>Boven staat hier 0, en je schreef %1 op. 0 is kleiner dan %1, dus doe er boven 10 bij, en 1 bij het onderste cijfer in de kolom links ernaast: %2.</translation>
+    </message>
+    <message>
+        <source>You wrote 9 over the 0, but a 0 has nothing to lend: it first borrows from here. Cross out %1 and write %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner wrote 9 over the 0 on the right, but did not lower %1 here; %2 is one less.</extracomment>
+        <translation>Je schreef 9 boven de 0, maar een 0 heeft niets uit te lenen: die leent eerst hier. Streep %1 door en schrijf %2 erboven.</translation>
+    </message>
+    <message>
+        <source>You borrowed past this 0 and left it as it was. It gets 10 from the left and lends 1 to the right, so cross out 0 and write 9.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner skipped this 0 when borrowing across it.</extracomment>
+        <translation>Je leende over deze 0 heen en liet hem staan. Hij krijgt 10 van links en leent 1 uit aan rechts, dus streep de 0 door en schrijf 9 erboven.</translation>
+    </message>
+    <message>
+        <source>You added 10 in the column on the right, but nothing lent it. This 0 has nothing to lend: it borrows from the left first, and then 9 is left here.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner added 10 on the right but lowered nothing.</extracomment>
+        <translation>Je deed er rechts 10 bij, maar niemand heeft die uitgeleend. Deze 0 heeft niets uit te lenen: hij leent eerst van links, en dan blijft hier 9 over.</translation>
+    </message>
+    <message>
+        <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner did not lower its digit %1; %2 is one less.</extracomment>
+        <translation>Deze kolom heeft 1 uitgeleend, maar je hebt de %1 niet kleiner gemaakt. Streep %1 door en schrijf %2 erboven.</translation>
+    </message>
+    <message>
+        <source>The column on the right got 10, but you did not add the 1 below here. Take away %1 and 1: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of the column left of one that got 10: the learner did not add 1 to the digit below, %1; %2 is the column worked out with it (such as &quot;5 - 3 = 2&quot;).</extracomment>
+        <translation>De kolom rechts kreeg er 10 bij, maar hier onder heb je de 1 er niet bij gedaan. Haal %1 en 1 eraf: %2.</translation>
+    </message>
+    <message>
+        <source>A 0 on top lends nothing. Add 10 to the top digit on the right and 1 to the digit below here: %1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of a column holding 0 on the top: the learner borrowed across it. %1 is the column on the right worked out with the 10 added (such as &quot;14 - 7 = 7&quot;).</extracomment>
+        <translation>Een 0 boven leent niets uit. Doe 10 bij het bovenste cijfer rechts, en 1 bij het onderste cijfer hier: %1.</translation>
+    </message>
+    <message>
+        <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the learner took the top digit %1 from the bottom digit %2. %3 is the column worked out after borrowing (such as &quot;12 - 7 = 5&quot;).</extracomment>
+        <translation>Je haalde %1 van %2 af. %1 is kleiner dan %2, dus leen eerst 1 van de kolom links ernaast: %3.</translation>
+    </message>
+    <message>
+        <source>You took %1 from %2. %1 is less than %2, so add 10 to it, and 1 to the digit below in the next column to the left: %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after a column heading: the learner took the top digit %1 from the bottom digit %2. %3 is the column worked out with the 10 added (such as &quot;12 - 7 = 5&quot;).</extracomment>
+        <translation>Je haalde %1 van %2 af. %1 is kleiner dan %2, dus doe er 10 bij, en 1 bij het onderste cijfer in de kolom links ernaast: %3.</translation>
+    </message>
+    <message>
+        <source>You multiplied %1 only by %2, the ones digit of %3. Multiply it by every digit of %3 and add the rows.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner multiplied %1 by %2, the ones digit of %3, only.</extracomment>
+        <translation>Je hebt %1 alleen met %2 vermenigvuldigd, het cijfer van de eenheden van %3. Vermenigvuldig met elk cijfer van %3 en tel dan de rijen op.</translation>
+    </message>
+    <message>
+        <source>You left out the row of the 0 but did not move the next row one more place to the left. %1 starts under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner left out the row of a digit 0 but did not move the next row, %1, one more place; it belongs under its digit %2.</extracomment>
+        <translation>Je liet de rij van de 0 weg, maar schoof de volgende rij niet nog één plaats naar links. %1 begint onder de %2.</translation>
+    </message>
+    <message>
+        <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
+        <translation>Je telde de rijen op zonder ze naar links te schuiven. %1 hoort bij de %2 van %3, dus het begint onder de %2.</translation>
+    </message>
+    <message>
+        <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner never adds the carries in a row. %1 is the carry, %2 the product worked out with it (such as &quot;4 x 6 + 4 = 28&quot;).</extracomment>
+        <translation>Hier heb je de %1 die je had onthouden er niet bij geteld: %2. Tel wat je onthoudt er elke keer bij.</translation>
+    </message>
+    <message>
+        <source>You added the carry %1 to %2 before multiplying. Multiply first, then add the carry: %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1 to the digit %2 before multiplying. %3 is the product worked out the right way (such as &quot;4 x 6 + 4 = 28&quot;).</extracomment>
+        <translation>Je telde de %1 die je had onthouden al bij %2 op voordat je vermenigvuldigde. Vermenigvuldig eerst en tel dan wat je onthouden had erbij: %3.</translation>
+    </message>
+    <message>
+        <source>Your quotient is right, but %1 is left over: write %1 as the remainder.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner&apos;s quotient is right but the remainder, %1, was left out.</extracomment>
+        <translation>Je uitkomst klopt, maar er blijft %1 over: schrijf %1 op als rest.</translation>
+    </message>
+    <message>
+        <source>You left out the 0. %1 does not go into %2, so write 0 in the quotient: every digit brought down gives a digit of the quotient.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient. %1 (the divisor) does not go into %2.</extracomment>
+        <translation>Je liet de 0 weg. %1 past niet in %2, dus schrijf 0 in de uitkomst: elk cijfer dat je naar beneden haalt, geeft een cijfer van de uitkomst.</translation>
+    </message>
+    <message>
+        <source>%1 leaves %2, and %3 still goes into %2 once more: the digit is %4. A remainder is always less than the divisor.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the last quotient digit is one too small. %1 is the subtraction with the learner&apos;s digit (such as &quot;47 - 40&quot;), %2 what it leaves, %3 the divisor, %4 the right digit.</extracomment>
+        <translation>%1 = %2, en %3 past nog één keer in %2: het cijfer is %4. De rest is altijd kleiner dan de deler.</translation>
+    </message>
+    <message>
+        <source>You divided each digit on its own and left %1 behind. Bring the next digit down beside it: that makes %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. %1 is what this digit left over, %2 the number made by bringing the next digit down beside it.</extracomment>
+        <translation>Je deelde elk cijfer apart en liet de rest %1 liggen. Haal het volgende cijfer ernaast naar beneden: dat wordt %2.</translation>
+    </message>
+    <message>
+        <source>You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. The divisor %1 does not go into %2, the first digit, so the next digit is taken too, making %3.</extracomment>
+        <translation>Je deelde elk cijfer apart. %1 past niet in %2, dus neem het volgende cijfer erbij: %3.</translation>
     </message>
 </context>
 <context>

@@ -237,6 +237,14 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
         <extracomment>Show how window: beside the buttons, which step shows; %1 the step, %2 the steps</extracomment>
         <translation>Passo %1 de %2</translation>
     </message>
+    <message numerus="yes">
+        <source>You did the same in %n other sum(s) on this sheet.</source>
+        <extracomment>Show how window, after the learner&apos;s mistake: the same mistake explains %n other judged blocks of the sheet</extracomment>
+        <translation>
+            <numerusform>Você fez o mesmo em %n outra conta desta folha.</numerusform>
+            <numerusform>Você fez o mesmo em %n outras contas desta folha.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ShowHowMethod</name>
@@ -556,11 +564,6 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
         <translation>%1 × %2 = %3, que é mais que %4.</translation>
     </message>
     <message>
-        <source>%1 x %2 = %3, which still fits into %4.</source>
-        <extracomment>Show how, a hint after a quotient digit that is too small: %1 x %2 = %3 still fits into %4.</extracomment>
-        <translation>%1 × %2 = %3, que ainda cabe em %4.</translation>
-    </message>
-    <message>
         <source>When the divisor does not go in, write 0 in the quotient.</source>
         <extracomment>Show how, a hint after a missing 0 in the quotient.</extracomment>
         <translation>Quando o divisor não cabe, escreva 0 no quociente.</translation>
@@ -644,6 +647,169 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
         <source>Column %1:</source>
         <extracomment>Show how, heading of a step about a column past the hundred billions: %1 counts the columns from 1 at the ones; a complete sentence follows it.</extracomment>
         <translation>Coluna %1:</translation>
+    </message>
+    <message>
+        <source>%1 leaves %2, and %3 still goes into %2 once more: the digit is %4.</source>
+        <extracomment>Show how, a hint after a quotient digit one too small: %1 is the subtraction with the learner&apos;s digit (such as &quot;21 - 14&quot;), %2 what it leaves, %3 the divisor, %4 the right digit.</extracomment>
+        <translation>%1 = %2, e %3 ainda cabe mais uma vez em %2: o algarismo é %4.</translation>
+    </message>
+    <message>
+        <source>%1 leaves %2, and %3 still goes into %2: the digit is %4.</source>
+        <extracomment>Show how, a hint after a quotient digit two or more too small: %1 is the subtraction with the learner&apos;s digit (such as &quot;30 - 7&quot;), %2 what it leaves, %3 the divisor, %4 the right digit.</extracomment>
+        <translation>%1 = %2, e %3 ainda cabe em %2: o algarismo é %4.</translation>
+    </message>
+    <message>
+        <source>%1 is nearly %2.</source>
+        <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
+        <translation>%1 é quase %2.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
+        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
+        <translation>%1 cabe umas %3 vezes em %2: %4 cabe, %5 é demais.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
+        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
+        <translation>%1 cabe mais ou menos uma vez em %2: %3 cabe, %4 é demais.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about %3 times: %4 fits.</source>
+        <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
+        <translation>%1 cabe umas %3 vezes em %2: %4 cabe.</translation>
+    </message>
+</context>
+<context>
+    <name>ShowHowMistake</name>
+    <message>
+        <source>You did not write the carry %1 from the last column. Write it in front: the result has one more digit.</source>
+        <extracomment>Show how, the learner&apos;s mistake, after the heading of the column past the last: %1 is the carry out of the last column, which the learner did not write.</extracomment>
+        <translation>Você não escreveu o %1 que subiu da última coluna. Escreva na frente: o resultado tem um algarismo a mais.</translation>
+    </message>
+    <message>
+        <source>You forgot the carry %1 here. Add it too: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner left out the carry %1 in this column; %2 is the column&apos;s sum worked out with the carry (such as &quot;4 + 8 + 1 = 13&quot;).</extracomment>
+        <translation>Aqui você esqueceu o %1 que subiu. Some ele também: %2.</translation>
+    </message>
+    <message>
+        <source>You added the carry %1 twice. Add it only once: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner added the carry %1 twice; %2 is the column&apos;s sum worked out with the carry once (such as &quot;3 + 2 + 1 = 6&quot;).</extracomment>
+        <translation>Você somou duas vezes o %1 que subiu. Some só uma vez: %2.</translation>
+    </message>
+    <message>
+        <source>%1 = %2, and you wrote %3 but did not carry %4. Write %3 and carry %4 into the next column to the left, every time.</source>
+        <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner never carries. %1 is the column&apos;s sum written out (such as &quot;7 + 5&quot;), %2 its value; %3 is written and %4 carried.</extracomment>
+        <translation>%1 = %2: você escreveu %3, mas não subiu o %4. Escreva %3 e vai %4 para a coluna da esquerda, sempre.</translation>
+    </message>
+    <message>
+        <source>%1 = %2, and you wrote all of %2 here. Write only %3 and carry %4 into the next column to the left.</source>
+        <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner wrote each column&apos;s whole sum. %1 is the column&apos;s sum written out (such as &quot;7 + 5&quot;), %2 its value; %3 is written and %4 carried.</extracomment>
+        <translation>%1 = %2, e você escreveu o %2 inteiro aqui. Escreva só %3 e vai %4 para a coluna da esquerda.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake: one basic fact a little wrong. %1 is the fact written out (such as &quot;7 x 6&quot; or &quot;12 - 7&quot;), %2 its right value, %3 the learner&apos;s.</extracomment>
+        <translation>%1 é %2, não %3.</translation>
+    </message>
+    <message>
+        <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so borrow 1 from the next column to the left first: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out after borrowing (such as &quot;10 - 3 = 7&quot;).</extracomment>
+        <translation>Aqui o algarismo de cima é 0, e você escreveu %1. 0 é menor que %1, então primeiro peça 1 emprestado à coluna da esquerda: %2.</translation>
+    </message>
+    <message>
+        <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so add 10 to the top digit and 1 to the digit below in the next column to the left: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as &quot;10 - 3 = 7&quot;).</extracomment>
+        <translation>Aqui o algarismo de cima é 0, e você escreveu %1. 0 é menor que %1, então some 10 ao algarismo de cima e 1 ao algarismo de baixo da coluna da esquerda: %2.</translation>
+    </message>
+    <message>
+        <source>You wrote 9 over the 0, but a 0 has nothing to lend: it first borrows from here. Cross out %1 and write %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner wrote 9 over the 0 on the right, but did not lower %1 here; %2 is one less.</extracomment>
+        <translation>Você escreveu 9 em cima do 0, mas o 0 não tem nada para emprestar: primeiro ele pede emprestado aqui. Risque o %1 e escreva %2 em cima.</translation>
+    </message>
+    <message>
+        <source>You borrowed past this 0 and left it as it was. It gets 10 from the left and lends 1 to the right, so cross out 0 and write 9.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner skipped this 0 when borrowing across it.</extracomment>
+        <translation>Você pediu emprestado passando por cima deste 0 e deixou ele como estava. Ele recebe 10 da esquerda e empresta 1 para a direita, então risque o 0 e escreva 9 em cima.</translation>
+    </message>
+    <message>
+        <source>You added 10 in the column on the right, but nothing lent it. This 0 has nothing to lend: it borrows from the left first, and then 9 is left here.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner added 10 on the right but lowered nothing.</extracomment>
+        <translation>Você somou 10 na coluna da direita, mas ninguém emprestou. Este 0 não tem nada para emprestar: primeiro ele pede emprestado à esquerda, e depois fica 9 aqui.</translation>
+    </message>
+    <message>
+        <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner did not lower its digit %1; %2 is one less.</extracomment>
+        <translation>Esta coluna emprestou 1, mas você não diminuiu o %1. Risque o %1 e escreva %2 em cima.</translation>
+    </message>
+    <message>
+        <source>The column on the right got 10, but you did not add the 1 below here. Take away %1 and 1: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of the column left of one that got 10: the learner did not add 1 to the digit below, %1; %2 is the column worked out with it (such as &quot;5 - 3 = 2&quot;).</extracomment>
+        <translation>A coluna da direita ganhou 10, mas aqui embaixo você não somou o 1. Tire %1 e mais 1: %2.</translation>
+    </message>
+    <message>
+        <source>A 0 on top lends nothing. Add 10 to the top digit on the right and 1 to the digit below here: %1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of a column holding 0 on the top: the learner borrowed across it. %1 is the column on the right worked out with the 10 added (such as &quot;14 - 7 = 7&quot;).</extracomment>
+        <translation>Um 0 em cima não empresta nada. Some 10 ao algarismo de cima da direita e 1 ao algarismo de baixo daqui: %1.</translation>
+    </message>
+    <message>
+        <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the learner took the top digit %1 from the bottom digit %2. %3 is the column worked out after borrowing (such as &quot;12 - 7 = 5&quot;).</extracomment>
+        <translation>Você tirou %1 de %2. %1 é menor que %2, então primeiro peça 1 emprestado à coluna da esquerda: %3.</translation>
+    </message>
+    <message>
+        <source>You took %1 from %2. %1 is less than %2, so add 10 to it, and 1 to the digit below in the next column to the left: %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after a column heading: the learner took the top digit %1 from the bottom digit %2. %3 is the column worked out with the 10 added (such as &quot;12 - 7 = 5&quot;).</extracomment>
+        <translation>Você tirou %1 de %2. %1 é menor que %2, então some 10 a ele, e 1 ao algarismo de baixo da coluna da esquerda: %3.</translation>
+    </message>
+    <message>
+        <source>You multiplied %1 only by %2, the ones digit of %3. Multiply it by every digit of %3 and add the rows.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner multiplied %1 by %2, the ones digit of %3, only.</extracomment>
+        <translation>Você multiplicou %1 só por %2, o algarismo das unidades de %3. Multiplique por cada algarismo de %3 e some as linhas.</translation>
+    </message>
+    <message>
+        <source>You left out the row of the 0 but did not move the next row one more place to the left. %1 starts under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner left out the row of a digit 0 but did not move the next row, %1, one more place; it belongs under its digit %2.</extracomment>
+        <translation>Você deixou de fora a linha do 0, mas não passou a próxima linha mais uma casa para a esquerda. %1 começa embaixo do %2.</translation>
+    </message>
+    <message>
+        <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
+        <translation>Você somou as linhas sem passar elas para a esquerda. %1 vem do %2 de %3, então começa embaixo do %2.</translation>
+    </message>
+    <message>
+        <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner never adds the carries in a row. %1 is the carry, %2 the product worked out with it (such as &quot;4 x 6 + 4 = 28&quot;).</extracomment>
+        <translation>Aqui você não somou o %1 que subiu: %2. Some o que subiu a cada produto.</translation>
+    </message>
+    <message>
+        <source>You added the carry %1 to %2 before multiplying. Multiply first, then add the carry: %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1 to the digit %2 before multiplying. %3 is the product worked out the right way (such as &quot;4 x 6 + 4 = 28&quot;).</extracomment>
+        <translation>Você somou o %1 que subiu ao %2 antes de multiplicar. Primeiro multiplique, depois some o que subiu: %3.</translation>
+    </message>
+    <message>
+        <source>Your quotient is right, but %1 is left over: write %1 as the remainder.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner&apos;s quotient is right but the remainder, %1, was left out.</extracomment>
+        <translation>Seu quociente está certo, mas sobra %1: escreva %1 como resto.</translation>
+    </message>
+    <message>
+        <source>You left out the 0. %1 does not go into %2, so write 0 in the quotient: every digit brought down gives a digit of the quotient.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient. %1 (the divisor) does not go into %2.</extracomment>
+        <translation>Você pulou o 0. %1 não cabe em %2, então escreva 0 no quociente: cada algarismo que desce dá um algarismo do quociente.</translation>
+    </message>
+    <message>
+        <source>%1 leaves %2, and %3 still goes into %2 once more: the digit is %4. A remainder is always less than the divisor.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the last quotient digit is one too small. %1 is the subtraction with the learner&apos;s digit (such as &quot;47 - 40&quot;), %2 what it leaves, %3 the divisor, %4 the right digit.</extracomment>
+        <translation>%1 = %2, e %3 ainda cabe mais uma vez em %2: o algarismo é %4. O resto é sempre menor que o divisor.</translation>
+    </message>
+    <message>
+        <source>You divided each digit on its own and left %1 behind. Bring the next digit down beside it: that makes %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. %1 is what this digit left over, %2 the number made by bringing the next digit down beside it.</extracomment>
+        <translation>Você dividiu cada algarismo sozinho e esqueceu o que sobrou, %1. Desça o próximo algarismo ao lado: fica %2.</translation>
+    </message>
+    <message>
+        <source>You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. The divisor %1 does not go into %2, the first digit, so the next digit is taken too, making %3.</extracomment>
+        <translation>Você dividiu cada algarismo sozinho. %1 não cabe em %2, então pegue também o próximo algarismo: %3.</translation>
     </message>
 </context>
 <context>

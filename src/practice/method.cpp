@@ -155,8 +155,18 @@ constexpr TTextSource kQuotientMissing = PRACTICE_TEXT("ShowHowMethod", "Your qu
 constexpr TTextSource kQuotientExtra = PRACTICE_TEXT("ShowHowMethod", "Your quotient has %1 here, but the quotient has no more digits.");
 //: Show how, a hint after a quotient digit that is too large: %1 x %2 = %3 is more than %4.
 constexpr TTextSource kHintTooMany = PRACTICE_TEXT("ShowHowMethod", "%1 x %2 = %3, which is more than %4.");
-//: Show how, a hint after a quotient digit that is too small: %1 x %2 = %3 still fits into %4.
-constexpr TTextSource kHintTooFew = PRACTICE_TEXT("ShowHowMethod", "%1 x %2 = %3, which still fits into %4.");
+//: Show how, a hint after a quotient digit one too small: %1 is the subtraction with the learner's digit (such as "21 - 14"), %2 what it leaves, %3 the divisor, %4 the right digit.
+constexpr TTextSource kHintTooFewOnce = PRACTICE_TEXT("ShowHowMethod", "%1 leaves %2, and %3 still goes into %2 once more: the digit is %4.");
+//: Show how, a hint after a quotient digit two or more too small: %1 is the subtraction with the learner's digit (such as "30 - 7"), %2 what it leaves, %3 the divisor, %4 the right digit.
+constexpr TTextSource kHintTooFewMore = PRACTICE_TEXT("ShowHowMethod", "%1 leaves %2, and %3 still goes into %2: the digit is %4.");
+//: Show how, long division by a divisor of two or three digits, after "How many times...": the divisor %1 rounded is %2.
+constexpr TTextSource kRoundDivisor = PRACTICE_TEXT("ShowHowMethod", "%1 is nearly %2.");
+//: Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as "5 x 789 = 3945").
+constexpr TTextSource kEstimate = PRACTICE_TEXT("ShowHowMethod", "%1 goes into %2 about %3 times: %4 fits, %5 is too much.");
+//: Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as "1 x 789 = 789").
+constexpr TTextSource kEstimateOnce = PRACTICE_TEXT("ShowHowMethod", "%1 goes into %2 about once: %3 fits, %4 is too much.");
+//: Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as "9 x 78 = 702").
+constexpr TTextSource kEstimateNine = PRACTICE_TEXT("ShowHowMethod", "%1 goes into %2 about %3 times: %4 fits.");
 //: Show how, a hint after a missing 0 in the quotient.
 constexpr TTextSource kHintZero = PRACTICE_TEXT("ShowHowMethod", "When the divisor does not go in, write 0 in the quotient.");
 //: Show how, long division: the learner's remainder %1 (as typed) is not the remainder %2.
@@ -678,6 +688,35 @@ std::vector<TDivisionMove> PlanDivision(std::string_view dividend, std::uint64_t
     return moves;
 }
 
+// How a quotient digit is estimated with a divisor of two or three digits: the divisor rounded to
+// its first digit's place, that digit into the front of the part, then the digit checked ("789 is
+// nearly 800. 8 goes into 44 about 5 times: 5 x 789 = 3945 fits, 6 x 789 = 4734 is too much.").
+void Estimate(std::uint64_t divisor, const TDivisionMove &move, std::vector<TText> &words)
+{
+    std::uint64_t place = 1;
+    while (divisor / place >= 10)
+        place *= 10;
+    std::uint64_t first = divisor / place + (divisor / (place / 10) % 10 >= 5);
+    if (first == 10) {
+        first = 1;
+        place *= 10;
+    }
+    const std::uint64_t front = move.part / place;
+    const std::uint64_t about = std::min<std::uint64_t>(9, front / first);
+    if (about == 0)
+        return;
+    if (first * place != divisor)
+        words.push_back(Say(kRoundDivisor, {Str(divisor), Str(first * place)}));
+    const auto times = [divisor](std::uint64_t d) { return Str(d) + " x " + Str(divisor) + " = " + Str(d * divisor); };
+    const auto digit = static_cast<std::uint64_t>(move.digit);
+    if (digit == 9)
+        words.push_back(Say(kEstimateNine, {Str(first), Str(front), Str(about), times(digit)}));
+    else if (about == 1)
+        words.push_back(Say(kEstimateOnce, {Str(first), Str(front), times(digit), times(digit + 1)}));
+    else
+        words.push_back(Say(kEstimate, {Str(first), Str(front), Str(about), times(digit), times(digit + 1)}));
+}
+
 // Rows: dividend 0, then per subtraction a row of the product and a row of what is left.
 void WorkDivision(TWorking &w, TPaper &paper)
 {
@@ -707,7 +746,10 @@ void WorkDivision(TWorking &w, TPaper &paper)
             paper.Step(move.column, {Say(moves.size() == 1 ? kNoneFit : kZeroFits, {divisorText, Str(move.part)})});
         } else {
             paper.Mark(TMarkRole::Quotient, 0, move.column, digit);
-            paper.Step(move.column, {Say(kHowMany, {divisorText, Str(move.part), digit})});
+            std::vector<TText> words = {Say(kHowMany, {divisorText, Str(move.part), digit})};
+            if (divisorText.size() == 2 || divisorText.size() == 3)
+                Estimate(divisor, move, words);
+            paper.Step(move.column, std::move(words));
             const std::uint64_t product = static_cast<std::uint64_t>(move.digit) * divisor;
             const std::uint64_t left = move.part - product;
             const std::string productText = Str(product);
@@ -879,8 +921,12 @@ TWrongDigit FirstWrongQuotient(const TWorking &w, const TAnswer &answer, std::st
             const std::vector<std::string> args = {wrong.given, w.bottom, Str(g * divisor), Str(part)};
             if (right == '0')
                 wrong.words.push_back(Say(kHintZero));
+            else if (g * divisor > part)
+                wrong.words.push_back(Say(kHintTooMany, args));
             else
-                wrong.words.push_back(Say(g * divisor > part ? kHintTooMany : kHintTooFew, args));
+                wrong.words.push_back(Say(right - given == 1 ? kHintTooFewOnce : kHintTooFewMore,
+                                          {Str(part) + " - " + Str(g * divisor), Str(part - g * divisor), w.bottom,
+                                           wrong.right}));
         }
         return wrong;
     }

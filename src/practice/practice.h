@@ -5,6 +5,7 @@
 #include "practice/check.h"
 #include "practice/errors.h"
 #include "practice/method.h"
+#include "practice/mistakes.h"
 #include "practice/numbers.h"
 #include "practice/random.h"
 #include "practice/sheet.h"

@@ -1,14 +1,46 @@
 #include "widgets/words.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "widgets/win1252.h"
 
-QString Words(const practice::TText &text)
+namespace {
+
+// The argument with the operator signs of a number worked out in the school's or the spoken
+// signs; any other argument as it stands.
+QString WithSigns(const std::string &arg, TSigns signs)
+{
+    const QString text = FromWin1252(arg);
+    static constexpr std::pair<const char *, int> operators[] = {{"+", 0}, {"-", 1}, {"x", 2}};
+    QStringList tokens = text.split(QLatin1Char(' '));
+    bool worked = signs != TSigns::AsWritten && tokens.size() >= 3;
+    for (const QString &token : tokens) {
+        bool number = !token.isEmpty();
+        for (const QChar c : token)
+            number = number && c.isDigit();
+        bool sign = token == QLatin1String("=");
+        for (const auto &[op, type] : operators)
+            sign = sign || token == QLatin1String(op);
+        worked = worked && (number || sign);
+    }
+    if (!worked)
+        return text;
+    for (QString &token : tokens)
+        for (const auto &[op, type] : operators)
+            if (token == QLatin1String(op))
+                token = signs == TSigns::Shown ? ShownSign(type) : SpokenSign(type);
+    return tokens.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+QString Words(const practice::TText &text, TSigns signs)
 {
     const QString pattern = QCoreApplication::translate(text.source.context, text.source.source);
     // The places are filled in UTF-8 by the logic's own rule, so that the catalogue's text and
@@ -16,7 +48,7 @@ QString Words(const practice::TText &text)
     std::vector<std::string> args;
     args.reserve(text.args.size());
     for (const std::string &arg : text.args)
-        args.push_back(FromWin1252(arg).toStdString());
+        args.push_back(WithSigns(arg, signs).toStdString());
     const std::string filled = practice::FillPlaces(pattern.toStdString(), args);
     return QString::fromStdString(filled);
 }

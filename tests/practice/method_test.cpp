@@ -601,13 +601,13 @@ const WorkedCase workedCases[] = {
          "789 does not go into 1, so take the next digit too: 12.",
          "789 does not go into 12, so take the next digit too: 123.",
          "789 does not go into 123, so take the next digit too: 1234.",
-         "How many times does 789 go into 1234? 1: write 1 in the quotient.",
+         "How many times does 789 go into 1234? 1: write 1 in the quotient. 789 is nearly 800. 8 goes into 12 about once: 1 x 789 = 789 fits, 2 x 789 = 1578 is too much.",
          "1 x 789 = 789, and 1234 - 789 = 445.",
          "Bring down 5: that makes 4455.",
-         "How many times does 789 go into 4455? 5: write 5 in the quotient.",
+         "How many times does 789 go into 4455? 5: write 5 in the quotient. 789 is nearly 800. 8 goes into 44 about 5 times: 5 x 789 = 3945 fits, 6 x 789 = 4734 is too much.",
          "5 x 789 = 3945, and 4455 - 3945 = 510.",
          "Bring down 6: that makes 5106.",
-         "How many times does 789 go into 5106? 6: write 6 in the quotient.",
+         "How many times does 789 go into 5106? 6: write 6 in the quotient. 789 is nearly 800. 8 goes into 51 about 6 times: 6 x 789 = 4734 fits, 7 x 789 = 5523 is too much.",
          "6 x 789 = 4734, and 5106 - 4734 = 372.",
          "No digits are left to bring down, and 372 is left over: the remainder is 372. So 123456 divided by 789 is 156, remainder 372.",
      },
@@ -885,7 +885,7 @@ const WrongCase wrongCases[] = {
      "Ones: Your answer has 1 here; the right digit is 0."},
     // division
     {"QuotientDigitTooSmall", ptDivision, "1001", "7", "133", "0", TWrongAt::Digit, 1, "3", "4", 5,
-     "Your quotient has 3 here; the right digit is 4. 3 x 7 = 21, which still fits into 30."},
+     "Your quotient has 3 here; the right digit is 4. 30 - 21 leaves 9, and 7 still goes into 9 once more: the digit is 4."},
     {"QuotientDigitTooLarge", ptDivision, "1001", "7", "153", "0", TWrongAt::Digit, 1, "5", "4", 5,
      "Your quotient has 5 here; the right digit is 4. 5 x 7 = 35, which is more than 30."},
     {"ZeroInsideQuotientLeftOut", ptDivision, "7035", "7", "105", "0", TWrongAt::Digit, 2, "5", "0", 6,
@@ -1065,3 +1065,46 @@ TEST(Method, LongAnswersAreComparedWithoutLimit)
 }
 
 } // namespace
+
+// With a divisor of two or three digits, each quotient digit's step estimates it with the
+// divisor rounded to its first digit's place, and checks the digit and the one above it.
+TEST(Method, QuotientDigitsAreEstimatedWithTheDivisorRounded)
+{
+    struct Case {
+        const char *dividend;
+        const char *divisor;
+        const char *step; // the step of the first quotient digit, "" for no estimate in any step
+    };
+    const Case cases[] = {
+        {"4455", "789", "How many times does 789 go into 4455? 5: write 5 in the quotient. 789 is nearly 800. "
+                        "8 goes into 44 about 5 times: 5 x 789 = 3945 fits, 6 x 789 = 4734 is too much."},
+        // a round divisor is not rounded
+        {"860", "20", "How many times does 20 go into 86? 4: write 4 in the quotient. "
+                      "2 goes into 8 about 4 times: 4 x 20 = 80 fits, 5 x 20 = 100 is too much."},
+        // rounded up to the next place
+        {"500", "96", "How many times does 96 go into 500? 5: write 5 in the quotient. 96 is nearly 100. "
+                      "1 goes into 5 about 5 times: 5 x 96 = 480 fits, 6 x 96 = 576 is too much."},
+        // 9 has no digit above it
+        {"891", "99", "How many times does 99 go into 891? 9: write 9 in the quotient. 99 is nearly 100. "
+                      "1 goes into 8 about 8 times: 9 x 99 = 891 fits."},
+        // an estimate of 0 is no help
+        {"19", "19", "How many times does 19 go into 19? 1: write 1 in the quotient."},
+        {"47", "5", ""},
+        {"123456", "1234", ""},
+    };
+    for (const Case &c : cases) {
+        const TWorking w = WorkWritten(ptDivision, c.dividend, c.divisor);
+        bool estimated = false;
+        for (const TStep &step : w.steps)
+            estimated = estimated || English(step.words).find("about") != std::string::npos;
+        if (*c.step == '\0') {
+            EXPECT_FALSE(estimated) << c.dividend << " : " << c.divisor;
+            continue;
+        }
+        std::string first;
+        for (const TStep &step : w.steps)
+            if (first.empty() && English(step.words).rfind("How many times", 0) == 0)
+                first = English(step.words);
+        EXPECT_EQ(first, c.step) << c.dividend << " : " << c.divisor;
+    }
+}
