@@ -714,7 +714,7 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
     <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so borrow 1 from the next column to the left first: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out after borrowing (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation>Aquí la cifra de arriba es 0, y has escrito %1. 0 es menor que %1, así que primero pide prestado 1 a la columna de la izquierda: %2.</translation>
+        <translation>Aquí la cifra de arriba es 0, y has escrito %1. 0 es menor que %1, así que primero coge 1 de la columna de la izquierda: %2.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so add 10 to the top digit and 1 to the digit below in the next column to the left: %2.</source>
@@ -724,22 +724,22 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
     <message>
         <source>You wrote 9 over the 0, but a 0 has nothing to lend: it first borrows from here. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner wrote 9 over the 0 on the right, but did not lower %1 here; %2 is one less.</extracomment>
-        <translation>Has escrito 9 encima del 0, pero un 0 no tiene nada que prestar: primero pide prestado aquí. Tacha el %1 y escribe %2 encima.</translation>
+        <translation>Has escrito 9 encima del 0, pero un 0 no tiene nada que dar: primero coge 1 de esta columna. Tacha el %1 y escribe %2 encima.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 and left it as it was. It gets 10 from the left and lends 1 to the right, so cross out 0 and write 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner skipped this 0 when borrowing across it.</extracomment>
-        <translation>Has pedido prestado saltándote este 0 y lo has dejado igual. Recibe 10 de la izquierda y presta 1 a la derecha, así que tacha el 0 y escribe 9 encima.</translation>
+        <translation>Has cogido 1 saltándote este 0 y lo has dejado igual. Recibe 10 de la izquierda y da 1 a la derecha, así que tacha el 0 y escribe 9 encima.</translation>
     </message>
     <message>
         <source>You added 10 in the column on the right, but nothing lent it. This 0 has nothing to lend: it borrows from the left first, and then 9 is left here.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner added 10 on the right but lowered nothing.</extracomment>
-        <translation>Has sumado 10 en la columna de la derecha, pero nadie te los ha prestado. Este 0 no tiene nada que prestar: primero pide prestado a la izquierda, y luego aquí quedan 9.</translation>
+        <translation>Has sumado 10 en la columna de la derecha, pero nadie te los ha dado. Este 0 no tiene nada que dar: primero coge 1 de la izquierda, y luego aquí quedan 9.</translation>
     </message>
     <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner did not lower its digit %1; %2 is one less.</extracomment>
-        <translation>Esta columna ha prestado 1, pero no has quitado 1 al %1. Tacha el %1 y escribe %2 encima.</translation>
+        <translation>Esta columna ha dado 1, pero no has quitado 1 al %1. Tacha el %1 y escribe %2 encima.</translation>
     </message>
     <message>
         <source>The column on the right got 10, but you did not add the 1 below here. Take away %1 and 1: %2.</source>
@@ -749,12 +749,12 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
     <message>
         <source>A 0 on top lends nothing. Add 10 to the top digit on the right and 1 to the digit below here: %1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of a column holding 0 on the top: the learner borrowed across it. %1 is the column on the right worked out with the 10 added (such as &quot;14 - 7 = 7&quot;).</extracomment>
-        <translation>Un 0 arriba no presta nada. Suma 10 a la cifra de arriba de la derecha y 1 a la cifra de abajo de aquí: %1.</translation>
+        <translation>Un 0 arriba no puede dar nada. Suma 10 a la cifra de arriba de la derecha y 1 a la cifra de abajo de aquí: %1.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the learner took the top digit %1 from the bottom digit %2. %3 is the column worked out after borrowing (such as &quot;12 - 7 = 5&quot;).</extracomment>
-        <translation>Has quitado %1 de %2. %1 es menor que %2, así que primero pide prestado 1 a la columna de la izquierda: %3.</translation>
+        <translation>Has quitado %1 de %2. %1 es menor que %2, así que primero coge 1 de la columna de la izquierda: %3.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so add 10 to it, and 1 to the digit below in the next column to the left: %3.</source>

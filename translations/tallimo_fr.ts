@@ -769,7 +769,7 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the left. %1 starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner left out the row of a digit 0 but did not move the next row, %1, one more place; it belongs under its digit %2.</extracomment>
-        <translation>Tu n&apos;as pas écrit la ligne du 0, mais tu n&apos;as pas décalé la ligne suivante d&apos;un rang de plus vers la gauche. %1 commence sous le %2.</translation>
+        <translation>Tu n&apos;as pas écrit la ligne du 0, mais tu n&apos;as pas décalé la ligne suivante d&apos;une colonne de plus vers la gauche. %1 commence sous le %2.</translation>
     </message>
     <message>
         <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>

@@ -764,7 +764,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>You multiplied %1 only by %2, the ones digit of %3. Multiply it by every digit of %3 and add the rows.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner multiplied %1 by %2, the ones digit of %3, only.</extracomment>
-        <translation>Je hebt %1 alleen met %2 vermenigvuldigd, het cijfer van de eenheden van %3. Vermenigvuldig met elk cijfer van %3 en tel dan de rijen op.</translation>
+        <translation>Je hebt %1 alleen keer %2 gedaan, het cijfer van de eenheden van %3. Reken het keer elk cijfer van %3 en tel dan de rijen op.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the left. %1 starts under the %2.</source>
@@ -784,7 +784,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>You added the carry %1 to %2 before multiplying. Multiply first, then add the carry: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1 to the digit %2 before multiplying. %3 is the product worked out the right way (such as &quot;4 x 6 + 4 = 28&quot;).</extracomment>
-        <translation>Je telde de %1 die je had onthouden al bij %2 op voordat je vermenigvuldigde. Vermenigvuldig eerst en tel dan wat je onthouden had erbij: %3.</translation>
+        <translation>Je telde de %1 die je had onthouden al bij %2 op voordat je de keersom maakte. Reken eerst de keersom uit en tel dan wat je onthouden had erbij: %3.</translation>
     </message>
     <message>
         <source>Your quotient is right, but %1 is left over: write %1 as the remainder.</source>
