@@ -1,7 +1,8 @@
 // The workspace page's controls are made the first time they are needed, and then stand as if
 // they had been made with the window: each way to the page (its tab, Ctrl+Tab, a picture, an
 // operation key) leads to the same controls, sheet, focus and focus chain as on a window whose
-// page was made at once; nothing on the welcome page makes them; a screen reader finds them.
+// page was made at once; nothing on the welcome page makes them, nor the "Show how" window; a
+// screen reader finds them.
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -63,6 +64,7 @@ private slots:
     {
         Open();
         QVERIFY(!PageMade());
+        QVERIFY(!form->findChild<TShowHow *>()); // nor is the "Show how" window, until it opens
         form->grab(); // painting the welcome page
         // Tab along the welcome page, and the workspace's keys, which do nothing there
         for (int i = 0; i < 4; ++i)
