@@ -314,8 +314,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     SetAccessibleApplicationName(windowTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // The program's icon: the application's, set at start-up, or read here for a window built
-    // without one; read once, as reading it decodes every image it holds.
+    // The program's icon: the application's, set at start-up, or made here for a window built
+    // without one, from the pixels the build decoded for each of its sizes.
     const QIcon programIcon = QApplication::windowIcon();
     setWindowIcon(programIcon.isNull() ? PreparedIcon(QStringLiteral(":/assets/tallimo.ico")) : programIcon);
     setFont(VerdanaFont());
