@@ -4,8 +4,9 @@
 # Usage: startup-instructions.sh [-t TITLE_REGEX] [-s SECONDS] PROGRAM [ARGS...]
 #
 # Starts PROGRAM under valgrind's callgrind on a private Xvfb, waits until a window whose title
-# matches TITLE_REGEX (default '^Tallimo$') is mapped, lets it run SECONDS more (default 4), ends
-# it and prints two counts: the instructions from exec to the start of the event loop (the
+# matches TITLE_REGEX (default '^Tallimo$') is mapped, lets it run at least SECONDS more (default
+# 4) and until it idles (no processor time used for two seconds: under valgrind on a busy machine
+# the first frame can take longer than SECONDS to paint), ends it and prints two counts: the instructions from exec to the start of the event loop (the
 # window is built and shown, its map requested) and those of the event loop until the end (the
 # first frame is painted, then the program idles). Unlike times, the counts repeat from run to
 # run whatever else the machine is doing, so they show what a change to start-up buys.
@@ -44,7 +45,15 @@ if ! timeout 120 xdotool search --sync --onlyvisible --name "$title" >/dev/null;
   echo "startup-instructions.sh: no window titled $title was mapped" >&2
   exit 1
 fi
+# The processor time the program has used, in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$program/stat" 2>/dev/null || echo 0; }
 sleep "$wait_s"
+last=$(cpu_ticks) still=0
+while [ "$still" -lt 4 ]; do
+  sleep 0.5
+  now=$(cpu_ticks)
+  if [ "$now" = "$last" ]; then still=$((still + 1)); else still=0; last=$now; fi
+done
 kill -TERM "$program"
 wait "$program" 2>/dev/null || true
 

@@ -102,8 +102,9 @@ void Print(const char *what, int runs, const TFigures &figures)
 }
 
 template <typename T>
-T *Find(QWidget &form, const char *name)
+T *Find(TForm1 &form, const char *name)
 {
+    form.EnsureWorkspacePage(); // the workspace page is made when first needed
     T *widget = form.findChild<T *>(QString::fromLatin1(name));
     if (!widget) {
         std::fprintf(stderr, "window_bench: no control named %s\n", name);

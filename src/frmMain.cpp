@@ -36,6 +36,7 @@
 #include "widgets/TStatusBar.h"
 #include "widgets/TTabSheet.h"
 #include "widgets/accessible.h"
+#include "widgets/pixels.h"
 #include "widgets/win1252.h"
 #include "widgets/words.h"
 
@@ -315,10 +316,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     SetAccessibleApplicationName(windowTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // The program's icon: the application's, set at start-up, or read here for a window built
-    // without one; read once, as reading it decodes every image it holds.
+    // The program's icon: the application's, set at start-up, or made here for a window built
+    // without one, from the pixels the build decoded for each of its sizes.
     const QIcon programIcon = QApplication::windowIcon();
-    setWindowIcon(programIcon.isNull() ? QIcon(QStringLiteral(":/assets/tallimo.ico")) : programIcon);
+    setWindowIcon(programIcon.isNull() ? PreparedIcon(QStringLiteral(":/assets/tallimo.ico")) : programIcon);
     setFont(VerdanaFont());
     setPalette(LightDesktopPalette()); // before any control, so each is made with it
     SetFontColour(this, clBlack);
@@ -339,7 +340,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     //: Tab caption of the sheet's page (capitals, bold, 294 pixels; the other tab is the product's name)
     PageControl1->addPage(TabSheet2, tr("WORKSPACE"));
     BuildWelcomePage();
-    BuildWorkspacePage();
+    // The welcome page is what the window opens on; the workspace's controls wait for their need.
+    TabSheet2->setContents([this] { BuildWorkspacePage(); });
 
     StatusBar1 = Make<TStatusBar>(this, QStringLiteral("StatusBar1"),
                                   {0, ClientSize.height() - StatusBarHeight, ClientSize.width(), StatusBarHeight});
@@ -364,10 +366,23 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                                       KeyText(OperationKey(practice::ptMultiplication)),
                                       KeyText(OperationKey(practice::ptDivision))));
 
-    BuildTabOrder();
     PageControl1->setActivePage(TabSheet1);
     ConnectHandlers();
     FormCreate();
+    QAccessible::installActivationObserver(this);
+    if (QAccessible::isActive())
+        EnsureWorkspacePage();
+}
+
+TForm1::~TForm1() { QAccessible::removeActivationObserver(this); }
+
+void TForm1::EnsureWorkspacePage() { TabSheet2->buildContents(); }
+
+// A screen reader reviews the whole window, the page not on display included.
+void TForm1::accessibilityActiveChanged(bool active)
+{
+    if (active)
+        EnsureWorkspacePage();
 }
 
 void TForm1::BuildWelcomePage()
@@ -475,6 +490,9 @@ void TForm1::BuildWorkspacePage()
     //: Screen reader: what the AGAIN button does; %1 is its key, such as Ctrl+N
     AddReset->setAccessibleDescription(tr("Deals a fresh sheet (%1)").arg(KeyText(AgainKey)));
     AddReset->setGlyphFile(QStringLiteral(":/assets/again.png"));
+
+    BuildTabOrder();
+    ConnectWorkspaceHandlers();
 }
 
 // One block: its column of controls at the letter's column and row.
@@ -570,8 +588,12 @@ void TForm1::ConnectHandlers()
         quitKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setKeys(quitKeys);
     connect(quit, &QShortcut::activated, this, &QWidget::close);
-    connect(ptype, &TRadioGroup::clicked, this, [this] { Guarded([this] { ptypeClick(); }); });
     connect(TabSheet2, &TTabSheet::shown, this, [this] { Guarded([this] { TabSheet2Show(); }); });
+}
+
+void TForm1::ConnectWorkspaceHandlers()
+{
+    connect(ptype, &TRadioGroup::clicked, this, [this] { Guarded([this] { ptypeClick(); }); });
     for (TAdvSpinEdit *digits : {DAdd, DAdd2})
         connect(digits, &TAdvSpinEdit::changed, this, [this] { Guarded([this] { DAddChange(); }); });
     connect(AddReset, &TBitBtn::clicked, this, [this] { Guarded([this] { AddResetClick(); }); });

@@ -3,6 +3,7 @@
 // sheet of ten problem blocks. The window's controls are the sheet's storage: TForm1 implements
 // the practice logic's sheet interface over them, and its handlers call the practice logic.
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -35,13 +36,20 @@ class TSpeedButton;
 class TStatusBar;
 class TTabSheet;
 
-class TForm1 : public QWidget, public practice::TPracticeSheet {
+class TForm1 : public QWidget, public practice::TPracticeSheet, private QAccessible::ActivationObserver {
     Q_DECLARE_TR_FUNCTIONS(TForm1)
 
 public:
-    // Builds the whole window from its layout and seeds the random generator; no handler runs
-    // while it is being built. The window opens on the welcome page.
+    // Builds the window from its layout and seeds the random generator; no handler runs while it
+    // is being built. The window opens on the welcome page. The workspace page's controls are
+    // made the first time they are needed: before the page first shows, and at once while a
+    // screen reader listens (or as soon as one starts), so that it finds the whole window.
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Makes the workspace page's controls now, if they are not made yet: for a caller that looks
+    // them up by name before the page has shown.
+    void EnsureWorkspacePage();
 
     // The product's web address, shown and opened by the welcome page's link.
     static constexpr const char *ProductAddress = "www.tallimo.example";
@@ -88,6 +96,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void accessibilityActiveChanged(bool active) override;
+
     struct TBlockControls {
         TMaskEditEx *first = nullptr;
         TMaskEditEx *second = nullptr;
@@ -104,6 +114,7 @@ private:
     void BuildBlock(std::size_t column, char letter);
     void BuildTabOrder();
     void ConnectHandlers();
+    void ConnectWorkspaceHandlers();
     void ShowPractice(practice::TPracticeType type);
     void ShowSign(int practiceType);
     QString BlockProblem(char letter) const;

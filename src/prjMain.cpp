@@ -8,6 +8,7 @@
 #include "frmMain.h"
 #include "language.h"
 #include "widgets/accessible.h"
+#include "widgets/pixels.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ int main(int argc, char *argv[])
     // The title is the application's name rather than its display name, so that the platform
     // does not append it to the window's caption; the error boxes read it back as their caption.
     QApplication::setApplicationName(QStringLiteral("TLM"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/tallimo.ico")));
+    QApplication::setWindowIcon(PreparedIcon(QStringLiteral(":/assets/tallimo.ico")));
     // The desktop entry's name, so that a desktop links the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TALLIMO_APP_ID));
 

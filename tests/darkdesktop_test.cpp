@@ -116,6 +116,7 @@ class DarkDesktopTest : public QObject {
 
     QWidget *Find(const QString &name) const
     {
+        form->EnsureWorkspacePage(); // the workspace page is made when first needed
         QWidget *widget = form->findChild<QWidget *>(name);
         if (!widget)
             qFatal("no control named %s", qPrintable(name));

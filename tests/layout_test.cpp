@@ -69,6 +69,7 @@ class LayoutTest : public QObject {
     template <typename T = QWidget>
     T *Find(const QString &name)
     {
+        form->EnsureWorkspacePage(); // the workspace page is made when first needed
         T *widget = form->findChild<T *>(name);
         if (!widget)
             qFatal("no control named %s", qPrintable(name));

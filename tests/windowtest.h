@@ -32,6 +32,7 @@ protected:
     template <typename T = QWidget>
     T *Find(const QString &name) const
     {
+        form->EnsureWorkspacePage(); // the workspace page is made when first needed
         T *widget = form->findChild<T *>(name);
         if (!widget)
             qFatal("no control named %s", qPrintable(name));

@@ -1,5 +1,7 @@
 #include "widgets/TImage.h"
 
+#include "widgets/pixels.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
@@ -117,6 +119,9 @@ QString TImage::DoubleSizePath(const QString &path)
 
 QImage TImage::ReadPicture(const QString &path)
 {
+    // A picture the build decoded already is shown as it lies in the program.
+    if (const QList<QImage> prepared = PreparedPixels(path); !prepared.isEmpty())
+        return prepared.front();
     QImageReader reader;
     ReadAsNamed(reader, path);
     const QImage image = reader.read();

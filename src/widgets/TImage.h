@@ -73,7 +73,8 @@ public:
     // The "@2x" name for a picture path.
     static QString DoubleSizePath(const QString &path);
 
-    // The picture at `path` in the format its suffix names, loading no other format's decoder;
+    // The picture at `path`: the pixels the build prepared for it when there are (PreparedPixels),
+    // else decoded in the format its suffix names, loading no other format's decoder;
     // when that fails, in whatever format the file turns out to hold. A null image when the
     // file does not decode.
     static QImage ReadPicture(const QString &path);
