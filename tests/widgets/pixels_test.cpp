@@ -129,16 +129,17 @@ void PixelsTest::refused()
 void PixelsTest::embeddedPicturesAreTheirDecodedPixels()
 {
     QStringList checked;
-    for (QDirIterator it(QStringLiteral(":/assets")); it.hasNext();) {
+    const QString root = QStringLiteral(":/assets/");
+    for (QDirIterator it(QStringLiteral(":/assets"), QDirIterator::Subdirectories); it.hasNext();) {
         const QString path = it.next();
         if (!path.endsWith(QLatin1String(".jpg")) && !path.endsWith(QLatin1String(".ico")))
             continue;
         const QList<QImage> prepared = PreparedPixels(path);
         QVERIFY2(!prepared.isEmpty(), qPrintable(path + QLatin1String(" has no pixels beside it")));
         QCOMPARE(prepared, Decoded(path));
-        checked << QFileInfo(path).fileName();
+        checked << path.mid(root.size());
     }
-    for (const char *shown : {"banner.jpg", "cover.jpg", "addition@2x.jpg", "tallimo.ico"})
+    for (const char *shown : {"banner.jpg", "cover.jpg", "addition@2x.jpg", "tallimo.ico", "de/banner.jpg", "pt_BR/cover@2x.jpg"})
         QVERIFY2(checked.contains(QLatin1String(shown)), shown);
     // nothing else is taken for prepared
     QVERIFY(PreparedPixels(QStringLiteral(":/assets/again.png")).isEmpty());
