@@ -21,6 +21,7 @@
 #include "practice/numbers.h"
 #include "practice/sheet.h"
 #include "practice/text.h"
+#include "accessibility/spoken.h"
 #include "widgets/win1252.h"
 #include "widgets/words.h"
 
@@ -54,19 +55,59 @@ public:
     void SetPage(const TPaperPage *page)
     {
         page_ = page;
+        line_ = std::clamp(line_, 0, std::max(0, LineCount() - 1));
         update();
     }
     QString Text() const { return page_ ? page_->lines.join(QLatin1Char('\n')) : QString(); }
+
+    // The lines as a screen reader reads them, each worded for the ear, and the line it is on.
+    QString SpokenText() const
+    {
+        QStringList lines;
+        if (page_)
+            for (const QString &line : page_->lines)
+                lines << Spoken(line);
+        return lines.join(QLatin1Char('\n'));
+    }
+    int LineCount() const { return page_ ? static_cast<int>(page_->lines.size()) : 0; }
+    int Line() const { return line_; }
+    // Where the line `line` starts in SpokenText().
+    int LineStart(int line) const
+    {
+        const QString text = SpokenText();
+        int offset = 0;
+        for (int i = 0; i < line; ++i) {
+            const qsizetype end = text.indexOf(QLatin1Char('\n'), offset);
+            if (end < 0)
+                break;
+            offset = static_cast<int>(end) + 1;
+        }
+        return offset;
+    }
+    // Moves to the line `delta` lines on, within the page; tells a screen reader of the move,
+    // which then reads the line. False when there is no such line.
+    bool MoveLine(int delta)
+    {
+        const int line = line_ + delta;
+        if (line < 0 || line >= LineCount())
+            return false;
+        line_ = line;
+        QAccessibleTextCursorEvent moved(this, LineStart(line_));
+        QAccessible::updateAccessibility(&moved);
+        return true;
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     const TPaperPage *page_ = nullptr;
+    int line_ = 0;
 };
 
-// The step's sentence under the working. Screen readers take it for a notification, which they
-// speak as it appears: the window shows it anew at each step the learner moves to.
+// The step's sentence under the working. A screen reader hears it as the name of the paper, which
+// has the focus; the label itself is a notification that never shows anew, so that a screen
+// reader does not read it out a second time among the window's labels.
 class TStepLabel final : public QLabel {
     Q_OBJECT
 
@@ -77,15 +118,7 @@ public:
         setTextFormat(Qt::PlainText); // a reason may quote the learner's text, which is never markup
     }
 
-    // Shows the sentence; `spoken` has a screen reader say it.
-    void SetSentence(const QString &sentence, bool spoken)
-    {
-        setText(sentence);
-        if (!spoken || !isVisible())
-            return;
-        setVisible(false);
-        setVisible(true);
-    }
+    void SetSentence(const QString &sentence) { setText(sentence); }
 };
 
 namespace {
@@ -119,18 +152,18 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return cursor_; }
-    void setCursorPosition(int position) override { cursor_ = std::clamp(position, 0, characterCount()); }
+    int cursorPosition() const override { return paper()->LineStart(paper()->Line()); }
+    void setCursorPosition(int) override {}
     QString text(int start, int end) const override
     {
         start = std::max(0, start);
-        return end > start ? paper()->Text().mid(start, end - start) : QString();
+        return end > start ? paper()->SpokenText().mid(start, end - start) : QString();
     }
-    int characterCount() const override { return static_cast<int>(paper()->Text().size()); }
+    int characterCount() const override { return static_cast<int>(paper()->SpokenText().size()); }
     // Lines stand one square apart from the top of the working.
     QRect characterRect(int offset) const override
     {
-        const QString text = paper()->Text();
+        const QString text = paper()->SpokenText();
         if (offset < 0 || offset >= text.size())
             return {};
         const int line = static_cast<int>(text.left(offset).count(QLatin1Char('\n')));
@@ -150,7 +183,6 @@ public:
 
 private:
     TPaper *paper() const { return static_cast<TPaper *>(widget()); }
-    int cursor_ = 0;
 };
 
 // The working of a problem as the window shows it: one page and one sentence per step, the
@@ -400,7 +432,9 @@ void AddLearnerAnswer(TPaperPage &page, int row, int column, const TJudgedProble
         WriteNumber(page.marks, row, at, mark, [](int) { return false; });
         WriteNumber(page.marks, row, at + static_cast<int>(mark.size()), remainder,
                     [&](int) { return wrong.at == practice::TWrongAt::Remainder; });
-        spoken += QLatin1Char(' ') + mark + QLatin1Char(' ') + remainder;
+        //: Show how window, the working read as text: the word between the learner's quotient and
+        //: remainder ("your answer: 3 remainder 2"), as a teacher says it
+        spoken += QLatin1Char(' ') + QCoreApplication::translate("ShowHow", "remainder") + QLatin1Char(' ') + remainder;
     }
     //: Show how window, the working read as text: the learner's answer beside the result, %1 the answer
     page.lines << QCoreApplication::translate("ShowHow", "your answer: %1").arg(spoken);
@@ -470,7 +504,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<const QLabel *>(widget())->text();
+            return Spoken(static_cast<const QLabel *>(widget())->text());
         return QAccessibleWidget::text(t);
     }
 };
@@ -563,7 +597,7 @@ TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), l
 
     paper_ = new TPaper(this);
     //: Show how window: what a screen reader calls the squared paper the working is drawn on
-    paper_->setAccessibleName(QCoreApplication::translate("ShowHow", "Working"));
+    SetSpokenDescription(paper_, QCoreApplication::translate("ShowHow", "Working"));
     stepNumber_ = new QLabel(this);
     stepNumber_->setObjectName(QStringLiteral("StepNumber"));
     stepText_ = new TStepLabel(this);
@@ -617,11 +651,9 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
     pages_.clear();
     sentences_.clear();
     QString title;
-    QString spokenTitle;
     if (!problem) {
         //: Show how window: its title while nothing is judged yet
         title = QCoreApplication::translate("ShowHow", "Show how");
-        spokenTitle = title;
         //: Show how window: the hint while nothing is judged yet; several lines of room
         sentences_.push_back(QCoreApplication::translate(
             "ShowHow", "Nothing judged yet. Type an answer in a block and leave it with Tab; then press F1 here "
@@ -635,20 +667,18 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
                    + TitleOperand(problem->second);
         };
         title = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(ShownSign(problem->practiceType)));
-        // A screen reader reads the sign as spoken ("1 × 6", not "1 ex 6").
-        spokenTitle = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(SpokenSign(problem->practiceType)));
         TShownWorking working = WorkProblem(*problem, ChosenLayout());
         pages_ = std::move(working.pages);
         sentences_ = std::move(working.sentences);
         step_ = working.openingStep;
     }
     setWindowTitle(title);
-    setAccessibleName(spokenTitle);
+    SetSpokenName(this, title); // its signs said as words
     paper_->FitPages(pages_);
     ShowStep(step_, false);
 }
 
-void TShowHow::ShowStep(int step, bool spoken)
+void TShowHow::ShowStep(int step, bool)
 {
     step_ = std::clamp(step, 0, StepCount() - 1);
     paper_->SetPage(&pages_[static_cast<std::size_t>(step_)]);
@@ -660,8 +690,11 @@ void TShowHow::ShowStep(int step, bool spoken)
         //: Show how window: beside the buttons, which step shows; %1 the step, %2 the steps
         stepNumber_->setText(QCoreApplication::translate("ShowHow", "Step %1 of %2").arg(step_ + 1).arg(StepCount() - 1));
     stepNumber_->setVisible(StepCount() > 1);
-    stepText_->SetSentence(sentence, spoken);
-    setAccessibleDescription(sentence);
+    SetSpokenName(stepNumber_, stepNumber_->text());
+    stepText_->SetSentence(sentence);
+    // The paper has the focus: a screen reader says its new name, the sentence, and nothing else.
+    // Opening the window it reads the name with the paper's role and its first line.
+    SetSpokenName(paper_, sentence);
     previous_->setEnabled(step_ > 0);
     next_->setEnabled(step_ < StepCount() - 1);
     all_->setEnabled(step_ < StepCount() - 1);
@@ -692,6 +725,9 @@ void TShowHow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Left: PreviousStep(); break;
     case Qt::Key_Home: FirstStep(); break;
     case Qt::Key_End: AllSteps(); break;
+    // Through the working, line by line: a screen reader reads the line the paper moves to.
+    case Qt::Key_Down: paper_->MoveLine(1); break;
+    case Qt::Key_Up: paper_->MoveLine(-1); break;
     default: QDialog::keyPressEvent(event); return;
     }
     event->accept();

@@ -84,7 +84,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Shows a step; `spoken` (a step the learner moved to) has a screen reader say its sentence.
+    // Shows a step; a screen reader says its sentence, as the name of the paper that has the focus
+    // (the flag tells a step the learner moved to from one the window opened on).
     void ShowStep(int step, bool spoken);
     TDivisionLayout ChosenLayout() const;
 

@@ -14,7 +14,8 @@
 #include "frmShowHow.h"
 #include "language.h"
 #include "practice/method.h"
-#include "widgets/accessibletest.h"
+#include "accessibility/accessibletest.h"
+#include "accessibility/spoken.h"
 #include "widgets/contrast.h"
 #include "windowtest.h"
 
@@ -126,7 +127,7 @@ class ShowHowTest : public TWindowFixture {
         pressed();
         if (Window()->CurrentStep() != expected)
             QFAIL(qPrintable(QStringLiteral("%1: step %2, expected %3").arg(QLatin1String(what)).arg(Window()->CurrentStep()).arg(expected)));
-        QCOMPARE(Window()->accessibleDescription(), StepText());
+        QCOMPARE(Find(QStringLiteral("Working"))->accessibleName(), Spoken(StepText()));
     }
 
 private slots:
@@ -151,11 +152,11 @@ private slots:
         QCOMPARE(LastAnswer(), QStringLiteral("47 + 85 = 132"));
         QCOMPARE(Window()->objectName(), QStringLiteral("ShowHow"));
         QCOMPARE(Window()->windowTitle(), QStringLiteral("Show how: 47 + 85"));
-        QCOMPARE(Window()->accessibleName(), QStringLiteral("Show how: 47 + 85"));
+        QCOMPARE(Window()->accessibleName(), QStringLiteral("Show how, 47 + 85,"));
         QVERIFY(!Window()->isModal());
         QCOMPARE(FocusName(), QStringLiteral("Working"));
         QCOMPARE(Window()->CurrentStep(), Window()->StepCount() - 1);
-        QCOMPARE(Window()->accessibleDescription(), StepText());
+        QCOMPARE(Find(QStringLiteral("Working"))->accessibleName(), Spoken(StepText()));
         QVERIFY(StepText().contains(QStringLiteral("132")));
         QVERIFY(Find(QStringLiteral("lblAddRes"))->toolTip().contains(QStringLiteral("F1")));
     }
@@ -185,8 +186,8 @@ private slots:
         QVERIFY(wrong.at != practice::TWrongAt::Nothing);
         QCOMPARE(Window()->CurrentStep(), static_cast<int>(wrong.step));
         QVERIFY2(StepText().endsWith(QString::fromStdString(practice::English(wrong.words))), qPrintable(StepText()));
-        QVERIFY2(PaperLines().contains(QStringLiteral("your answer: ") + answer +
-                                      (remainder.isEmpty() ? QString() : QStringLiteral(" R ") + remainder)),
+        QVERIFY2(PaperLines().contains(Spoken(QStringLiteral("your answer: ") + answer +
+                                             (remainder.isEmpty() ? QString() : QStringLiteral(" remainder ") + remainder))),
                  qPrintable(PaperLines().join(u'|')));
     }
 
@@ -396,19 +397,22 @@ private slots:
         const QString top = lines.first();
         QString compact = top;
         compact.remove(QLatin1Char(' '));
+        // The lines as read out: the signs said as words, a closing number ending in a pause.
+        const auto spokenCompact = [](const QString &shown) { return Spoken(shown).remove(QLatin1Char(' ')); };
         if (german) {
-            QCOMPARE(compact, QStringLiteral("1001:7=143"));
+            QCOMPARE(compact, spokenCompact(QStringLiteral("1001 : 7 = 143")));
         } else {
-            QCOMPARE(compact, QStringLiteral("143"));
+            QCOMPARE(compact, spokenCompact(QStringLiteral("143")));
             QString second = lines.at(1);
             second.remove(QLatin1Char(' '));
-            QCOMPARE(second, QStringLiteral("71001")); // the divisor, the bracket, the dividend
+            QCOMPARE(second, spokenCompact(QStringLiteral("71001"))); // the divisor, the bracket, the dividend
         }
     }
 
-    // A screen reader gets the step's sentence as the window's description and hears each step
-    // the learner moves to: the sentence is a notification shown anew. The working reads as text,
-    // a line for each row of the paper.
+    // A screen reader hears the step's sentence as the name of the paper, which has the focus: on
+    // opening once, with the paper, and at each step the learner moves to as the name's change
+    // alone (no notification shown, no window description). Down and Up move through the working
+    // line by line, each line worded for the ear.
     void screenReaders()
     {
         if (!SwitchAccessibilityOn())
@@ -419,27 +423,49 @@ private slots:
         PressF1();
         QAccessibleInterface *step = QAccessible::queryAccessibleInterface(Find(QStringLiteral("StepText")));
         QCOMPARE(step->role(), QAccessible::Notification);
-        QCOMPARE(step->text(QAccessible::Name), StepText());
+        QCOMPARE(step->text(QAccessible::Name), Spoken(StepText()));
         QAccessibleInterface *paper = QAccessible::queryAccessibleInterface(Find(QStringLiteral("Working")));
-        QCOMPARE(paper->text(QAccessible::Name), QStringLiteral("Working"));
+        QCOMPARE(paper->text(QAccessible::Name), Spoken(StepText()));
+        QCOMPARE(paper->text(QAccessible::Description), QStringLiteral("Working"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Window())->text(QAccessible::Description), QString());
         QVERIFY(paper->state().focused && paper->state().readOnly);
         // The whole working of 1000 - 1: every digit that lent crossed out, the new digits small above.
         const QStringList lines = PaperLines();
-        QVERIFY2(lines.contains(QStringLiteral("- 1")), qPrintable(lines.join(u'|')));
-        QVERIFY2(lines.contains(QStringLiteral("999")), qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.contains(QStringLiteral("\u2212 1,")), qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.contains(QStringLiteral("999,")), qPrintable(lines.join(u'|')));
         QVERIFY2(lines.contains(QStringLiteral("1 crossed out 0 crossed out 0 crossed out 0 crossed out")),
                  qPrintable(lines.join(u'|')));
-        QVERIFY2(lines.filter(QStringLiteral("small: ")).size() == 1, qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.filter(QStringLiteral("small, ")).size() == 1, qPrintable(lines.join(u'|')));
         QCOMPARE(lines.size(), 4);
 
         AccessibleEventLog events;
         for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_End, Qt::Key_Left}) {
             events.clear();
             Key(key);
-            QVERIFY2(events.contains(QStringLiteral("StepText"), QAccessible::ObjectShow), qPrintable(QKeySequence(key).toString()));
-            QVERIFY(events.contains(QStringLiteral("ShowHow"), QAccessible::DescriptionChanged));
-            QCOMPARE(Window()->accessibleDescription(), step->text(QAccessible::Name));
+            const QByteArray where = QKeySequence(key).toString().toUtf8();
+            QCOMPARE(events.count(QStringLiteral("Working"), QAccessible::NameChanged), 1);
+            QCOMPARE(paper->text(QAccessible::Name), Spoken(StepText()));
+            QVERIFY2(!events.contains(QStringLiteral("StepText"), QAccessible::ObjectShow), where.constData());
+            QVERIFY2(!events.contains(QStringLiteral("ShowHow"), QAccessible::DescriptionChanged), where.constData());
+            QVERIFY2(!events.contains(QStringLiteral("ShowHow"), QAccessible::NameChanged), where.constData());
         }
+        // Down and Up: the caret moves to each line's start, and stops at the first and the last.
+        QAccessibleTextInterface *text = paper->textInterface();
+        QCOMPARE(text->cursorPosition(), 0);
+        const QStringList page = PaperLines();
+        int start = 0;
+        for (qsizetype line = 1; line < page.size(); ++line) {
+            start += static_cast<int>(page[line - 1].size()) + 1;
+            events.clear();
+            Key(Qt::Key_Down);
+            QCOMPARE(events.count(QStringLiteral("Working"), QAccessible::TextCaretMoved), 1);
+            QCOMPARE(text->cursorPosition(), start);
+        }
+        events.clear();
+        Key(Qt::Key_Down);
+        QVERIFY(!events.contains(QStringLiteral("Working"), QAccessible::TextCaretMoved));
+        Key(Qt::Key_Up);
+        QCOMPARE(text->cursorPosition(), start - static_cast<int>(page[page.size() - 2].size()) - 1);
         // A judgement the window follows while the learner works in the sheet is not read out.
         form->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), form);

@@ -143,8 +143,13 @@ private:
                                               QStringLiteral("www.tallimo.example")};
         if (ProductNames.contains(text))
             return true;
+        // A spoken text may hold the catalogue's spoken signs inside the catalogue's pattern.
         QString rest = text;
-        rest.remove(QRegularExpression(QStringLiteral("⟦[^⟧]*⟧|(Ctrl|Shift)\\+|[0-9\\s,()]")));
+        for (QString inner; inner != rest;) {
+            inner = rest;
+            rest.remove(QRegularExpression(QStringLiteral("⟦[^⟦⟧]*⟧")));
+        }
+        rest.remove(QRegularExpression(QStringLiteral("(Ctrl|Shift)\\+|[0-9\\s,()]")));
         return rest.isEmpty();
     }
 

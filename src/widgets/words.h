@@ -11,10 +11,6 @@
 QString Words(const practice::TText &text);
 
 // The operator sign of a practice type (0 addition ... 3 division) as the learner's schools write
-// it on screen: between the digit counts, in the worked line and in the "Show how" window.
+// it on screen: between the digit counts, in the worked line and in the "Show how" window. A screen reader gets
+// its spoken form (accessibility/spoken.h).
 QString ShownSign(int practiceType);
-
-// The same sign as speech reads it best: a true minus and times sign in English, the spoken word
-// where the language's speech reads the school's sign badly. Every text a screen reader gets
-// takes its sign from here; the screen keeps the signs above.
-QString SpokenSign(int practiceType);
