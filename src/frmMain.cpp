@@ -356,6 +356,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
                                       KeyText(OperationKey(practice::ptSubtraction)),
                                       KeyText(OperationKey(practice::ptMultiplication)),
                                       KeyText(OperationKey(practice::ptDivision))));
+    // Only on the welcome page: coming back to the sheet (from "Show how", from another window)
+    // a screen reader then says the window's name and the field, not the start hint again.
+    SetAccessibleTexts(this, [this](QAccessible::Text t) {
+        return t == QAccessible::Description && PageControl1->activePage() != TabSheet1 ? QStringLiteral("") : QString();
+    });
 
     BuildTabOrder();
     PageControl1->setActivePage(TabSheet1);

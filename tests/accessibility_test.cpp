@@ -96,9 +96,11 @@ class AccessibilityTest : public TWindowFixture {
         const bool division = sign == Divided;
         const auto is = [this](const QString &name) { return FocusName() == name; };
         QList<TExpected> rows{
+            // the start hint on the welcome page only
             {"Form1", QAccessible::Window, "Tallimo",
-             "To start a practice, press Ctrl+1 for addition, Ctrl+2 for subtraction, Ctrl+3 for "
-             "multiplication or Ctrl+4 for division.",
+             welcome ? "To start a practice, press Ctrl+1 for addition, Ctrl+2 for subtraction, Ctrl+3 for "
+                       "multiplication or Ctrl+4 for division."
+                     : "",
              {}, {}},
             {"TabSheet1", QAccessible::Pane, "TALLIMO", {}, {}, {.invisible = !welcome}},
             {"TabSheet2", QAccessible::Pane, "WORKSPACE", {}, {}, {.invisible = welcome}},

@@ -53,8 +53,9 @@ QString SpokenPercent(const QString &number)
 {
     bool whole = false;
     const int n = number.toInt(&whole);
+    const int count = whole ? n : 2; // a figure too long for an int takes the plural
     //: Screen reader: a per cent figure as it is said ("50 percent"); the word, never the sign
-    const QString words = QCoreApplication::translate("Spoken", "%n percent", nullptr, whole ? n : 2);
+    const QString words = QCoreApplication::translate("Spoken", "%n percent", nullptr, count);
     return whole ? words : QString(words).replace(QString::number(2), number);
 }
 
