@@ -640,12 +640,12 @@ void TForm1::AgainShortcut()
 // dealt, once, whether the type changes (its switch deals) or was already chosen, as a picture
 // always leads to a fresh sheet.
 //
-// The focus passes through the type option within one key press, which a screen reader takes as
-// no move at all when it comes to block A's answer: the window says the field itself then.
+// From block A's answer the focus passes through the type option and back within one key press,
+// which a screen reader takes as no move at all: the window says the field itself then.
 void TForm1::OperationShortcut(practice::TPracticeType type)
 {
+    focusBounced_ = Block('A').answer->hasFocus();
     ptype->button(type)->setFocus(Qt::ShortcutFocusReason);
-    focusBounced_ = true;
     Guarded([this, type] {
         if (ptype->itemIndex() != type)
             Nested([this, type] { ptype->setItemIndex(type); });
@@ -765,8 +765,6 @@ void TForm1::WriteDealtFields()
     for (auto &[control, text] : std::exchange(dealtFields_, {})) {
         if (control->text() == text)
             continue;
-        if (control == Block('A').answer)
-            firstAnswerRewritten_ = true;
         control->setText(text);
     }
 }
@@ -954,15 +952,14 @@ void TForm1::ShowScoreLine(const practice::TText &line)
 }
 
 // Moving the focus can run the exit handlers of the field that had it. A screen reader speaks
-// the field and its new problem as the focus arrives, unless the field had the focus already or
-// its text changed in this deal: it then takes the focus as nothing new (it learnt of the field
-// from the text's change, after the focus had come), and the window says it instead.
+// the field and its new problem as the focus arrives, unless the field had the focus already
+// (also when an operation key took it through the type choice and back): it then takes the
+// focus as nothing new, and the window says it instead.
 void TForm1::FocusFirstAnswer()
 {
     WriteDealtFields();
     TMaskEditEx *answer = Block('A').answer;
-    const bool silent = std::exchange(firstAnswerRewritten_, false) || std::exchange(focusBounced_, false)
-                        || answer->hasFocus();
+    const bool silent = std::exchange(focusBounced_, false) || answer->hasFocus();
     const QString type = std::exchange(newType_, QString());
     if (!silent && !type.isEmpty())
         Announce(type); // before the field the focus brings

@@ -21,7 +21,9 @@
 #include "practice/numbers.h"
 #include "practice/sheet.h"
 #include "practice/text.h"
+#include "accessibility/TAnnouncement.h"
 #include "accessibility/spoken.h"
+#include "widgets/TStatusBar.h"
 #include "widgets/win1252.h"
 #include "widgets/words.h"
 
@@ -69,6 +71,8 @@ public:
                 lines << Spoken(line);
         return lines.join(QLatin1Char('\n'));
     }
+    void SetSentence(const QString &sentence) { sentence_ = sentence; }
+    QString Sentence() const { return sentence_; }
     int LineCount() const { return page_ ? static_cast<int>(page_->lines.size()) : 0; }
     int Line() const { return line_; }
     // Where the line `line` starts in SpokenText().
@@ -103,11 +107,11 @@ protected:
 private:
     const TPaperPage *page_ = nullptr;
     int line_ = 0;
+    QString sentence_;
 };
 
-// The step's sentence under the working. A screen reader hears it as the name of the paper, which
-// has the focus; the label itself is a notification that never shows anew, so that a screen
-// reader does not read it out a second time among the window's labels.
+// The step's sentence under the working (a screen reader hears it from the paper and the
+// window's announcement, see TStepLabelAccessible).
 class TStepLabel final : public QLabel {
     Q_OBJECT
 
@@ -137,6 +141,14 @@ public:
         if (type == QAccessible::TextInterface)
             return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+    // Named by the step's sentence, worked out when asked: a change of name sends nothing, as
+    // the window announces each step the learner moves to.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return Spoken(paper()->Sentence());
+        return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override
     {
@@ -498,15 +510,13 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, TDivisionLayout layout)
     return shown;
 }
 
+// The sentence label is silent: a screen reader hears the sentence as the paper's name and, at
+// each step the learner moves to, as the window's announcement; as a label it would be read
+// out again among the window's labels.
 class TStepLabelAccessible final : public QAccessibleWidget {
 public:
-    explicit TStepLabelAccessible(TStepLabel *label) : QAccessibleWidget(label, QAccessible::Notification) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return Spoken(static_cast<const QLabel *>(widget())->text());
-        return QAccessibleWidget::text(t);
-    }
+    explicit TStepLabelAccessible(TStepLabel *label) : QAccessibleWidget(label, QAccessible::Client) {}
+    QString text(QAccessible::Text) const override { return {}; }
 };
 
 QAccessibleInterface *PaperFactory(const QString &key, QObject *object)
@@ -600,6 +610,12 @@ TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), l
     SetSpokenDescription(paper_, QCoreApplication::translate("ShowHow", "Working"));
     stepNumber_ = new QLabel(this);
     stepNumber_->setObjectName(QStringLiteral("StepNumber"));
+    // In a status bar of no size, where screen readers speak a notification without its role.
+    auto *voice = new TStatusBar(this);
+    voice->setObjectName(QStringLiteral("Voice"));
+    voice->setGeometry(0, 0, 0, 0);
+    announcement_ = new TAnnouncement(voice);
+    announcement_->setObjectName(QStringLiteral("StepAnnouncement"));
     stepText_ = new TStepLabel(this);
     stepText_->setWordWrap(true);
     stepText_->setMinimumHeight(stepText_->fontMetrics().lineSpacing() * 3);
@@ -678,7 +694,7 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
     ShowStep(step_, false);
 }
 
-void TShowHow::ShowStep(int step, bool)
+void TShowHow::ShowStep(int step, bool spoken)
 {
     step_ = std::clamp(step, 0, StepCount() - 1);
     paper_->SetPage(&pages_[static_cast<std::size_t>(step_)]);
@@ -692,9 +708,11 @@ void TShowHow::ShowStep(int step, bool)
     stepNumber_->setVisible(StepCount() > 1);
     SetSpokenName(stepNumber_, stepNumber_->text());
     stepText_->SetSentence(sentence);
-    // The paper has the focus: a screen reader says its new name, the sentence, and nothing else.
-    // Opening the window it reads the name with the paper's role and its first line.
-    SetSpokenName(paper_, sentence);
+    // Opening the window a screen reader reads the sentence as the paper's name, with its role
+    // and first line; a step the learner moves to it hears announced, and nothing else.
+    paper_->SetSentence(sentence);
+    if (spoken && isVisible())
+        announcement_->announce(sentence);
     previous_->setEnabled(step_ > 0);
     next_->setEnabled(step_ < StepCount() - 1);
     all_->setEnabled(step_ < StepCount() - 1);

@@ -14,6 +14,7 @@
 
 class QLabel;
 class QPushButton;
+class TAnnouncement;
 class TPaper;
 class TStepLabel;
 
@@ -84,8 +85,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // Shows a step; a screen reader says its sentence, as the name of the paper that has the focus
-    // (the flag tells a step the learner moved to from one the window opened on).
+    // Shows a step; `spoken` (a step the learner moved to) has a screen reader say its sentence.
     void ShowStep(int step, bool spoken);
     TDivisionLayout ChosenLayout() const;
 
@@ -96,6 +96,7 @@ private:
     QPushButton *previous_ = nullptr;
     QPushButton *next_ = nullptr;
     QPushButton *all_ = nullptr;
+    TAnnouncement *announcement_ = nullptr; // each step the learner moves to, for screen readers
 
     // The working of the problem shown: one page and one sentence per step.
     std::vector<TPaperPage> pages_;

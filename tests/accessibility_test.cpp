@@ -375,15 +375,17 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<bool>("announced");
         QTest::addColumn<QString>("type");
-        QTest::newRow("AGAIN with block A answered") << "again" << true << "";
-        QTest::newRow("Ctrl+N with block A answered") << "ctrl+n" << true << "";
+        QTest::newRow("AGAIN with block A answered") << "again" << false << "";
+        QTest::newRow("Ctrl+N with block A answered") << "ctrl+n" << false << "";
         QTest::newRow("AGAIN with block A empty") << "again-empty" << false << "";
         QTest::newRow("another type by the arrow keys") << "arrow" << false << "Subtraction";
-        QTest::newRow("digit count") << "digits" << true << "";
-        QTest::newRow("back to the workspace") << "ctrl+tab" << true << "";
-        // the focus passes through the type choice within the key press: the field is announced
-        QTest::newRow("operation key to another type") << "ctrl+2" << true << "Subtraction";
-        QTest::newRow("operation key to the same type") << "ctrl+1" << true << "";
+        QTest::newRow("digit count") << "digits" << false << "";
+        QTest::newRow("back to the workspace") << "ctrl+tab" << false << "";
+        QTest::newRow("operation key to another type") << "ctrl+2" << false << "Subtraction";
+        QTest::newRow("operation key to the same type") << "ctrl+1" << false << "";
+        // from block A's answer the focus goes through the type choice and back: announced
+        QTest::newRow("operation key from block A's answer") << "ctrl+1-from-A" << true << "";
+        QTest::newRow("operation key from block A's answer to another type") << "ctrl+2-from-A" << true << "Subtraction";
     }
     void dealEvents()
     {
@@ -391,7 +393,10 @@ private slots:
         QFETCH(bool, announced);
         QFETCH(QString, type);
         Click(QStringLiteral("SpeedButton2"));
-        if (step != QStringLiteral("again-empty") && step != QStringLiteral("arrow")) {
+        const bool fromA = step.endsWith(QStringLiteral("-from-A"));
+        if (fromA)
+            step.chop(7);
+        if (step != QStringLiteral("again-empty") && step != QStringLiteral("arrow") && !fromA) {
             Type(AnswerA());
             Tab();
         }

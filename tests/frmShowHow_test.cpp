@@ -34,6 +34,12 @@ class ShowHowTest : public TWindowFixture {
         return QStringLiteral("Add%1%2").arg(QLatin1Char(letter)).arg(which);
     }
 
+    // The paper's name as a screen reader reads it: the step's sentence.
+    QString PaperName() const
+    {
+        return QAccessible::queryAccessibleInterface(Find(QStringLiteral("Working")))->text(QAccessible::Name);
+    }
+
     // The paper's lines as a screen reader reads them.
     QStringList PaperLines() const
     {
@@ -127,7 +133,7 @@ class ShowHowTest : public TWindowFixture {
         pressed();
         if (Window()->CurrentStep() != expected)
             QFAIL(qPrintable(QStringLiteral("%1: step %2, expected %3").arg(QLatin1String(what)).arg(Window()->CurrentStep()).arg(expected)));
-        QCOMPARE(Find(QStringLiteral("Working"))->accessibleName(), Spoken(StepText()));
+        QCOMPARE(PaperName(), Spoken(StepText()));
     }
 
 private slots:
@@ -156,7 +162,7 @@ private slots:
         QVERIFY(!Window()->isModal());
         QCOMPARE(FocusName(), QStringLiteral("Working"));
         QCOMPARE(Window()->CurrentStep(), Window()->StepCount() - 1);
-        QCOMPARE(Find(QStringLiteral("Working"))->accessibleName(), Spoken(StepText()));
+        QCOMPARE(PaperName(), Spoken(StepText()));
         QVERIFY(StepText().contains(QStringLiteral("132")));
         QVERIFY(Find(QStringLiteral("lblAddRes"))->toolTip().contains(QStringLiteral("F1")));
     }
@@ -409,10 +415,10 @@ private slots:
         }
     }
 
-    // A screen reader hears the step's sentence as the name of the paper, which has the focus: on
-    // opening once, with the paper, and at each step the learner moves to as the name's change
-    // alone (no notification shown, no window description). Down and Up move through the working
-    // line by line, each line worded for the ear.
+    // A screen reader hears the step's sentence as the name of the paper, which has the focus, on
+    // opening, and at each step the learner moves to as one announcement (the sentence label
+    // stays silent, the window has no description). Down and Up move through the working line
+    // by line, each line worded for the ear.
     void screenReaders()
     {
         if (!SwitchAccessibilityOn())
@@ -422,8 +428,7 @@ private slots:
         Answer('A', QStringLiteral("999"));
         PressF1();
         QAccessibleInterface *step = QAccessible::queryAccessibleInterface(Find(QStringLiteral("StepText")));
-        QCOMPARE(step->role(), QAccessible::Notification);
-        QCOMPARE(step->text(QAccessible::Name), Spoken(StepText()));
+        QCOMPARE(step->text(QAccessible::Name), QString()); // silent: the paper says it
         QAccessibleInterface *paper = QAccessible::queryAccessibleInterface(Find(QStringLiteral("Working")));
         QCOMPARE(paper->text(QAccessible::Name), Spoken(StepText()));
         QCOMPARE(paper->text(QAccessible::Description), QStringLiteral("Working"));
@@ -443,8 +448,11 @@ private slots:
             events.clear();
             Key(key);
             const QByteArray where = QKeySequence(key).toString().toUtf8();
-            QCOMPARE(events.count(QStringLiteral("Working"), QAccessible::NameChanged), 1);
+            QCOMPARE(events.count(QStringLiteral("StepAnnouncement"), QAccessible::ObjectShow), 1);
+            QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(Find(QStringLiteral("StepAnnouncement")));
+            QCOMPARE(announced->text(QAccessible::Name), Spoken(StepText()));
             QCOMPARE(paper->text(QAccessible::Name), Spoken(StepText()));
+            QVERIFY2(!events.contains(QStringLiteral("Working"), QAccessible::NameChanged), where.constData());
             QVERIFY2(!events.contains(QStringLiteral("StepText"), QAccessible::ObjectShow), where.constData());
             QVERIFY2(!events.contains(QStringLiteral("ShowHow"), QAccessible::DescriptionChanged), where.constData());
             QVERIFY2(!events.contains(QStringLiteral("ShowHow"), QAccessible::NameChanged), where.constData());
@@ -471,7 +479,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), form);
         events.clear();
         Answer('B', QStringLiteral("0"));
-        QVERIFY(!events.contains(QStringLiteral("StepText"), QAccessible::ObjectShow));
+        QVERIFY(!events.contains(QStringLiteral("StepAnnouncement"), QAccessible::ObjectShow));
     }
 
     // The step's new marks stand out in colour, the rest is black on white, every colour readable.
