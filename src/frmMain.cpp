@@ -674,6 +674,7 @@ void TForm1::OpenShowHow(char letter)
         showHow_ = new TShowHow(this, divisionLayout_);
         // Closing gives the focus back to the control that had it, without a focus change that
         // would judge anything.
+        connect(showHow_, &TShowHow::StepAnnounced, this, &TForm1::Announce);
         connect(showHow_, &QDialog::finished, this, [this] {
             activateWindow();
             if (focusBeforeShowHow_ && focusBeforeShowHow_->isVisible())

@@ -21,9 +21,7 @@
 #include "practice/numbers.h"
 #include "practice/sheet.h"
 #include "practice/text.h"
-#include "accessibility/TAnnouncement.h"
 #include "accessibility/spoken.h"
-#include "widgets/TStatusBar.h"
 #include "widgets/win1252.h"
 #include "widgets/words.h"
 
@@ -610,12 +608,6 @@ TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), l
     SetSpokenDescription(paper_, QCoreApplication::translate("ShowHow", "Working"));
     stepNumber_ = new QLabel(this);
     stepNumber_->setObjectName(QStringLiteral("StepNumber"));
-    // In a status bar of no size, where screen readers speak a notification without its role.
-    auto *voice = new TStatusBar(this);
-    voice->setObjectName(QStringLiteral("Voice"));
-    voice->setGeometry(0, 0, 0, 0);
-    announcement_ = new TAnnouncement(voice);
-    announcement_->setObjectName(QStringLiteral("StepAnnouncement"));
     stepText_ = new TStepLabel(this);
     stepText_->setWordWrap(true);
     stepText_->setMinimumHeight(stepText_->fontMetrics().lineSpacing() * 3);
@@ -712,7 +704,7 @@ void TShowHow::ShowStep(int step, bool spoken)
     // and first line; a step the learner moves to it hears announced, and nothing else.
     paper_->SetSentence(sentence);
     if (spoken && isVisible())
-        announcement_->announce(sentence);
+        emit StepAnnounced(sentence);
     previous_->setEnabled(step_ > 0);
     next_->setEnabled(step_ < StepCount() - 1);
     all_->setEnabled(step_ < StepCount() - 1);

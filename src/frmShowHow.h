@@ -14,7 +14,6 @@
 
 class QLabel;
 class QPushButton;
-class TAnnouncement;
 class TPaper;
 class TStepLabel;
 
@@ -79,6 +78,12 @@ public:
     int CurrentStep() const { return step_; }
     int StepCount() const { return static_cast<int>(sentences_.size()); }
 
+signals:
+    // A step the learner moved to, its sentence for a screen reader to say at once. The main
+    // window announces it from its status bar: a screen reader says an announcement there
+    // without its role and without naming this window again.
+    void StepAnnounced(const QString &sentence);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Every opening puts the focus on the paper, which takes the step keys.
@@ -96,7 +101,6 @@ private:
     QPushButton *previous_ = nullptr;
     QPushButton *next_ = nullptr;
     QPushButton *all_ = nullptr;
-    TAnnouncement *announcement_ = nullptr; // each step the learner moves to, for screen readers
 
     // The working of the problem shown: one page and one sentence per step.
     std::vector<TPaperPage> pages_;

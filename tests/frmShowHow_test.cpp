@@ -34,6 +34,16 @@ class ShowHowTest : public TWindowFixture {
         return QStringLiteral("Add%1%2").arg(QLatin1Char(letter)).arg(which);
     }
 
+    // The texts of the main window's announcements shown since `events` began.
+    QStringList Announcements(const AccessibleEventLog &events) const
+    {
+        QStringList texts;
+        for (const QString &entry : events.entries())
+            if (entry.startsWith(QStringLiteral("Announcement")) && entry.endsWith(QStringLiteral(":%1").arg(int(QAccessible::ObjectShow), 0, 16)))
+                texts << QAccessible::queryAccessibleInterface(Find(entry.section(u':', 0, 0)))->text(QAccessible::Name);
+        return texts;
+    }
+
     // The paper's name as a screen reader reads it: the step's sentence.
     QString PaperName() const
     {
@@ -448,9 +458,7 @@ private slots:
             events.clear();
             Key(key);
             const QByteArray where = QKeySequence(key).toString().toUtf8();
-            QCOMPARE(events.count(QStringLiteral("StepAnnouncement"), QAccessible::ObjectShow), 1);
-            QAccessibleInterface *announced = QAccessible::queryAccessibleInterface(Find(QStringLiteral("StepAnnouncement")));
-            QCOMPARE(announced->text(QAccessible::Name), Spoken(StepText()));
+            QCOMPARE(Announcements(events), QStringList{Spoken(StepText())});
             QCOMPARE(paper->text(QAccessible::Name), Spoken(StepText()));
             QVERIFY2(!events.contains(QStringLiteral("Working"), QAccessible::NameChanged), where.constData());
             QVERIFY2(!events.contains(QStringLiteral("StepText"), QAccessible::ObjectShow), where.constData());
@@ -479,7 +487,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), form);
         events.clear();
         Answer('B', QStringLiteral("0"));
-        QVERIFY(!events.contains(QStringLiteral("StepAnnouncement"), QAccessible::ObjectShow));
+        QVERIFY(Announcements(events).filter(QStringLiteral("whole working")).isEmpty());
     }
 
     // The step's new marks stand out in colour, the rest is black on white, every colour readable.
