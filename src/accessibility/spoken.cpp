@@ -11,6 +11,13 @@
 
 namespace {
 
+// A pattern of Spoken(): its \\s, \\d and \\w take in every script's spaces (the no-break space
+// French writes before a colon), digits and letters.
+QRegularExpression Pattern(const QString &pattern)
+{
+    return QRegularExpression(pattern, QRegularExpression::UseUnicodePropertiesOption);
+}
+
 // A pattern replaced by a fixed text.
 struct TPause {
     QRegularExpression pattern;
@@ -102,26 +109,26 @@ QString Spoken(const QString &shown)
     if (shown.isEmpty())
         return shown;
     // A sign spaced between two numbers (a number may be cut short with "…" or be negative).
-    static const QRegularExpression between(
+    static const QRegularExpression between = Pattern(
         QStringLiteral("(?<=[\\d\u2026]) ([+\\-\u2212x\u00D7\u00B7:\u00F7/=]) (?=[\\-\u2212]?\\d)"));
     // A line of the working that starts with its sign ("- 78").
-    static const QRegularExpression leading(QStringLiteral("^([+\\-\u2212x\u00D7\u00B7:\u00F7]) (?=\\d)"));
-    static const QRegularExpression middleDot(QStringLiteral("\\s*\u00B7\\s*"));
-    static const QRegularExpression negative(QStringLiteral("(?<![\\w\\d])[\\-\u2212](?=\\d)"));
-    static const QRegularExpression percent(QStringLiteral("(\\d+)\\s?%"));
+    static const QRegularExpression leading = Pattern(QStringLiteral("^([+\\-\u2212x\u00D7\u00B7:\u00F7]) (?=\\d)"));
+    static const QRegularExpression middleDot = Pattern(QStringLiteral("\\s*\u00B7\\s*"));
+    static const QRegularExpression negative = Pattern(QStringLiteral("(?<![\\w\\d])[\\-\u2212](?=\\d)"));
+    static const QRegularExpression percent = Pattern(QStringLiteral("(\\d+)\\s?%"));
     static const TPause pauses[] = {
-        {QRegularExpression(QStringLiteral("[\"\u201C\u201D\u201E\u00AB\u00BB\u2039\u203A\u2018]")), QString()},
-        {QRegularExpression(QStringLiteral("(?<!\\p{L})['\u2019]|['\u2019](?!\\p{L})")), QString()},
-        {QRegularExpression(QStringLiteral("(^|\\s)#\\s*")), QStringLiteral("\\1")},
-        {QRegularExpression(QStringLiteral("\\s*[:;]+(?=\\s|$)")), QStringLiteral(",")},
-        {QRegularExpression(QStringLiteral("\\s*[(\\[]\\s*")), QStringLiteral(", ")},
-        {QRegularExpression(QStringLiteral("\\s*[)\\]]")), QString()},
-        {QRegularExpression(QStringLiteral("\\s+[\\-\u2013\u2014]\\s+")), QStringLiteral(", ")},
-        {QRegularExpression(QStringLiteral("\\s{2,}")), QStringLiteral(" ")},
-        {QRegularExpression(QStringLiteral("\\s+(?=[,.!?])")), QString()},
-        {QRegularExpression(QStringLiteral(",(?:\\s*,)+")), QStringLiteral(",")},
-        {QRegularExpression(QStringLiteral(",\\s*(?=[.!?]|$)")), QString()},
-        {QRegularExpression(QStringLiteral("^\\s*,\\s*")), QString()},
+        {Pattern(QStringLiteral("[\"\u201C\u201D\u201E\u00AB\u00BB\u2039\u203A\u2018]")), QString()},
+        {Pattern(QStringLiteral("(?<!\\p{L})['\u2019]|['\u2019](?!\\p{L})")), QString()},
+        {Pattern(QStringLiteral("(^|\\s)#\\s*")), QStringLiteral("\\1")},
+        {Pattern(QStringLiteral("\\s*[:;]+(?=\\s|$)")), QStringLiteral(",")},
+        {Pattern(QStringLiteral("\\s*[(\\[]\\s*")), QStringLiteral(", ")},
+        {Pattern(QStringLiteral("\\s*[)\\]]")), QString()},
+        {Pattern(QStringLiteral("\\s+[\\-\u2013\u2014]\\s+")), QStringLiteral(", ")},
+        {Pattern(QStringLiteral("\\s{2,}")), QStringLiteral(" ")},
+        {Pattern(QStringLiteral("\\s+(?=[,.!?])")), QString()},
+        {Pattern(QStringLiteral(",(?:\\s*,)+")), QStringLiteral(",")},
+        {Pattern(QStringLiteral(",\\s*(?=[.!?]|$)")), QString()},
+        {Pattern(QStringLiteral("^\\s*,\\s*")), QString()},
     };
 
     QString text = ReplaceEach(shown, between, [](const QRegularExpressionMatch &m) {

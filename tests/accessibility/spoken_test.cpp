@@ -78,6 +78,7 @@ private slots:
         QTest::newRow("key in brackets") << "Deals a fresh sheet (Ctrl+N)" << "Deals a fresh sheet, Ctrl+N";
         QTest::newRow("quoted key") << "Use 'Tab' to move to next answer block" << "Use Tab to move to next answer block";
         QTest::newRow("number sign") << "# Generated Digits" << "Generated Digits";
+        QTest::newRow("no-break space before a colon") << "Unités\u00A0: 3 - 1 = 2\u202F; bien" << "Unités, 3 − 1 = 2, bien";
         QTest::newRow("colon after a number") << "Cross out 5 and write 4: 1 is lent." << "Cross out 5 and write 4, 1 is lent.";
         QTest::newRow("per cent") << "50% of them" << "50 percent of them";
         QTest::newRow("apostrophe in a word") << "l'addition, geht’s" << "l'addition, geht’s";
@@ -127,6 +128,8 @@ private slots:
             QVERIFY2(!ReadByName().match(text).hasMatch(), where.constData());
             QVERIFY2(!EndsInNumber(text), where.constData());
             QVERIFY2(!text.contains(QStringLiteral("  ")), where.constData());
+            static const QRegularExpression spacedPause(QStringLiteral("[\\s\u00A0\u202F][,.]"));
+            QVERIFY2(!spacedPause.match(text).hasMatch(), where.constData()); // no pause left alone
         }
         // The signs are said as the language says them.
         QCOMPARE(Spoken(QStringLiteral("7 %1 5 = 35").arg(ShownSign(2))),
