@@ -937,6 +937,7 @@ void TForm1::SetScoreLine(const std::string &line)
 {
     spokenScore_ = Spoken(FromWin1252(line));
     StatusBar1->setPanelText(0, FromWin1252(line));
+    SetSpokenName(StatusBar1->panel(0), spokenScore_);
 }
 
 void TForm1::ShowLastAnswer(const practice::TText &line)
@@ -950,6 +951,7 @@ void TForm1::ShowScoreLine(const practice::TText &line)
 {
     spokenScore_ = SpokenWords(line);
     StatusBar1->setPanelText(0, Words(line));
+    SetSpokenName(StatusBar1->panel(0), spokenScore_); // the panel says what the bar says
 }
 
 // Moving the focus can run the exit handlers of the field that had it. A screen reader speaks

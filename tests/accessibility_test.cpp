@@ -13,6 +13,7 @@
 
 #include "accessibility/accessibletest.h"
 #include "accessibility/spoken.h"
+#include "language.h"
 #include "windowtest.h"
 
 namespace {
@@ -461,6 +462,33 @@ private slots:
         for (qsizetype i = focus + 1; i < stream.size(); ++i)
             QVERIFY2(!stream[i].endsWith(QStringLiteral(":120")) && !stream[i].endsWith(QStringLiteral(":11f")),
                      qPrintable(stream[i]));
+    }
+
+    // Ctrl+N with an answer left in its field, in every language: the verdict is announced, and
+    // the judgement with the fresh sheet stays well below the flood limit.
+    void dealEventsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &code : ShippedLanguageCodes())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void dealEventsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const auto english = qScopeGuard([] { InstallLanguage(QStringLiteral("en")); });
+        Close();
+        QVERIFY(InstallLanguage(language));
+        Open();
+        Click(QStringLiteral("SpeedButton2"));
+        Type(AnswerA());
+        Tab();
+        Type(QString::number(Value(QStringLiteral("AddB1")) + Value(QStringLiteral("AddB2")) + 1));
+        AccessibleEventLog events;
+        Key(Qt::Key_N, Qt::ControlModifier);
+        const QStringList stream = Stream(events);
+        CheckDealStream(stream, language, 40);
+        QCOMPARE(stream.filter(QStringLiteral("Announcement")).size(), 1); // the verdict
+        QCOMPARE(FocusName(), QStringLiteral("AddA3"));
     }
 
     // A screen reader hears the last-answer line with its spoken sign; the screen keeps the "x".

@@ -119,7 +119,7 @@ QString Spoken(const QString &shown)
     static const TPause pauses[] = {
         {Pattern(QStringLiteral("[\"\u201C\u201D\u201E\u00AB\u00BB\u2039\u203A\u2018]")), QString()},
         {Pattern(QStringLiteral("(?<!\\p{L})['\u2019]|['\u2019](?!\\p{L})")), QString()},
-        {Pattern(QStringLiteral("(^|\\s)#\\s*")), QStringLiteral("\\1")},
+        {Pattern(QStringLiteral("#\\s*")), QString()},
         {Pattern(QStringLiteral("\\s*[:;]+(?=\\s|$)")), QStringLiteral(",")},
         {Pattern(QStringLiteral("\\s*[(\\[]\\s*")), QStringLiteral(", ")},
         {Pattern(QStringLiteral("\\s*[)\\]]")), QString()},

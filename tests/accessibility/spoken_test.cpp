@@ -6,29 +6,13 @@
 #include <QtTest>
 
 #include "accessibility/spoken.h"
+#include "heard.h"
 #include "language.h"
 #include "practice/check.h"
 #include "practice/method.h"
 #include "widgets/words.h"
 
 namespace {
-
-// What a desktop's speech reads out by name at its usual punctuation level: colons, semicolons,
-// brackets, quotation marks, the middle dot, dashes and a hyphen or apostrophe that stands alone.
-const QRegularExpression &ReadByName()
-{
-    static const QRegularExpression symbols(QStringLiteral(
-        "[:;\\[\\]()\"\u201C\u201D\u201E\u00AB\u00BB\u2039\u203A\u00B7\u2013\u2014#]|(?<!\\p{L})['\u2019]|"
-        "['\u2019](?!\\p{L})|(?<![\\p{L}\\d])-|-(?![\\p{L}])"));
-    return symbols;
-}
-
-// A number at the end, or closed by a full stop: read as an ordinal in German and Dutch.
-bool EndsInNumber(const QString &text)
-{
-    static const QRegularExpression end(QStringLiteral("\\d\\.?$"));
-    return end.match(text).hasMatch();
-}
 
 // Texts of every kind a screen reader gets: the score, the last answers, and every sentence of
 // written methods that carry, borrow, go negative, multiply by several digits and divide.
@@ -125,7 +109,7 @@ private slots:
             texts << Spoken(shown);
         for (const QString &text : texts) {
             const QByteArray where = text.toUtf8();
-            QVERIFY2(!ReadByName().match(text).hasMatch(), where.constData());
+            QVERIFY2(!ReadOutByName(text), where.constData());
             QVERIFY2(!EndsInNumber(text), where.constData());
             QVERIFY2(!text.contains(QStringLiteral("  ")), where.constData());
             static const QRegularExpression spacedPause(QStringLiteral("[\\s\u00A0\u202F][,.]"));
