@@ -22,8 +22,10 @@
 
 #include "language.h"
 #include "pictures.h"
+#include "accessibility/TAnnouncement.h"
+#include "accessibility/accessible.h"
+#include "accessibility/spoken.h"
 #include "widgets/TAdvSpinEdit.h"
-#include "widgets/TAnnouncement.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/THTMLabel.h"
 #include "widgets/TImage.h"
@@ -35,7 +37,6 @@
 #include "widgets/TSpeedButton.h"
 #include "widgets/TStatusBar.h"
 #include "widgets/TTabSheet.h"
-#include "widgets/accessible.h"
 #include "widgets/pixels.h"
 #include "widgets/win1252.h"
 #include "widgets/words.h"
@@ -154,6 +155,7 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, QPoint at, const QString
     label->setObjectName(name);
     label->move(at);
     label->adjustSize();
+    SetSpokenName(label, text);
     return label;
 }
 
@@ -271,18 +273,6 @@ QString VerdictText(practice::TBlockMark mark)
     return QCoreApplication::translate("TForm1", "not judged yet");
 }
 
-// A written line ("5 x 2 = 10") as a screen reader gets it: its operator sign, as the language
-// writes it on screen, as spoken.
-QString SpokenLine(const QString &line, int practiceType)
-{
-    const QString shown = QLatin1Char(' ') + ShownSign(practiceType) + QLatin1Char(' ');
-    const qsizetype at = line.indexOf(shown);
-    if (at < 0)
-        return line;
-    return line.left(at) + QLatin1Char(' ') + SpokenSign(practiceType) + QLatin1Char(' ')
-        + line.mid(at + shown.size());
-}
-
 // An operand as a screen reader gets it: a pasted text of any length is cut short.
 QString SpokenOperand(const QString &text)
 {
@@ -349,6 +339,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     StatusBar1->addPanel(0);
     //: Status bar, right panel (324 pixels): the hint how to move on
     StatusBar1->setPanelText(1, tr("Use 'Tab' to move to next answer block"));
+    SetSpokenName(StatusBar1->panel(1), StatusBar1->panel(1)->text());
+    // A screen reader names the bar by the score as it is said.
+    SetAccessibleTexts(StatusBar1, [this](QAccessible::Text t) {
+        return t == QAccessible::Name && !spokenScore_.isEmpty() ? spokenScore_ : QString();
+    });
 
     // In the status bar, where screen readers speak a notification without naming its role.
     for (std::size_t i = 0; i < announcements_.size(); ++i) {
@@ -358,13 +353,18 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // Read after the window's name when it opens: how to start from the keyboard.
     //: Screen reader: read when the window opens, after its name; %1 ... %4 are the keys
     //: (Ctrl+1 ... Ctrl+4) that start addition, subtraction, multiplication and division
-    setAccessibleDescription(QCoreApplication::translate("TForm1", "To start a practice, press %1 for addition, "
+    SetSpokenDescription(this, QCoreApplication::translate("TForm1", "To start a practice, press %1 for addition, "
                                                                    "%2 for subtraction, %3 for multiplication or "
                                                                    "%4 for division.")
                                  .arg(KeyText(OperationKey(practice::ptAddition)),
                                       KeyText(OperationKey(practice::ptSubtraction)),
                                       KeyText(OperationKey(practice::ptMultiplication)),
                                       KeyText(OperationKey(practice::ptDivision))));
+    // Only on the welcome page: coming back to the sheet (from "Show how", from another window)
+    // a screen reader then says the window's name and the field, not the start hint again.
+    SetAccessibleTexts(this, [this](QAccessible::Text t) {
+        return t == QAccessible::Description && PageControl1->activePage() != TabSheet1 ? QStringLiteral("") : QString();
+    });
 
     PageControl1->setActivePage(TabSheet1);
     ConnectHandlers();
@@ -403,15 +403,15 @@ void TForm1::BuildWelcomePage()
         picture->setCenter(entry.centred);
         picture->setPicture(pictures::InLanguage(QString::fromLatin1(entry.resource), InstalledLanguage()));
         if (entry.shows)
-            picture->setAccessibleName(Translated(entry.shows));
+            SetSpokenName(picture, Translated(entry.shows));
     }
     for (std::size_t i = 0; i < speedButtons_.size(); ++i) {
         const TSpeedButtonEntry &entry = SpeedButtons[i];
         speedButtons_[i] = Make<TSpeedButton>(TabSheet1, QString::fromLatin1(entry.name), entry.geometry);
         const QString operation = Translated(PracticeTypeNames[entry.type]);
         const QString key = KeyText(OperationKey(entry.type));
-        speedButtons_[i]->setAccessibleName(operation);
-        speedButtons_[i]->setAccessibleDescription(Translated(PracticeTypeStarts[entry.type]).arg(key));
+        SetSpokenName(speedButtons_[i], operation);
+        SetSpokenDescription(speedButtons_[i], Translated(PracticeTypeStarts[entry.type]).arg(key));
         speedButtons_[i]->setToolTip(QStringLiteral("%1 (%2)").arg(operation, key));
     }
 
@@ -452,9 +452,9 @@ void TForm1::BuildWorkspacePage()
         digits->lineEdit()->setObjectName(QString()); // the field answers to its spin field's name
     }
     //: Screen reader: the name of the first digit count
-    DAdd->setAccessibleName(tr("Digits of the first number"));
+    SetSpokenName(DAdd, tr("Digits of the first number"));
     //: Screen reader: the name of the second digit count
-    DAdd2->setAccessibleName(tr("Digits of the second number"));
+    SetSpokenName(DAdd2, tr("Digits of the second number"));
 
     Panel1 = Make<TPanel>(TabSheet2, QStringLiteral("Panel1"), {0, 68, 584, 340});
     Panel1->alignToBottom();
@@ -488,7 +488,7 @@ void TForm1::BuildWorkspacePage()
     //: Caption of the button that deals a fresh sheet (capitals; 49 pixels beside its picture)
     AddReset->setText(tr("AGAIN"));
     //: Screen reader: what the AGAIN button does; %1 is its key, such as Ctrl+N
-    AddReset->setAccessibleDescription(tr("Deals a fresh sheet (%1)").arg(KeyText(AgainKey)));
+    SetSpokenDescription(AddReset, tr("Deals a fresh sheet (%1)").arg(KeyText(AgainKey)));
     AddReset->setGlyphFile(QStringLiteral(":/assets/again.png"));
 
     BuildTabOrder();
@@ -520,13 +520,13 @@ void TForm1::BuildBlock(std::size_t index, char letter)
 
     const QString name(QLatin1Char{letter});
     //: Screen reader: the name of a block's first number field; %1 is the block's letter A to J
-    block.first->setAccessibleName(tr("Problem %1, first number").arg(name));
+    SetSpokenName(block.first, tr("Problem %1, first number").arg(name));
     //: Screen reader: the name of a block's second number field; %1 is the block's letter A to J
-    block.second->setAccessibleName(tr("Problem %1, second number").arg(name));
+    SetSpokenName(block.second, tr("Problem %1, second number").arg(name));
     //: Screen reader: the name of a block's answer field; %1 is the block's letter A to J
-    block.answer->setAccessibleName(tr("Problem %1, answer").arg(name));
+    SetSpokenName(block.answer, tr("Problem %1, answer").arg(name));
     //: Screen reader: the name of a block's remainder field (division); %1 is the block's letter A to J
-    block.remainder->setAccessibleName(tr("Problem %1, remainder").arg(name));
+    SetSpokenName(block.remainder, tr("Problem %1, remainder").arg(name));
     for (QWidget *field : {static_cast<QWidget *>(block.first), static_cast<QWidget *>(block.second),
                            static_cast<QWidget *>(block.answer), static_cast<QWidget *>(block.remainder)})
         SetAccessibleTexts(field, [this, letter](QAccessible::Text t) {
@@ -633,6 +633,7 @@ void TForm1::ShowSign(int practiceType)
 {
     lblX->setText(ShownSign(practiceType));
     lblX->adjustSize();
+    SetSpokenName(lblX, SpokenSign(practiceType));
 }
 
 // What screen readers get as the description of each of the block's fields, worked out when
@@ -663,12 +664,12 @@ void TForm1::AgainShortcut()
 // dealt, once, whether the type changes (its switch deals) or was already chosen, as a picture
 // always leads to a fresh sheet.
 //
-// The focus passes through the type option within one key press, which a screen reader takes as
-// no move at all when it comes to block A's answer: the window says the field itself then.
+// From block A's answer the focus passes through the type option and back within one key press,
+// which a screen reader takes as no move at all: the window says the field itself then.
 void TForm1::OperationShortcut(practice::TPracticeType type)
 {
+    focusBounced_ = Block('A').answer->hasFocus();
     ptype->button(type)->setFocus(Qt::ShortcutFocusReason);
-    focusBounced_ = true;
     Guarded([this, type] {
         if (ptype->itemIndex() != type)
             Nested([this, type] { ptype->setItemIndex(type); });
@@ -697,6 +698,7 @@ void TForm1::OpenShowHow(char letter)
         showHow_ = new TShowHow(this, divisionLayout_);
         // Closing gives the focus back to the control that had it, without a focus change that
         // would judge anything.
+        connect(showHow_, &TShowHow::StepAnnounced, this, &TForm1::Announce);
         connect(showHow_, &QDialog::finished, this, [this] {
             activateWindow();
             if (focusBeforeShowHow_ && focusBeforeShowHow_->isVisible())
@@ -780,6 +782,7 @@ void TForm1::AddResetClick() { Deal(); }
 // screen reader hears one change per field.
 void TForm1::Deal()
 {
+    const TQuietFields quiet; // a screen reader hears the field the focus comes to, not forty rewrites
     ++dealDepth_;
     try {
         practice::GenerateSheet(*this);
@@ -797,8 +800,6 @@ void TForm1::WriteDealtFields()
     for (auto &[control, text] : std::exchange(dealtFields_, {})) {
         if (control->text() == text)
             continue;
-        if (control == Block('A').answer)
-            firstAnswerRewritten_ = true;
         control->setText(text);
     }
 }
@@ -823,8 +824,7 @@ void TForm1::Judge(const std::function<void()> &check)
         return;
     //: Screen reader: spoken after each judged block; %1 is the verdict (right or wrong),
     //: %2 the score line of the status bar
-    Announce(QCoreApplication::translate("TForm1", "%1. %2", "verdict and score")
-                 .arg(VerdictText(verdict), StatusBar1->panel(0)->text()));
+    Announce(QCoreApplication::translate("TForm1", "%1. %2", "verdict and score").arg(VerdictText(verdict), spokenScore_));
 }
 
 // --- the error boundary ---------------------------------------------------------------------
@@ -964,30 +964,39 @@ void TForm1::SetLastAnswer(const std::string &line)
         if (showHow_ && showHow_->isVisible())
             showHow_->ShowProblem(std::nullopt);
     }
-    lblAddRes->setAccessibleName(SpokenLine(lblAddRes->text(), PracticeType()));
+    SetSpokenName(lblAddRes, lblAddRes->text());
 }
 
-void TForm1::SetScoreLine(const std::string &line) { StatusBar1->setPanelText(0, FromWin1252(line)); }
+void TForm1::SetScoreLine(const std::string &line)
+{
+    spokenScore_ = Spoken(FromWin1252(line));
+    StatusBar1->setPanelText(0, FromWin1252(line));
+    SetSpokenName(StatusBar1->panel(0), spokenScore_);
+}
 
 void TForm1::ShowLastAnswer(const practice::TText &line)
 {
     lblAddRes->setText(Words(line));
     lblAddRes->adjustSize();
-    lblAddRes->setAccessibleName(SpokenLine(lblAddRes->text(), PracticeType()));
+    SetSpokenName(lblAddRes, SpokenWords(line));
 }
 
-void TForm1::ShowScoreLine(const practice::TText &line) { StatusBar1->setPanelText(0, Words(line)); }
+void TForm1::ShowScoreLine(const practice::TText &line)
+{
+    spokenScore_ = SpokenWords(line);
+    StatusBar1->setPanelText(0, Words(line));
+    SetSpokenName(StatusBar1->panel(0), spokenScore_); // the panel says what the bar says
+}
 
 // Moving the focus can run the exit handlers of the field that had it. A screen reader speaks
-// the field and its new problem as the focus arrives, unless the field had the focus already or
-// its text changed in this deal: it then takes the focus as nothing new (it learnt of the field
-// from the text's change, after the focus had come), and the window says it instead.
+// the field and its new problem as the focus arrives, unless the field had the focus already
+// (also when an operation key took it through the type choice and back): it then takes the
+// focus as nothing new, and the window says it instead.
 void TForm1::FocusFirstAnswer()
 {
     WriteDealtFields();
     TMaskEditEx *answer = Block('A').answer;
-    const bool silent = std::exchange(firstAnswerRewritten_, false) || std::exchange(focusBounced_, false)
-                        || answer->hasFocus();
+    const bool silent = std::exchange(focusBounced_, false) || answer->hasFocus();
     const QString type = std::exchange(newType_, QString());
     if (!silent && !type.isEmpty())
         Announce(type); // before the field the focus brings

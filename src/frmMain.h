@@ -155,8 +155,8 @@ private:
     TShowHow *showHow_ = nullptr;          // made the first time it opens
     QPointer<QWidget> focusBeforeShowHow_; // where the focus goes back when it closes
     practice::TBlockMark verdict_ = practice::bmNone; // what the running check marked (SetMark)
-    bool firstAnswerRewritten_ = false;               // block A's answer was written since the last deal
-    bool focusBounced_ = false; // an operation key moved the focus to the type choice on the way
+    bool focusBounced_ = false; // an operation key took the focus from block A's answer through the type choice
+    QString spokenScore_; // the score line as a screen reader is told it
     QString newType_;                                 // the practice type chosen since the last deal
     std::size_t nextAnnouncement_ = 0;
     int dealDepth_ = 0;                                        // deals running, nested

@@ -22,6 +22,7 @@
 #include "practice/numbers.h"
 #include "practice/sheet.h"
 #include "practice/text.h"
+#include "accessibility/spoken.h"
 #include "widgets/win1252.h"
 #include "widgets/words.h"
 
@@ -55,19 +56,61 @@ public:
     void SetPage(const TPaperPage *page)
     {
         page_ = page;
+        line_ = std::clamp(line_, 0, std::max(0, LineCount() - 1));
         update();
     }
     QString Text() const { return page_ ? page_->lines.join(QLatin1Char('\n')) : QString(); }
+
+    // The lines as a screen reader reads them, each worded for the ear, and the line it is on.
+    QString SpokenText() const
+    {
+        QStringList lines;
+        if (page_)
+            for (const QString &line : page_->lines)
+                lines << Spoken(line);
+        return lines.join(QLatin1Char('\n'));
+    }
+    void SetSentence(const QString &sentence) { sentence_ = sentence; }
+    QString Sentence() const { return sentence_; }
+    int LineCount() const { return page_ ? static_cast<int>(page_->lines.size()) : 0; }
+    int Line() const { return line_; }
+    // Where the line `line` starts in SpokenText().
+    int LineStart(int line) const
+    {
+        const QString text = SpokenText();
+        int offset = 0;
+        for (int i = 0; i < line; ++i) {
+            const qsizetype end = text.indexOf(QLatin1Char('\n'), offset);
+            if (end < 0)
+                break;
+            offset = static_cast<int>(end) + 1;
+        }
+        return offset;
+    }
+    // Moves to the line `delta` lines on, within the page; tells a screen reader of the move,
+    // which then reads the line. False when there is no such line.
+    bool MoveLine(int delta)
+    {
+        const int line = line_ + delta;
+        if (line < 0 || line >= LineCount())
+            return false;
+        line_ = line;
+        QAccessibleTextCursorEvent moved(this, LineStart(line_));
+        QAccessible::updateAccessibility(&moved);
+        return true;
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     const TPaperPage *page_ = nullptr;
+    int line_ = 0;
+    QString sentence_;
 };
 
-// The step's sentence under the working. Screen readers take it for a notification, which they
-// speak as it appears: the window shows it anew at each step the learner moves to.
+// The step's sentence under the working (a screen reader hears it from the paper and the
+// window's announcement, see TStepLabelAccessible).
 class TStepLabel final : public QLabel {
     Q_OBJECT
 
@@ -78,21 +121,7 @@ public:
         setTextFormat(Qt::PlainText); // a reason may quote the learner's text, which is never markup
     }
 
-    // Shows the sentence; `spoken` has a screen reader say it.
-    void SetSentence(const QString &sentence, const QString &spokenSentence, bool spoken)
-    {
-        spoken_ = spokenSentence;
-        setText(sentence);
-        if (!spoken || !isVisible())
-            return;
-        setVisible(false);
-        setVisible(true);
-    }
-    // The sentence as a screen reader gets it: its worked-out numbers with their signs spoken.
-    const QString &Spoken() const { return spoken_; }
-
-private:
-    QString spoken_;
+    void SetSentence(const QString &sentence) { setText(sentence); }
 };
 
 namespace {
@@ -112,6 +141,14 @@ public:
             return static_cast<QAccessibleTextInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
     }
+    // Named by the step's sentence, worked out when asked: a change of name sends nothing, as
+    // the window announces each step the learner moves to.
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return Spoken(paper()->Sentence());
+        return QAccessibleWidget::text(t);
+    }
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
@@ -126,18 +163,18 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return cursor_; }
-    void setCursorPosition(int position) override { cursor_ = std::clamp(position, 0, characterCount()); }
+    int cursorPosition() const override { return paper()->LineStart(paper()->Line()); }
+    void setCursorPosition(int) override {}
     QString text(int start, int end) const override
     {
         start = std::max(0, start);
-        return end > start ? paper()->Text().mid(start, end - start) : QString();
+        return end > start ? paper()->SpokenText().mid(start, end - start) : QString();
     }
-    int characterCount() const override { return static_cast<int>(paper()->Text().size()); }
+    int characterCount() const override { return static_cast<int>(paper()->SpokenText().size()); }
     // Lines stand one square apart from the top of the working.
     QRect characterRect(int offset) const override
     {
-        const QString text = paper()->Text();
+        const QString text = paper()->SpokenText();
         if (offset < 0 || offset >= text.size())
             return {};
         const int line = static_cast<int>(text.left(offset).count(QLatin1Char('\n')));
@@ -157,7 +194,6 @@ public:
 
 private:
     TPaper *paper() const { return static_cast<TPaper *>(widget()); }
-    int cursor_ = 0;
 };
 
 // The working of a problem as the window shows it: one page and one sentence per step, the
@@ -165,7 +201,6 @@ private:
 struct TShownWorking {
     std::vector<TPaperPage> pages;
     std::vector<QString> sentences;
-    std::vector<QString> spoken; // the sentences as a screen reader gets them
     int openingStep = 0;
 };
 
@@ -421,7 +456,9 @@ void AddLearnerAnswer(TPaperPage &page, int row, int column, const TJudgedProble
         WriteNumber(page.marks, row, at, mark, [](int) { return false; });
         WriteNumber(page.marks, row, at + static_cast<int>(mark.size()), remainder,
                     [&](int) { return wrong.at == practice::TWrongAt::Remainder; });
-        spoken += QLatin1Char(' ') + mark + QLatin1Char(' ') + remainder;
+        //: Show how window, the working read as text: the word between the learner's quotient and
+        //: remainder ("your answer: 3 remainder 2"), as a teacher says it
+        spoken += QLatin1Char(' ') + QCoreApplication::translate("ShowHow", "remainder") + QLatin1Char(' ') + remainder;
     }
     //: Show how window, the working read as text: the learner's answer beside the result, %1 the answer
     page.lines << QCoreApplication::translate("ShowHow", "your answer: %1").arg(spoken);
@@ -457,7 +494,6 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, const std::vector<TJudg
     if (!working.Worked() || working.steps.empty()) {
         shown.pages.emplace_back();
         shown.sentences.push_back(Words(working.reason, TSigns::AsWritten));
-        shown.spoken.push_back(shown.sentences.back());
         return shown;
     }
     const practice::TWrongDigit wrong =
@@ -502,28 +538,22 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, const std::vector<TJudg
         } else if (marked && !whole && step == wrong.step)
             words.insert(words.end(), wrong.words.begin(), wrong.words.end());
         QString sentence = whole ? WholeSentence(working, problem.right) : Words(words);
-        QString spoken = whole ? sentence : Words(words, TSigns::Spoken);
-        if (named && !whole && step == mistake.step && !sameElsewhere.isEmpty()) {
+        if (named && !whole && step == mistake.step && !sameElsewhere.isEmpty())
             sentence += QLatin1Char(' ') + sameElsewhere;
-            spoken += QLatin1Char(' ') + sameElsewhere;
-        }
         shown.sentences.push_back(sentence);
-        shown.spoken.push_back(spoken);
     }
     const std::size_t opening = named ? mistake.step : wrong.step;
     shown.openingStep = marked ? static_cast<int>(std::min(opening, steps)) : static_cast<int>(steps);
     return shown;
 }
 
+// The sentence label is silent: a screen reader hears the sentence as the paper's name and, at
+// each step the learner moves to, as the window's announcement; as a label it would be read
+// out again among the window's labels.
 class TStepLabelAccessible final : public QAccessibleWidget {
 public:
-    explicit TStepLabelAccessible(TStepLabel *label) : QAccessibleWidget(label, QAccessible::Notification) {}
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<const TStepLabel *>(widget())->Spoken();
-        return QAccessibleWidget::text(t);
-    }
+    explicit TStepLabelAccessible(TStepLabel *label) : QAccessibleWidget(label, QAccessible::Client) {}
+    QString text(QAccessible::Text) const override { return {}; }
 };
 
 QAccessibleInterface *PaperFactory(const QString &key, QObject *object)
@@ -614,7 +644,7 @@ TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), l
 
     paper_ = new TPaper(this);
     //: Show how window: what a screen reader calls the squared paper the working is drawn on
-    paper_->setAccessibleName(QCoreApplication::translate("ShowHow", "Working"));
+    SetSpokenDescription(paper_, QCoreApplication::translate("ShowHow", "Working"));
     stepNumber_ = new QLabel(this);
     stepNumber_->setObjectName(QStringLiteral("StepNumber"));
     stepText_ = new TStepLabel(this);
@@ -667,18 +697,14 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem, const s
 {
     pages_.clear();
     sentences_.clear();
-    spoken_.clear();
     QString title;
-    QString spokenTitle;
     if (!problem) {
         //: Show how window: its title while nothing is judged yet
         title = QCoreApplication::translate("ShowHow", "Show how");
-        spokenTitle = title;
         //: Show how window: the hint while nothing is judged yet; several lines of room
         sentences_.push_back(QCoreApplication::translate(
             "ShowHow", "Nothing judged yet. Type an answer in a block and leave it with Tab; then press F1 here "
                      "or double-click the block's mark."));
-        spoken_.push_back(sentences_.back());
         pages_.emplace_back();
         step_ = 0;
     } else {
@@ -688,16 +714,13 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem, const s
                    + TitleOperand(problem->second);
         };
         title = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(ShownSign(problem->practiceType)));
-        // A screen reader reads the sign as spoken ("1 × 6", not "1 ex 6").
-        spokenTitle = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(SpokenSign(problem->practiceType)));
         TShownWorking working = WorkProblem(*problem, others, ChosenLayout());
         pages_ = std::move(working.pages);
         sentences_ = std::move(working.sentences);
-        spoken_ = std::move(working.spoken);
         step_ = working.openingStep;
     }
     setWindowTitle(title);
-    setAccessibleName(spokenTitle);
+    SetSpokenName(this, title); // its signs said as words
     paper_->FitPages(pages_);
     ShowStep(step_, false);
 }
@@ -714,9 +737,13 @@ void TShowHow::ShowStep(int step, bool spoken)
         //: Show how window: beside the buttons, which step shows; %1 the step, %2 the steps
         stepNumber_->setText(QCoreApplication::translate("ShowHow", "Step %1 of %2").arg(step_ + 1).arg(StepCount() - 1));
     stepNumber_->setVisible(StepCount() > 1);
-    const QString &spokenSentence = spoken_[static_cast<std::size_t>(step_)];
-    stepText_->SetSentence(sentence, spokenSentence, spoken);
-    setAccessibleDescription(spokenSentence);
+    SetSpokenName(stepNumber_, stepNumber_->text());
+    stepText_->SetSentence(sentence);
+    // Opening the window a screen reader reads the sentence as the paper's name, with its role
+    // and first line; a step the learner moves to it hears announced, and nothing else.
+    paper_->SetSentence(sentence);
+    if (spoken && isVisible())
+        emit StepAnnounced(sentence);
     previous_->setEnabled(step_ > 0);
     next_->setEnabled(step_ < StepCount() - 1);
     all_->setEnabled(step_ < StepCount() - 1);
@@ -747,6 +774,9 @@ void TShowHow::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Left: PreviousStep(); break;
     case Qt::Key_Home: FirstStep(); break;
     case Qt::Key_End: AllSteps(); break;
+    // Through the working, line by line: a screen reader reads the line the paper moves to.
+    case Qt::Key_Down: paper_->MoveLine(1); break;
+    case Qt::Key_Up: paper_->MoveLine(-1); break;
     default: QDialog::keyPressEvent(event); return;
     }
     event->accept();

@@ -80,6 +80,12 @@ public:
     int CurrentStep() const { return step_; }
     int StepCount() const { return static_cast<int>(sentences_.size()); }
 
+signals:
+    // A step the learner moved to, its sentence for a screen reader to say at once. The main
+    // window announces it from its status bar: a screen reader says an announcement there
+    // without its role and without naming this window again.
+    void StepAnnounced(const QString &sentence);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Every opening puts the focus on the paper, which takes the step keys.
@@ -101,6 +107,5 @@ private:
     // The working of the problem shown: one page and one sentence per step.
     std::vector<TPaperPage> pages_;
     std::vector<QString> sentences_;
-    std::vector<QString> spoken_; // the sentences with their worked-out signs spoken
     int step_ = 0;
 };

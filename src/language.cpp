@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include <array>
@@ -116,6 +117,11 @@ bool InstallLanguage(const QString &code)
         if (old)
             QCoreApplication::removeTranslator(old);
     installed = {code, std::move(ours), std::move(qts)};
+    // The program's locale follows its language, so that what asks for it (a screen reader on
+    // the accessibility bus) hears the truth; the desktop's region stays where it is the same
+    // language.
+    const QLocale language(code);
+    QLocale::setDefault(QLocale::system().language() == language.language() ? QLocale::system() : language);
     QCoreApplication::installTranslator(installed.ours.get());
     if (installed.qts)
         QCoreApplication::installTranslator(installed.qts.get());

@@ -38,7 +38,9 @@ QString LanguageFromEnvironment();
 // catalogue for it (the standard buttons' words, the layout direction) unless it is English:
 // Qt's catalogue comes only with a language of ours, so that no box mixes two languages.
 // Replaces what an earlier call installed. Needs the application object. Returns false, and
-// installs nothing, for a code that is not shipped or a catalogue that does not load.
+// installs nothing, for a code that is not shipped or a catalogue that does not load. The
+// program's default locale (QLocale()) becomes the language's, with the desktop's region when it
+// is the same language.
 bool InstallLanguage(const QString &code);
 
 // The language installed last ("en" before any).

@@ -7,7 +7,7 @@
 #include "commandline.h"
 #include "frmMain.h"
 #include "language.h"
-#include "widgets/accessible.h"
+#include "accessibility/accessible.h"
 #include "widgets/pixels.h"
 
 namespace {

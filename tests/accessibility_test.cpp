@@ -11,7 +11,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "widgets/accessibletest.h"
+#include "accessibility/accessibletest.h"
+#include "accessibility/spoken.h"
+#include "language.h"
 #include "windowtest.h"
 
 namespace {
@@ -23,7 +25,8 @@ struct TStates {
     bool invisible = false;
 };
 
-// One control as the tree should give it; a null description or value is not checked.
+// One control as the tree should give it, its texts as the screen shows them (a screen reader
+// gets them worded for the ear); a null description or value is not checked.
 struct TExpected {
     QString control;
     QAccessible::Role role;
@@ -62,6 +65,15 @@ class AccessibilityTest : public TWindowFixture {
                 text = QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name);
         return text;
     }
+    // The score as a screen reader is told it: said as a teacher says it, once there is one.
+    QString Score() const
+    {
+        const QString shown = Find(QStringLiteral("StatusBar1"))->findChild<QLabel *>()->text();
+        static const QRegularExpression score(QStringLiteral("^Score: (\\d+) from (\\d+) \\[ (\\d+)% \\]$"));
+        const QRegularExpressionMatch m = score.match(shown);
+        return m.hasMatch() ? QStringLiteral("Score %1 from %2, %3 percent").arg(m.captured(1), m.captured(2), m.captured(3))
+                            : shown;
+    }
     QString AnswerA() { return QString::number(Value(QStringLiteral("addA1")) + Value(QStringLiteral("AddA2"))); }
 
     // The tree from the window down, each control under its name; a broken link fails the test.
@@ -85,9 +97,11 @@ class AccessibilityTest : public TWindowFixture {
         const bool division = sign == Divided;
         const auto is = [this](const QString &name) { return FocusName() == name; };
         QList<TExpected> rows{
+            // the start hint on the welcome page only
             {"Form1", QAccessible::Window, "Tallimo",
-             "To start a practice, press Ctrl+1 for addition, Ctrl+2 for subtraction, Ctrl+3 for "
-             "multiplication or Ctrl+4 for division.",
+             welcome ? "To start a practice, press Ctrl+1 for addition, Ctrl+2 for subtraction, Ctrl+3 for "
+                       "multiplication or Ctrl+4 for division."
+                     : "",
              {}, {}},
             {"TabSheet1", QAccessible::Pane, "TALLIMO", {}, {}, {.invisible = !welcome}},
             {"TabSheet2", QAccessible::Pane, "WORKSPACE", {}, {}, {.invisible = welcome}},
@@ -112,8 +126,7 @@ class AccessibilityTest : public TWindowFixture {
              {.focusable = true, .focused = is("DAdd2"), .invisible = welcome}},
             {"AddReset", QAccessible::Button, "AGAIN", "Deals a fresh sheet (Ctrl+N)", {},
              {.focusable = true, .invisible = welcome}},
-            {"StatusBar1", QAccessible::StatusBar, Find(QStringLiteral("StatusBar1"))->findChild<QLabel *>()->text(),
-             {}, {}, {}},
+            {"StatusBar1", QAccessible::StatusBar, Score(), {}, {}, {}},
         };
         const QStringList types{"Addition", "Subtraction", "Multiplication", "Division"};
         const QStringList signs{"+", Minus, Times, Divided};
@@ -157,9 +170,9 @@ class AccessibilityTest : public TWindowFixture {
             QAccessibleInterface *iface = tree.value(row.control);
             QVERIFY2(iface, where.constData());
             QVERIFY2(iface->role() == row.role, where.constData());
-            QCOMPARE(iface->text(QAccessible::Name), row.name);
+            QCOMPARE(iface->text(QAccessible::Name), Spoken(row.name));
             if (!row.description.isNull())
-                QCOMPARE(iface->text(QAccessible::Description), row.description);
+                QCOMPARE(iface->text(QAccessible::Description), Spoken(row.description));
             if (!row.value.isNull())
                 QCOMPARE(iface->text(QAccessible::Value), row.value);
             const QAccessible::State state = iface->state();
@@ -252,10 +265,10 @@ private slots:
         Edit(QStringLiteral("AddC1"))->setFocus();
         Edit(QStringLiteral("AddC1"))->selectAll();
         Type(QStringLiteral("12"));
-        QCOMPARE(Description(QStringLiteral("AddC3")), QStringLiteral("12 ") + Times + u' ' + Text(QStringLiteral("AddC2")));
+        QCOMPARE(Description(QStringLiteral("AddC3")), QStringLiteral("12 ") + Times + u' ' + Text(QStringLiteral("AddC2")) + u',');
         // A pasted operand of any length is read cut short.
         Edit(QStringLiteral("AddC1"))->setText(QString(5000, u'9'));
-        QCOMPARE(Description(QStringLiteral("AddC3")).size(), 101 + 3 + Text("AddC2").size());
+        QCOMPARE(Description(QStringLiteral("AddC3")).size(), 101 + 3 + Text("AddC2").size() + 1);
     }
 
     // The events of one step, each as "control:event", in order.
@@ -288,9 +301,8 @@ private slots:
         }
         return queued;
     }
-    // `limit`: a change of digit count also moves the caret of every operand whose length
-    // changes, which the bridge tells of too; in subtraction and division a second operand is
-    // drawn again, and written again, until it is not the larger.
+    // `limit`: well below the fifty queued events above which a screen reader drops what it
+    // would speak.
     static void CheckDealStream(const QStringList &stream, const QString &step, int limit)
     {
         const QByteArray where = step.toUtf8();
@@ -315,11 +327,14 @@ private slots:
         QCOMPARE(stream.filter(QStringLiteral("Announcement")).size(), 1);
         QVERIFY(stream.indexOf(shown) < stream.indexOf(E(QStringLiteral("AddB3"), QAccessible::Focus)));
         QCOMPARE(stream.count(E(QStringLiteral("AddB3"), QAccessible::Focus)), 1);
-        QCOMPARE(Announced(), QStringLiteral("right. Score: 1 from 1 [ 100% ]"));
+        QCOMPARE(Announced(), QStringLiteral("right. Score 1 from 1, 100 percent"));
         QVERIFY(stream.filter(QStringLiteral(":%1").arg(int(QAccessible::DescriptionChanged), 0, 16)).isEmpty());
         // What the screen reader then reads of the fields and the mark, asked for.
         QCOMPARE(Description(QStringLiteral("AddA3")), Text("addA1") + QStringLiteral(" + ") + Text("AddA2")
                                                             + QStringLiteral(", right"));
+        // The score in the status bar, as a screen reader reads it there.
+        QCOMPARE(QAccessible::queryAccessibleInterface(Find(QStringLiteral("StatusBar1")))->text(QAccessible::Name),
+                 QStringLiteral("Score 1 from 1, 100 percent"));
         QCOMPARE(QAccessible::queryAccessibleInterface(Find(QStringLiteral("shpA")))->text(QAccessible::Name),
                  QStringLiteral("Problem A mark, right"));
 
@@ -329,7 +344,7 @@ private slots:
         Tab();
         QCOMPARE(Stream(events).filter(QStringLiteral("Announcement")),
                  QStringList{E(QStringLiteral("Announcement2"), QAccessible::ObjectShow)});
-        QCOMPARE(Announced(), QStringLiteral("wrong. Score: 1 from 2 [ 50% ]"));
+        QCOMPARE(Announced(), QStringLiteral("wrong. Score 1 from 2, 50 percent"));
         events.clear();
         Tab();
         QVERIFY(Stream(events).filter(QStringLiteral("Announcement")).isEmpty());
@@ -349,7 +364,7 @@ private slots:
         Type(QString::number(first % second));
         Tab();
         QCOMPARE(Stream(events).filter(QStringLiteral("Announcement")).size(), 1);
-        QCOMPARE(Announced(), QStringLiteral("right. Score: 1 from 1 [ 100% ]"));
+        QCOMPARE(Announced(), QStringLiteral("right. Score 1 from 1, 100 percent"));
     }
 
     // Every deal: few events, no description pushed, the focus on block A's answer field last,
@@ -361,15 +376,17 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<bool>("announced");
         QTest::addColumn<QString>("type");
-        QTest::newRow("AGAIN with block A answered") << "again" << true << "";
-        QTest::newRow("Ctrl+N with block A answered") << "ctrl+n" << true << "";
+        QTest::newRow("AGAIN with block A answered") << "again" << false << "";
+        QTest::newRow("Ctrl+N with block A answered") << "ctrl+n" << false << "";
         QTest::newRow("AGAIN with block A empty") << "again-empty" << false << "";
         QTest::newRow("another type by the arrow keys") << "arrow" << false << "Subtraction";
-        QTest::newRow("digit count") << "digits" << true << "";
-        QTest::newRow("back to the workspace") << "ctrl+tab" << true << "";
-        // the focus passes through the type choice within the key press: the field is announced
-        QTest::newRow("operation key to another type") << "ctrl+2" << true << "Subtraction";
-        QTest::newRow("operation key to the same type") << "ctrl+1" << true << "";
+        QTest::newRow("digit count") << "digits" << false << "";
+        QTest::newRow("back to the workspace") << "ctrl+tab" << false << "";
+        QTest::newRow("operation key to another type") << "ctrl+2" << false << "Subtraction";
+        QTest::newRow("operation key to the same type") << "ctrl+1" << false << "";
+        // from block A's answer the focus goes through the type choice and back: announced
+        QTest::newRow("operation key from block A's answer") << "ctrl+1-from-A" << true << "";
+        QTest::newRow("operation key from block A's answer to another type") << "ctrl+2-from-A" << true << "Subtraction";
     }
     void dealEvents()
     {
@@ -377,7 +394,10 @@ private slots:
         QFETCH(bool, announced);
         QFETCH(QString, type);
         Click(QStringLiteral("SpeedButton2"));
-        if (step != QStringLiteral("again-empty") && step != QStringLiteral("arrow")) {
+        const bool fromA = step.endsWith(QStringLiteral("-from-A"));
+        if (fromA)
+            step.chop(7);
+        if (step != QStringLiteral("again-empty") && step != QStringLiteral("arrow") && !fromA) {
             Type(AnswerA());
             Tab();
         }
@@ -405,26 +425,23 @@ private slots:
             Key(Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(FocusName(), QStringLiteral("AddA3"));
         const QStringList stream = Stream(events);
-        CheckDealStream(stream, step, step == QStringLiteral("digits") ? 70 : step == QStringLiteral("arrow") || step == QStringLiteral("ctrl+2") ? 120 : 50);
+        CheckDealStream(stream, step, 40);
 
-        // One event for each field whose text changed, none for the others.
+        // The fields the deal rewrote without the focus are not told of (a screen reader reads
+        // them afresh when it comes to them); most operands did change.
         const QMap<QString, std::pair<QString, QString>> after = Fields();
         int changed = 0;
         for (auto field = before.cbegin(); field != before.cend(); ++field) {
             const QString &name = field.key();
-            const bool textChanged = field->first != after[name].first;
             const qsizetype told = stream.count(E(name, QAccessible::TextUpdated))
                 + stream.count(E(name, QAccessible::TextInserted)) + stream.count(E(name, QAccessible::TextRemoved));
-            // An operand may be drawn again for the order of subtraction and division.
-            if (name.endsWith(u'3') || name.startsWith(QStringLiteral("DivR")))
-                QVERIFY2(told == (textChanged ? 1 : 0), qPrintable(name));
-            else
-                QVERIFY2(!textChanged || told >= 1, qPrintable(name));
-            changed += textChanged;
+            if (name != QStringLiteral("AddA3"))
+                QVERIFY2(told == 0, qPrintable(name));
+            changed += field->first != after[name].first;
         }
-        QVERIFY(changed > 10); // most operands
+        QVERIFY(changed > 10);
         QCOMPARE(Description(QStringLiteral("AddA3")),
-                 Text("addA1") + u' ' + (type.isEmpty() ? QStringLiteral("+") : Minus) + u' ' + Text("AddA2"));
+                 Text("addA1") + u' ' + (type.isEmpty() ? QStringLiteral("+") : Minus) + u' ' + Text("AddA2") + u',');
 
         // The announcement, if any, is the only one and comes with the deal's last events.
         const QStringList notices = stream.filter(QStringLiteral("Announcement"));
@@ -447,6 +464,33 @@ private slots:
                      qPrintable(stream[i]));
     }
 
+    // Ctrl+N with an answer left in its field, in every language: the verdict is announced, and
+    // the judgement with the fresh sheet stays well below the flood limit.
+    void dealEventsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &code : ShippedLanguageCodes())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void dealEventsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const auto english = qScopeGuard([] { InstallLanguage(QStringLiteral("en")); });
+        Close();
+        QVERIFY(InstallLanguage(language));
+        Open();
+        Click(QStringLiteral("SpeedButton2"));
+        Type(AnswerA());
+        Tab();
+        Type(QString::number(Value(QStringLiteral("AddB1")) + Value(QStringLiteral("AddB2")) + 1));
+        AccessibleEventLog events;
+        Key(Qt::Key_N, Qt::ControlModifier);
+        const QStringList stream = Stream(events);
+        CheckDealStream(stream, language, 40);
+        QCOMPARE(stream.filter(QStringLiteral("Announcement")).size(), 1); // the verdict
+        QCOMPARE(FocusName(), QStringLiteral("AddA3"));
+    }
+
     // A screen reader hears the last-answer line with its spoken sign; the screen keeps the "x".
     void lastAnswerSpoken()
     {
@@ -458,7 +502,7 @@ private slots:
         const QString product = QString::number(Value("addA1") * Value("AddA2"));
         QCOMPARE(line->text(), first + QStringLiteral(" x ") + second + QStringLiteral(" = ") + product);
         QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name),
-                 first + u' ' + Times + u' ' + second + QStringLiteral(" = ") + product);
+                 first + u' ' + Times + u' ' + second + QStringLiteral(" = ") + product + u',');
     }
 
     // The digit counts are spin boxes under their own names, labelled by their heading; the

@@ -14,7 +14,8 @@
 #include "frmShowHow.h"
 #include "language.h"
 #include "practice/method.h"
-#include "widgets/accessibletest.h"
+#include "accessibility/accessibletest.h"
+#include "accessibility/spoken.h"
 #include "widgets/contrast.h"
 #include "windowtest.h"
 
@@ -31,6 +32,22 @@ class ShowHowTest : public TWindowFixture {
         if (letter == 'A' && which == 1)
             return QStringLiteral("addA1");
         return QStringLiteral("Add%1%2").arg(QLatin1Char(letter)).arg(which);
+    }
+
+    // The texts of the main window's announcements shown since `events` began.
+    QStringList Announcements(const AccessibleEventLog &events) const
+    {
+        QStringList texts;
+        for (const QString &entry : events.entries())
+            if (entry.startsWith(QStringLiteral("Announcement")) && entry.endsWith(QStringLiteral(":%1").arg(int(QAccessible::ObjectShow), 0, 16)))
+                texts << QAccessible::queryAccessibleInterface(Find(entry.section(u':', 0, 0)))->text(QAccessible::Name);
+        return texts;
+    }
+
+    // The paper's name as a screen reader reads it: the step's sentence.
+    QString PaperName() const
+    {
+        return QAccessible::queryAccessibleInterface(Find(QStringLiteral("Working")))->text(QAccessible::Name);
     }
 
     // The paper's lines as a screen reader reads them.
@@ -126,7 +143,7 @@ class ShowHowTest : public TWindowFixture {
         pressed();
         if (Window()->CurrentStep() != expected)
             QFAIL(qPrintable(QStringLiteral("%1: step %2, expected %3").arg(QLatin1String(what)).arg(Window()->CurrentStep()).arg(expected)));
-        QCOMPARE(Window()->accessibleDescription(), StepText());
+        QCOMPARE(PaperName(), Spoken(StepText()));
     }
 
 private slots:
@@ -151,11 +168,11 @@ private slots:
         QCOMPARE(LastAnswer(), QStringLiteral("47 + 85 = 132"));
         QCOMPARE(Window()->objectName(), QStringLiteral("ShowHow"));
         QCOMPARE(Window()->windowTitle(), QStringLiteral("Show how: 47 + 85"));
-        QCOMPARE(Window()->accessibleName(), QStringLiteral("Show how: 47 + 85"));
+        QCOMPARE(Window()->accessibleName(), QStringLiteral("Show how, 47 + 85,"));
         QVERIFY(!Window()->isModal());
         QCOMPARE(FocusName(), QStringLiteral("Working"));
         QCOMPARE(Window()->CurrentStep(), Window()->StepCount() - 1);
-        QCOMPARE(Window()->accessibleDescription(), StepText());
+        QCOMPARE(PaperName(), Spoken(StepText()));
         QVERIFY(StepText().contains(QStringLiteral("132")));
         QVERIFY(Find(QStringLiteral("lblAddRes"))->toolTip().contains(QStringLiteral("F1")));
     }
@@ -189,8 +206,8 @@ private slots:
                  "");
         QCOMPARE(Window()->CurrentStep(), static_cast<int>(wrong.step));
         QVERIFY2(StepText().endsWith(QString::fromStdString(practice::English(wrong.words))), qPrintable(StepText()));
-        QVERIFY2(PaperLines().contains(QStringLiteral("your answer: ") + answer +
-                                      (remainder.isEmpty() ? QString() : QStringLiteral(" R ") + remainder)),
+        QVERIFY2(PaperLines().contains(Spoken(QStringLiteral("your answer: ") + answer +
+                                             (remainder.isEmpty() ? QString() : QStringLiteral(" remainder ") + remainder))),
                  qPrintable(PaperLines().join(u'|')));
     }
 
@@ -209,7 +226,7 @@ private slots:
         QTest::newRow("multiplication, carry forgotten") << "SpeedButton3" << 2 << "123" << "45" << "5525" << ""
                                                          << QStringLiteral("Add it too: 2 \u00d7 5 + 1 = 11.");
         QTest::newRow("division, zero left out") << "SpeedButton4" << 3 << "618" << "6" << "13" << "0"
-                                                 << "You left out the 0.";
+                                                 << "You left out the 0. 6 does not go into 1, so write 0 in the quotient";
     }
     void mistakeOpensWhereItShows()
     {
@@ -231,11 +248,11 @@ private slots:
             const QString heading = QString::fromStdString(practice::English(mistake.heading));
             QVERIFY2(StepText().startsWith(heading) && StepText().count(heading) == 1, qPrintable(StepText()));
         }
-        QVERIFY2(Window()->accessibleDescription().contains(spoken), qPrintable(Window()->accessibleDescription()));
+        QVERIFY2(PaperName().contains(Spoken(spoken)), qPrintable(PaperName()));
         QVERIFY(!StepText().contains(QStringLiteral("on this sheet")));
         // The paper still boxes the first wrong digit.
-        QVERIFY2(PaperLines().contains(QStringLiteral("your answer: ") + answer +
-                                      (remainder.isEmpty() ? QString() : QStringLiteral(" R ") + remainder)),
+        QVERIFY2(PaperLines().contains(Spoken(QStringLiteral("your answer: ") + answer +
+                                             (remainder.isEmpty() ? QString() : QStringLiteral(" remainder ") + remainder))),
                  qPrintable(PaperLines().join(u'|')));
     }
 
@@ -272,7 +289,7 @@ private slots:
         SetProblem('E', QStringLiteral("76"), QStringLiteral("47"));
         Answer('E', QStringLiteral("13"));
         QVERIFY2(StepText().endsWith(QStringLiteral("You did the same in 2 other sums on this sheet.")), qPrintable(StepText()));
-        QVERIFY(Window()->accessibleDescription().endsWith(QStringLiteral("You did the same in 2 other sums on this sheet.")));
+        QVERIFY2(PaperName().endsWith(QStringLiteral("You did the same in 2 other sums on this sheet.")), qPrintable(PaperName()));
     }
 
     // A judged block the written method cannot work shows its reason; a pasted operand of any
@@ -481,19 +498,22 @@ private slots:
         const QString top = lines.first();
         QString compact = top;
         compact.remove(QLatin1Char(' '));
+        // The lines as read out: the signs said as words, a closing number ending in a pause.
+        const auto spokenCompact = [](const QString &shown) { return Spoken(shown).remove(QLatin1Char(' ')); };
         if (german) {
-            QCOMPARE(compact, QStringLiteral("1001:7=143"));
+            QCOMPARE(compact, spokenCompact(QStringLiteral("1001 : 7 = 143")));
         } else {
-            QCOMPARE(compact, QStringLiteral("143"));
+            QCOMPARE(compact, spokenCompact(QStringLiteral("143")));
             QString second = lines.at(1);
             second.remove(QLatin1Char(' '));
-            QCOMPARE(second, QStringLiteral("71001")); // the divisor, the bracket, the dividend
+            QCOMPARE(second, spokenCompact(QStringLiteral("71001"))); // the divisor, the bracket, the dividend
         }
     }
 
-    // A screen reader gets the step's sentence as the window's description and hears each step
-    // the learner moves to: the sentence is a notification shown anew. The working reads as text,
-    // a line for each row of the paper.
+    // A screen reader hears the step's sentence as the name of the paper, which has the focus, on
+    // opening, and at each step the learner moves to as one announcement (the sentence label
+    // stays silent, the window has no description). Down and Up move through the working line
+    // by line, each line worded for the ear.
     void screenReaders()
     {
         if (!SwitchAccessibilityOn())
@@ -503,34 +523,56 @@ private slots:
         Answer('A', QStringLiteral("999"));
         PressF1();
         QAccessibleInterface *step = QAccessible::queryAccessibleInterface(Find(QStringLiteral("StepText")));
-        QCOMPARE(step->role(), QAccessible::Notification);
-        QCOMPARE(step->text(QAccessible::Name), StepText());
+        QCOMPARE(step->text(QAccessible::Name), QString()); // silent: the paper says it
         QAccessibleInterface *paper = QAccessible::queryAccessibleInterface(Find(QStringLiteral("Working")));
-        QCOMPARE(paper->text(QAccessible::Name), QStringLiteral("Working"));
+        QCOMPARE(paper->text(QAccessible::Name), Spoken(StepText()));
+        QCOMPARE(paper->text(QAccessible::Description), QStringLiteral("Working"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Window())->text(QAccessible::Description), QString());
         QVERIFY(paper->state().focused && paper->state().readOnly);
         // The whole working of 1000 - 1: every digit that lent crossed out, the new digits small above.
         const QStringList lines = PaperLines();
-        QVERIFY2(lines.contains(QStringLiteral("- 1")), qPrintable(lines.join(u'|')));
-        QVERIFY2(lines.contains(QStringLiteral("999")), qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.contains(QStringLiteral("\u2212 1,")), qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.contains(QStringLiteral("999,")), qPrintable(lines.join(u'|')));
         QVERIFY2(lines.contains(QStringLiteral("1 crossed out 0 crossed out 0 crossed out 0 crossed out")),
                  qPrintable(lines.join(u'|')));
-        QVERIFY2(lines.filter(QStringLiteral("small: ")).size() == 1, qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.filter(QStringLiteral("small, ")).size() == 1, qPrintable(lines.join(u'|')));
         QCOMPARE(lines.size(), 4);
 
         AccessibleEventLog events;
         for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_End, Qt::Key_Left}) {
             events.clear();
             Key(key);
-            QVERIFY2(events.contains(QStringLiteral("StepText"), QAccessible::ObjectShow), qPrintable(QKeySequence(key).toString()));
-            QVERIFY(events.contains(QStringLiteral("ShowHow"), QAccessible::DescriptionChanged));
-            QCOMPARE(Window()->accessibleDescription(), step->text(QAccessible::Name));
+            const QByteArray where = QKeySequence(key).toString().toUtf8();
+            QCOMPARE(Announcements(events), QStringList{Spoken(StepText())});
+            QCOMPARE(paper->text(QAccessible::Name), Spoken(StepText()));
+            QVERIFY2(!events.contains(QStringLiteral("Working"), QAccessible::NameChanged), where.constData());
+            QVERIFY2(!events.contains(QStringLiteral("StepText"), QAccessible::ObjectShow), where.constData());
+            QVERIFY2(!events.contains(QStringLiteral("ShowHow"), QAccessible::DescriptionChanged), where.constData());
+            QVERIFY2(!events.contains(QStringLiteral("ShowHow"), QAccessible::NameChanged), where.constData());
         }
+        // Down and Up: the caret moves to each line's start, and stops at the first and the last.
+        QAccessibleTextInterface *text = paper->textInterface();
+        QCOMPARE(text->cursorPosition(), 0);
+        const QStringList page = PaperLines();
+        int start = 0;
+        for (qsizetype line = 1; line < page.size(); ++line) {
+            start += static_cast<int>(page[line - 1].size()) + 1;
+            events.clear();
+            Key(Qt::Key_Down);
+            QCOMPARE(events.count(QStringLiteral("Working"), QAccessible::TextCaretMoved), 1);
+            QCOMPARE(text->cursorPosition(), start);
+        }
+        events.clear();
+        Key(Qt::Key_Down);
+        QVERIFY(!events.contains(QStringLiteral("Working"), QAccessible::TextCaretMoved));
+        Key(Qt::Key_Up);
+        QCOMPARE(text->cursorPosition(), start - static_cast<int>(page[page.size() - 2].size()) - 1);
         // A judgement the window follows while the learner works in the sheet is not read out.
         form->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), form);
         events.clear();
         Answer('B', QStringLiteral("0"));
-        QVERIFY(!events.contains(QStringLiteral("StepText"), QAccessible::ObjectShow));
+        QVERIFY(Announcements(events).filter(QStringLiteral("whole working")).isEmpty());
     }
 
     // The step's new marks stand out in colour, the rest is black on white, every colour readable.

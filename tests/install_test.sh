@@ -158,7 +158,11 @@ if [ -f "$deb" ]; then
         || fail "a second package from the same build differs from the first"
     # Lintian, at every level, finds nothing. The tags on how the program was compiled and linked are
     # left to the package that scripts/package.sh builds with Debian's flags; this one is the tests'.
-    lintian -I -E --pedantic --suppress-tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-relro,hardening-no-pie \
+    # The program holds its pictures' pixels decoded and uncompressed (the window decodes no
+    # picture at start), and runs of those bytes read as misspelt words to lintian's spelling check
+    # ("wih", "nAm"), moving whenever a picture changes: that tag is left out too. The program's own
+    # words are held to the catalogues' checks.
+    lintian -I -E --pedantic --suppress-tags hardening-no-bindnow,hardening-no-fortify-functions,hardening-no-relro,hardening-no-pie,spelling-error-in-binary \
         "$deb" >"$work/lintian" 2>&1 || fail "lintian failed: $(cat "$work/lintian")"
     ! grep -v '^running with root privileges' "$work/lintian" | grep -q . || fail "lintian reports: $(cat "$work/lintian")"
     # Qt's plugins are loaded at run time, out of dpkg-shlibdeps' sight: the package depends on the

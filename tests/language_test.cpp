@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMap>
 
 #include "commandline.h"
@@ -141,6 +142,16 @@ TEST_F(Installing, BringsOursAndQtsOwnWords)
     ASSERT_TRUE(InstallLanguage(QStringLiteral("pl")));
     EXPECT_EQ(QCoreApplication::translate("TForm1", "Remainder"), QStringLiteral("Reszta"));
     EXPECT_EQ(QtsOk(), QStringLiteral("Anuluj")); // German is gone, not mixed in
+}
+
+// The program's locale is its language's, whatever the desktop's, so that a screen reader that
+// asks the program for its language hears the language its words are in.
+TEST_F(Installing, TellsItsLanguageAsTheProgramsLocale)
+{
+    for (const QString &code : ShippedLanguageCodes()) {
+        ASSERT_TRUE(InstallLanguage(code));
+        EXPECT_EQ(QLocale().language(), QLocale(code).language()) << code.toStdString();
+    }
 }
 
 TEST_F(Installing, EnglishHasItsPluralsAndQtsEnglish)

@@ -1,9 +1,11 @@
 // The window in every shipped language and in the pseudo-language: every text drawn in a
 // fixed-size control fits it at the control's own font, and (in the pseudo-language, whose
-// every text carries markers) no visible or accessible text bypasses the catalogue. The pictures
+// every text carries markers) no visible or accessible text bypasses the catalogue; what
+// screen readers are given holds nothing a desktop's speech reads out by name; and the pictures
 // with words show the language's own, inside the picture and standing out from their ground.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -17,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "accessibility/heard.h"
 #include "language.h"
 #include "pictures.h"
 #include "practice/practice.h"
@@ -264,6 +267,55 @@ private slots:
         QVERIFY2(bypassing.isEmpty(), qPrintable(bypassing.join(QLatin1Char('\n'))));
     }
 
+    // Every name and description of the accessible tree, on both pages, after a judgement of
+    // each type and with "Show how" open on a wrong subtraction, and every announcement.
+    // (The pseudo-language's markers stand inside its texts' punctuation; nobody listens to it.)
+    void heardAsMeant_data()
+    {
+        QTest::addColumn<int>("unused");
+        for (const QString &code : ShippedLanguageCodes())
+            QTest::newRow(qPrintable(code)) << 0;
+    }
+    void heardAsMeant()
+    {
+        for (const TLongest &problem : LongestProblems)
+            LastAnswer(problem);
+        Find<QAbstractButton>(QStringLiteral("SpeedButton1"))->click();
+        Edit(QStringLiteral("addA1"))->setText(QStringLiteral("503"));
+        Edit(QStringLiteral("AddA2"))->setText(QStringLiteral("78"));
+        Edit(QStringLiteral("AddA3"))->setText(QStringLiteral("435"));
+        form->AnswerExit('A');
+        Edit(QStringLiteral("AddB3"))->setFocus();
+        Key(Qt::Key_F1);
+        QWidget *showHow = form->ShowHowWindow();
+        QVERIFY(showHow);
+        QStringList heard;
+        auto *pages = Find<QTabWidget>(QStringLiteral("PageControl1"));
+        for (const int page : {1, 0}) {
+            pages->setCurrentIndex(page);
+            QList<QWidget *> widgets = form->findChildren<QWidget *>();
+            widgets << form << showHow << showHow->findChildren<QWidget *>();
+            for (QWidget *widget : widgets) {
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+                if (!iface)
+                    continue;
+                for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description})
+                    if (const QString text = iface->text(t); !text.isEmpty())
+                        heard << Name(widget) + QStringLiteral(": ") + text;
+                if (QAccessibleTextInterface *lines = iface->textInterface(); lines && widget->objectName() == QStringLiteral("Working"))
+                    for (const QString &line : lines->text(0, lines->characterCount()).split(u'\n'))
+                        heard << QStringLiteral("Working line: ") + line;
+            }
+        }
+        QStringList faults;
+        for (const QString &entry : heard) {
+            const QString text = entry.section(QStringLiteral(": "), 1);
+            if (ReadOutByName(text) || EndsInNumber(text))
+                faults << entry;
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
 private:
     QTranslator pseudo_;
 
@@ -294,8 +346,13 @@ private:
                                               QStringLiteral("www.tallimo.example")};
         if (ProductNames.contains(text))
             return true;
+        // A spoken text may hold the catalogue's spoken signs inside the catalogue's pattern.
         QString rest = text;
-        rest.remove(QRegularExpression(QStringLiteral("⟦[^⟧]*⟧|(Ctrl|Shift)\\+|[0-9\\s,()]")));
+        for (QString inner; inner != rest;) {
+            inner = rest;
+            rest.remove(QRegularExpression(QStringLiteral("⟦[^⟦⟧]*⟧")));
+        }
+        rest.remove(QRegularExpression(QStringLiteral("(Ctrl|Shift)\\+|[0-9\\s,()]")));
         return rest.isEmpty();
     }
 

@@ -13,7 +13,7 @@
 
 #include <functional>
 
-#include "widgets/accessibletest.h"
+#include "accessibility/accessibletest.h"
 #include "windowtest.h"
 
 namespace {

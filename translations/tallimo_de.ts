@@ -245,6 +245,11 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
             <numerusform>Genauso hast du es in %n anderen Aufgaben auf diesem Blatt gemacht.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>remainder</source>
+        <extracomment>Show how window, the working read as text: the word between the learner&apos;s quotient and remainder (&quot;your answer: 3 remainder 2&quot;), as a teacher says it</extracomment>
+        <translation>Rest</translation>
+    </message>
 </context>
 <context>
     <name>ShowHowMethod</name>
@@ -836,6 +841,27 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     </message>
 </context>
 <context>
+    <name>Spoken</name>
+    <message>
+        <source>Score %1 from %2, %3</source>
+        <extracomment>Screen reader: the score after each judged block, said as a teacher would say it: %1 right answers from %2 judged, %3 the per cent figure with its word (&quot;50 percent&quot;)</extracomment>
+        <translation>%1 von %2 richtig, %3</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 = %3, remainder %4</source>
+        <extracomment>Screen reader: the last answer of a division with a remainder (&quot;7 ÷ 2 = 3, remainder 1&quot;); write the remainder as a word, never as an abbreviation or in brackets</extracomment>
+        <translation>%1 : %2 = %3, Rest %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent</source>
+        <extracomment>Screen reader: a per cent figure as it is said (&quot;50 percent&quot;); the word, never the sign</extracomment>
+        <translation>
+            <numerusform>%n Prozent</numerusform>
+            <numerusform>%n Prozent</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Spoken signs</name>
     <message>
         <source>+</source>
@@ -856,6 +882,11 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
         <source>÷</source>
         <extracomment>Screen reader: division inside a problem, as speech should read it: the sign or the word</extracomment>
         <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <extracomment>Screen reader: the equals sign between two numbers (&quot;3 + 4 = 7&quot;), as speech should read it: the sign or the word</extracomment>
+        <translation>gleich</translation>
     </message>
 </context>
 <context>

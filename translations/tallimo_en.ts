@@ -26,4 +26,15 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>Spoken</name>
+    <message numerus="yes">
+        <source>%n percent</source>
+        <extracomment>Screen reader: a per cent figure as it is said (&quot;50 percent&quot;); the word, never the sign</extracomment>
+        <translation>
+            <numerusform>%n percent</numerusform>
+            <numerusform>%n percent</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -1,7 +1,6 @@
 #include "widgets/TStatusBar.h"
 
-#include "widgets/accessible.h"
-
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QSizeGrip>
@@ -54,9 +53,11 @@ void TStatusBar::setPanelText(int index, const QString &text)
     if (!label || label->text() == text)
         return;
     label->setText(text);
-    // A screen reader names the bar by its first panel (see accessible.h).
-    if (index == 0)
-        NotifyAccessible(this, QAccessible::NameChanged);
+    // A screen reader names the bar by its first panel (see accessibility/accessible.h).
+    if (index == 0) {
+        QAccessibleEvent notice(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&notice);
+    }
 }
 
 QSize TStatusBar::sizeHint() const

@@ -34,7 +34,7 @@ QString WithSigns(const std::string &arg, TSigns signs)
     for (QString &token : tokens)
         for (const auto &[op, type] : operators)
             if (token == QLatin1String(op))
-                token = signs == TSigns::Shown ? ShownSign(type) : SpokenSign(type);
+                token = ShownSign(type);
     return tokens.join(QLatin1Char(' '));
 }
 
@@ -66,21 +66,4 @@ QString ShownSign(int practiceType)
         QT_TRANSLATE_NOOP("Signs", "÷"),
     };
     return QCoreApplication::translate("Signs", signs[std::clamp(practiceType, 0, 3)]);
-}
-
-// The operator signs as speech reads them best: a true minus and times sign in English, the
-// spoken word where the language's speech reads a sign badly (a colon is read as "colon").
-QString SpokenSign(int practiceType)
-{
-    static constexpr const char *signs[] = {
-        //: Screen reader: addition inside a problem ("3 + 4"), as speech should read it: the sign or the word
-        QT_TRANSLATE_NOOP("Spoken signs", "+"),
-        //: Screen reader: subtraction inside a problem (a true minus sign), as speech should read it: the sign or the word
-        QT_TRANSLATE_NOOP("Spoken signs", "−"),
-        //: Screen reader: multiplication inside a problem (a true times sign), as speech should read it: the sign or the word
-        QT_TRANSLATE_NOOP("Spoken signs", "×"),
-        //: Screen reader: division inside a problem, as speech should read it: the sign or the word
-        QT_TRANSLATE_NOOP("Spoken signs", "÷"),
-    };
-    return QCoreApplication::translate("Spoken signs", signs[std::clamp(practiceType, 0, 3)]);
 }

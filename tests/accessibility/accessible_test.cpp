@@ -3,9 +3,9 @@
 // given on demand, the actions, and the events.
 
 #include "accessibletest.h"
-#include "widgettest.h"
+#include "../widgets/widgettest.h"
 #include "widgets/TAdvSpinEdit.h"
-#include "widgets/TAnnouncement.h"
+#include "accessibility/TAnnouncement.h"
 #include "widgets/THTMLabel.h"
 #include "widgets/TImage.h"
 #include "widgets/TMaskEditEx.h"
@@ -16,7 +16,7 @@
 #include "widgets/TShape.h"
 #include "widgets/TStatusBar.h"
 #include "widgets/TTabSheet.h"
-#include "widgets/accessible.h"
+#include "accessibility/accessible.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -324,14 +324,14 @@ void AccessibleTest::notificationShownAnew()
     AccessibleEventLog events;
     notice->announce(QStringLiteral("right. Score: 1 from 1 [ 100% ]"));
     QCOMPARE(events.entries(), QStringList{AccessibleEventLog::Entry("notice", QAccessible::ObjectShow)});
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("right. Score: 1 from 1 [ 100% ]"));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("right. Score, 1 from 1, 100 percent")); // for the ear
     QVERIFY(!iface->state().invisible);
     QVERIFY(!notice->hasFocus());
     events.clear();
     notice->announce(QStringLiteral("wrong. Score: 1 from 2 [ 50% ]"));
     QCOMPARE(events.entries(), (QStringList{AccessibleEventLog::Entry("notice", QAccessible::ObjectHide),
                                             AccessibleEventLog::Entry("notice", QAccessible::ObjectShow)}));
-    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("wrong. Score: 1 from 2 [ 50% ]"));
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("wrong. Score, 1 from 2, 50 percent"));
     notice->announce(QString());
     QVERIFY(iface->state().invisible);
 }
@@ -402,12 +402,12 @@ void AccessibleTest::statusBarNamedByItsFirstPanel()
 
     AccessibleEventLog events;
     form.status->setPanelText(0, QStringLiteral("Score: 1 from 1 [ 100% ]"));
-    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Score: 1 from 1 [ 100% ]"));
+    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Score, 1 from 1, 100 percent")); // for the ear
     QCOMPARE(events.count(QStringLiteral("status"), QAccessible::NameChanged), 1);
     form.status->setPanelText(0, QStringLiteral("Score: 1 from 1 [ 100% ]")); // unchanged
     form.status->setPanelText(1, QStringLiteral("elsewhere"));
     QCOMPARE(events.count(QStringLiteral("status"), QAccessible::NameChanged), 1);
-    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Score: 1 from 1 [ 100% ]"));
+    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Score, 1 from 1, 100 percent"));
     // The bar holds the panels after the first, which names it: the score is read once.
     QVERIFY(!Children(bar).contains(form.status->panel(0)));
     QVERIFY(Children(bar).contains(form.status->panel(1)));

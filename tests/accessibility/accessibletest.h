@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "accessibility/accessible.h"
+
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -32,16 +34,16 @@ inline QString ControlName(const QObject *object)
     return object ? object->objectName() : QString();
 }
 
-// Every accessibility event Qt sends while it is alive, as "name:event".
+// Every accessibility event that reaches screen readers while it is alive, as "name:event".
 class AccessibleEventLog
 {
 public:
     AccessibleEventLog()
     {
         entries().clear();
-        QAccessible::installUpdateHandler(&Record);
+        SetAccessibleEventSink(&Record);
     }
-    ~AccessibleEventLog() { QAccessible::installUpdateHandler(nullptr); }
+    ~AccessibleEventLog() { SetAccessibleEventSink(nullptr); }
 
     static QString Entry(const QString &control, QAccessible::Event event)
     {

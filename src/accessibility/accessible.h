@@ -31,7 +31,7 @@
 class QObject;
 class QWidget;
 
-// Adds the factory; Qt asks it before its own. Call it once the application object exists (a
+// Adds the factory, and the filter of events below; Qt asks the factory before its own. Call it once the application object exists (a
 // factory added earlier would come after Qt's), before anything asks for an interface.
 // Calling it again changes nothing.
 void InstallAccessibleInterfaces();
@@ -50,3 +50,22 @@ void SetAccessibleTexts(QWidget *widget, TAccessibleTexts texts);
 // Tells screen readers that a text of `object` (its name, description or value) changed.
 // Cheap when no screen reader listens.
 void NotifyAccessible(QObject *object, QAccessible::Event event);
+
+// While one lives, a change of text in a field without the focus reaches no screen reader: a
+// deal rewrites some forty fields, which a screen reader would queue as twice as many events,
+// and above fifty it drops what it would have spoken (a verdict, the new sheet's announcement).
+// It speaks a change of text only in the field with the focus, and reads the others afresh when
+// it comes to them. Nests.
+class TQuietFields
+{
+public:
+    TQuietFields();
+    ~TQuietFields();
+    TQuietFields(const TQuietFields &) = delete;
+    TQuietFields &operator=(const TQuietFields &) = delete;
+};
+
+// Where the events that pass the filter go instead of the platform's screen-reader bridge (a
+// test's log of what screen readers are sent); nullptr sends them to the bridge again.
+using TAccessibleEventSink = void (*)(QAccessibleEvent *event);
+void SetAccessibleEventSink(TAccessibleEventSink sink);

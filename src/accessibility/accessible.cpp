@@ -1,7 +1,9 @@
-#include "widgets/accessible.h"
+#include "accessibility/accessible.h"
+
+#include "accessibility/spoken.h"
 
 #include "widgets/TAdvSpinEdit.h"
-#include "widgets/TAnnouncement.h"
+#include "accessibility/TAnnouncement.h"
 #include "widgets/THTMLabel.h"
 #include "widgets/TImage.h"
 #include "widgets/TMaskEditEx.h"
@@ -44,6 +46,56 @@ QString RegisteredText(const QObject *object, QAccessible::Text t)
 {
     const auto found = TextRegistry().constFind(object);
     return found != TextRegistry().constEnd() ? (*found)(t) : QString();
+}
+
+int QuietDepth = 0;
+const QObject *Focused = nullptr; // what the last focus event told of
+TAccessibleEventSink EventSink = nullptr;
+QAccessible::UpdateHandler PlatformHandler = nullptr; // a handler installed before ours
+
+// A change of text in a field without the focus, while the fields are quiet.
+bool Quietened(const QAccessibleEvent *event)
+{
+    if (QuietDepth == 0)
+        return false;
+    switch (event->type()) {
+    case QAccessible::TextUpdated:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::ValueChanged: break;
+    default: return false;
+    }
+    auto *field = qobject_cast<const QWidget *>(event->object());
+    return field && qobject_cast<const QLineEdit *>(field) && !field->hasFocus();
+}
+
+// A field taking the focus selects its text before Qt tells of the focus: a screen reader would
+// say the selection, then the field with its selection again.
+bool BeforeItsFocus(const QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::TextSelectionChanged && event->type() != QAccessible::TextCaretMoved)
+        return false;
+    auto *field = qobject_cast<const QWidget *>(event->object());
+    return field && field->hasFocus() && field != Focused;
+}
+
+// Every event Qt sends a screen reader passes here.
+void FilterEvent(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus)
+        Focused = event->object();
+    if (Quietened(event) || BeforeItsFocus(event))
+        return;
+    if (EventSink) {
+        EventSink(event);
+        return;
+    }
+    // On to the bridge: Qt hands an event to the platform when no handler is installed.
+    QAccessible::installUpdateHandler(PlatformHandler);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(FilterEvent);
 }
 
 QString &ApplicationName()
@@ -122,6 +174,28 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
+        const QString shown = ShownText(t);
+        return t == QAccessible::Name || t == QAccessible::Description ? Spoken(shown) : shown;
+    }
+
+    int childCount() const override { return static_cast<int>(AccessibleChildren(widget()).size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> children = AccessibleChildren(widget());
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
+                                                     : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return IndexOfAccessibleChild(widget(), child);
+    }
+
+private:
+    // The text as the widget holds it, before it is worded for the ear.
+    QString ShownText(QAccessible::Text t) const
+    {
         if (const QString given = RegisteredText(widget(), t); !given.isNull())
             return given;
         const QString text = QAccessibleWidget::text(t);
@@ -141,20 +215,6 @@ public:
         if (auto *group = qobject_cast<const TRadioGroup *>(widget()))
             return group->title().remove(QRegularExpression(QStringLiteral("&(?!&)")));
         return text;
-    }
-
-    int childCount() const override { return static_cast<int>(AccessibleChildren(widget()).size()); }
-
-    QAccessibleInterface *child(int index) const override
-    {
-        const QList<QWidget *> children = AccessibleChildren(widget());
-        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
-                                                     : nullptr;
-    }
-
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        return IndexOfAccessibleChild(widget(), child);
     }
 };
 
@@ -225,10 +285,10 @@ public:
         if (!named || !m_edit)
             return {};
         if (const QString given = RegisteredText(named, t); !given.isNull())
-            return given;
+            return t == QAccessible::Name || t == QAccessible::Description ? Spoken(given) : given;
         switch (t) {
-        case QAccessible::Name: return named->accessibleName();
-        case QAccessible::Description: return named->accessibleDescription();
+        case QAccessible::Name: return Spoken(named->accessibleName());
+        case QAccessible::Description: return Spoken(named->accessibleDescription());
         case QAccessible::Value: return m_edit->text();
         default: return QAccessibleWidget::text(t);
         }
@@ -551,6 +611,7 @@ void InstallAccessibleInterfaces()
 {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);
+        PlatformHandler = QAccessible::installUpdateHandler(FilterEvent);
         return true;
     }();
     Q_UNUSED(installed);
@@ -579,4 +640,13 @@ void NotifyAccessible(QObject *object, QAccessible::Event event)
 {
     QAccessibleEvent notice(object, event);
     QAccessible::updateAccessibility(&notice);
+}
+
+TQuietFields::TQuietFields() { ++QuietDepth; }
+TQuietFields::~TQuietFields() { --QuietDepth; }
+
+void SetAccessibleEventSink(TAccessibleEventSink sink)
+{
+    InstallAccessibleInterfaces();
+    EventSink = sink;
 }

@@ -14,7 +14,7 @@ public:
     // A hidden, empty notification of no size that never takes the focus or the mouse.
     explicit TAnnouncement(QWidget *parent = nullptr);
 
-    // Shows `text` anew: hidden first when it showed already, then shown with the new text,
+    // Shows `text` anew, worded for the ear (Spoken): hidden first when it showed already, then shown with the new text,
     // which screen readers read as its name when they ask. Two accessibility events and no
     // more; an empty text only hides it.
     void announce(const QString &text);

@@ -1,4 +1,6 @@
-#include "widgets/TAnnouncement.h"
+#include "accessibility/TAnnouncement.h"
+
+#include "accessibility/spoken.h"
 
 TAnnouncement::TAnnouncement(QWidget *parent) : QWidget(parent)
 {
@@ -11,7 +13,7 @@ TAnnouncement::TAnnouncement(QWidget *parent) : QWidget(parent)
 void TAnnouncement::announce(const QString &text)
 {
     hide();
-    m_text = text;
+    m_text = Spoken(text);
     if (!text.isEmpty())
         show();
 }
