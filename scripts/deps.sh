@@ -3,7 +3,8 @@
 #   deps.sh run       building and running the program (the run and screenshot commands)
 #   deps.sh package   the above, and the tools that build the Debian package
 #   deps.sh test      all of the above, and what the tests need: GoogleTest, Google Benchmark, and
-#                     the tools that validate and read the installed files and the package
+#                     the tools that validate and read the installed files and the package, and
+#                     clang with its sanitizer and libFuzzer runtimes for the fuzzer
 # Idempotent and quiet when everything is already there.
 set -euo pipefail
 
@@ -19,6 +20,7 @@ package_packages=(
 test_packages=(
     qt6-base-private-dev libgtest-dev libbenchmark-dev
     desktop-file-utils appstream man-db imagemagick lintian python3
+    clang libclang-rt-dev
 )
 
 case "${1:-}" in

@@ -785,8 +785,9 @@ struct TAnswer {
 };
 
 // A number text as the sheet reads an answer: leading blanks, a sign and decimal digits of any
-// length, or the 32-bit integer conversion's other forms (read by value).
-TAnswer ReadAnswer(std::string_view text)
+// length, or the other forms of the integer conversion the sheet judges the type with (read by
+// value): the 64-bit one in multiplication, the 32-bit one otherwise.
+TAnswer ReadAnswer(TPracticeType type, std::string_view text)
 {
     std::string_view rest = text.substr(std::min(text.size(), text.find_first_not_of(' ')));
     TAnswer answer;
@@ -798,7 +799,8 @@ TAnswer ReadAnswer(std::string_view text)
         answer.digits = std::string(WithoutLeadingZeros(rest));
     } else {
         try {
-            const std::int64_t value = TextToInteger(std::string(text));
+            const std::int64_t value =
+                type == ptMultiplication ? TextToInt64(std::string(text)) : TextToInteger(std::string(text));
             answer.readable = true;
             answer.negative = value < 0;
             answer.digits = WholeNumberText(value < 0 ? -value : value);
@@ -947,7 +949,7 @@ TWrongDigit FirstWrongQuotient(const TWorking &w, const TAnswer &answer, std::st
         right = remainderText == "0";
         given = Quote(remainderText);
     } else {
-        const TAnswer r = ReadAnswer(remainderText);
+        const TAnswer r = ReadAnswer(ptDivision, remainderText);
         given = r.readable ? (r.negative ? "-" : "") + r.digits : "0";
         right = given == w.remainder;
         if (!r.readable)
@@ -959,7 +961,7 @@ TWrongDigit FirstWrongQuotient(const TWorking &w, const TAnswer &answer, std::st
         wrong.right = w.remainder;
         wrong.step = w.steps.size() - 1;
         wrong.words.push_back(Say(kRemainderWrong, {given, w.remainder}));
-        const TAnswer r = ReadAnswer(remainderText);
+        const TAnswer r = ReadAnswer(ptDivision, remainderText);
         if (r.readable && !r.negative && !Less(r.digits, w.bottom))
             wrong.words.push_back(Say(kHintRemainderSmall, {w.bottom}));
     }
@@ -999,7 +1001,7 @@ TWrongDigit FindWrongDigit(const TWorking &working, std::string_view answer, std
 {
     if (!working.Worked())
         return {};
-    const TAnswer read = ReadAnswer(answer);
+    const TAnswer read = ReadAnswer(working.type, answer);
     if (!read.readable) {
         TWrongDigit wrong;
         wrong.at = TWrongAt::Unreadable;

@@ -174,7 +174,8 @@ struct TWrongDigit {
 
 // Compares the learner's answer (and, for division, remainder) texts with `working`. The
 // answer is read as the sheet reads it (leading blanks, a sign, leading zeros, and the
-// hexadecimal forms of the integer conversion, read by value; decimal digits of any length).
+// hexadecimal forms of the integer conversion, 64-bit in multiplication, read by value; decimal
+// digits of any length).
 // Addition, subtraction and multiplication: the first place, counted from the ones, where the
 // answer's digits differ from the result's, then the sign. Division: the first quotient digit
 // from the left, then the remainder, read as the sheet judges it (a remainder of 0 must be

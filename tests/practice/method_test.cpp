@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "memory_sheet.h"
+#include "paper.h"
 #include "practice/practice.h"
 
 using namespace practice;
@@ -857,6 +858,9 @@ const WrongCase wrongCases[] = {
      ""},
     {"HexadecimalReadByValue", ptAddition, "47", "85", "$84", "", TWrongAt::Nothing, 0, "", "", 0,
      ""},
+    // a product is read as the sheet reads it, in 64 bits
+    {"LongHexadecimalProduct", ptMultiplication, "123456", "100000", "$2DFDAE800", "", TWrongAt::Nothing, 0, "", "",
+     0, ""},
     {"MinusSignExtra", ptAddition, "47", "85", "-132", "", TWrongAt::Sign, 0, "-", "", 3,
      "Your answer has a minus sign, but the result is not negative."},
     {"CarryChainShort", ptAddition, "999", "1", "100", "", TWrongAt::Digit, 2, "1", "0", 3,
@@ -939,18 +943,6 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> DealtPairs(int type)
                 pairs.emplace_back(a, b);
             }
     return pairs;
-}
-
-// The paper's result after the last step, read from its Result (or Quotient) marks.
-std::string ResultOnPaper(const TWorking &w)
-{
-    const TMarkRole role = w.type == ptDivision ? TMarkRole::Quotient : TMarkRole::Result;
-    std::string digits;
-    for (int column = w.columns; column >= 0; --column)
-        for (const TMark &m : w.marks)
-            if (m.role == role && m.column == column && !CrossedOutBy(m, w.steps.size() - 1))
-                digits += m.text;
-    return digits;
 }
 
 class AgainstJudging : public testing::TestWithParam<TPracticeType> {};

@@ -444,7 +444,8 @@ void TAdvSpinEditTest::heldArrowRepeats()
     QTest::mousePress(form.spin, Qt::LeftButton, {}, form.upArrow());
     QCOMPARE(form.spin->text(), QStringLiteral("2"));
     QTest::qWait(TAdvSpinEdit::kRepeatDelayMs / 2);
-    if (held.elapsed() < TAdvSpinEdit::kRepeatDelayMs) // unless the machine stalled past the delay
+    // Unless the machine stalled near the delay: a coarse timer may fire up to 5% early.
+    if (held.elapsed() < TAdvSpinEdit::kRepeatDelayMs * 9 / 10)
         QCOMPARE(form.spin->text(), QStringLiteral("2"));
     QTRY_VERIFY_WITH_TIMEOUT(form.spin->value() >= 3, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(form.spin->value() >= 6, 5000); // then every 100 ms
