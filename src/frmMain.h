@@ -118,6 +118,9 @@ private:
     void ShowHowShortcut();
     // Opens the "Show how" window on a judged block (0: the last answer) and gives it the focus.
     void OpenShowHow(char letter);
+    // Places the "Show how" window before it opens, beside the sheet and clear of the block
+    // `explained` (0: none), moving the main window once at most.
+    void PlaceShowHow(char explained);
     std::optional<TJudgedProblem> JudgedProblem(char letter) const;
     TBlockControls &Block(char letter);
     const TBlockControls &Block(char letter) const;
@@ -140,6 +143,7 @@ private:
     char lastAnswer_ = 0; // the block the last-answer line shows, 0 for none
     TDivisionLayout divisionLayout_ = TDivisionLayout::FromLanguage;
     TShowHow *showHow_ = nullptr;          // made the first time it opens
+    bool movedForShowHow_ = false;         // the main window was moved to make room for it
     QPointer<QWidget> focusBeforeShowHow_; // where the focus goes back when it closes
     practice::TBlockMark verdict_ = practice::bmNone; // what the running check marked (SetMark)
     bool firstAnswerRewritten_ = false;               // block A's answer was written since the last deal

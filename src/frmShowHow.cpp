@@ -595,8 +595,9 @@ TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), l
     for (QPushButton *button : {previous_, next_, all_})
         buttons->addWidget(button);
     auto *layoutBox = new QVBoxLayout(this);
-    layoutBox->addWidget(paper_, 1, Qt::AlignHCenter);
+    layoutBox->addWidget(paper_, 0, Qt::AlignHCenter | Qt::AlignTop);
     layoutBox->addWidget(stepText_);
+    layoutBox->addStretch(1);
     layoutBox->addLayout(buttons);
     layoutBox->setSizeConstraint(QLayout::SetMinimumSize);
     setMinimumWidth(360);
@@ -645,7 +646,34 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
     setWindowTitle(title);
     setAccessibleName(spokenTitle);
     paper_->FitPages(pages_);
+    KeepRoomForEveryStep();
     ShowStep(step_, false);
+}
+
+// The paper stands at the top, the space a resize gives going below the sentence: what changes
+// from step to step is sized here for the longest of the working (the sentence at the width it
+// has, the step's number), so that stepping never resizes the window or moves the paper in it.
+void TShowHow::KeepRoomForEveryStep()
+{
+    const QFontMetrics numberMetrics = stepNumber_->fontMetrics();
+    const int steps = StepCount() - 1;
+    int numberWidth = numberMetrics.horizontalAdvance(ShownStepNumber(steps, steps));
+    if (steps > 0)
+        numberWidth = std::max(numberWidth, numberMetrics.horizontalAdvance(ShownStepNumber(steps - 1, steps)));
+    stepNumber_->setMinimumWidth(numberWidth);
+
+    const QFontMetrics metrics = stepText_->fontMetrics();
+    const int width = std::max(1, stepText_->contentsRect().width());
+    int height = metrics.lineSpacing() * 3;
+    for (const QString &sentence : sentences_)
+        height = std::max(height, metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, sentence).height());
+    stepText_->setMinimumHeight(height + stepText_->height() - stepText_->contentsRect().height());
+}
+
+void TShowHow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    KeepRoomForEveryStep();
 }
 
 void TShowHow::ShowStep(int step, bool spoken)
@@ -653,18 +681,22 @@ void TShowHow::ShowStep(int step, bool spoken)
     step_ = std::clamp(step, 0, StepCount() - 1);
     paper_->SetPage(&pages_[static_cast<std::size_t>(step_)]);
     const QString sentence = sentences_[static_cast<std::size_t>(step_)];
-    if (step_ == StepCount() - 1 && StepCount() > 1)
-        //: Show how window: beside the buttons while the whole working shows
-        stepNumber_->setText(QCoreApplication::translate("ShowHow", "The whole working"));
-    else
-        //: Show how window: beside the buttons, which step shows; %1 the step, %2 the steps
-        stepNumber_->setText(QCoreApplication::translate("ShowHow", "Step %1 of %2").arg(step_ + 1).arg(StepCount() - 1));
+    stepNumber_->setText(ShownStepNumber(step_, StepCount() - 1));
     stepNumber_->setVisible(StepCount() > 1);
     stepText_->SetSentence(sentence, spoken);
     setAccessibleDescription(sentence);
     previous_->setEnabled(step_ > 0);
     next_->setEnabled(step_ < StepCount() - 1);
     all_->setEnabled(step_ < StepCount() - 1);
+}
+
+QString TShowHow::ShownStepNumber(int step, int steps)
+{
+    if (step == steps && steps > 0)
+        //: Show how window: beside the buttons while the whole working shows
+        return QCoreApplication::translate("ShowHow", "The whole working");
+    //: Show how window: beside the buttons, which step shows; %1 the step, %2 the steps
+    return QCoreApplication::translate("ShowHow", "Step %1 of %2").arg(step + 1).arg(steps);
 }
 
 void TShowHow::FirstStep() { ShowStep(0, true); }

@@ -82,11 +82,16 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Every opening puts the focus on the paper, which takes the step keys.
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Shows a step; `spoken` (a step the learner moved to) has a screen reader say its sentence.
     void ShowStep(int step, bool spoken);
     TDivisionLayout ChosenLayout() const;
+    // "Step 2 of 5", or "The whole working" on the last of `steps` + 1 pages.
+    static QString ShownStepNumber(int step, int steps);
+    // Sizes what changes between the steps for the largest of them.
+    void KeepRoomForEveryStep();
 
     TDivisionLayout layout_;
     TPaper *paper_ = nullptr;
