@@ -663,7 +663,8 @@ void TShowHow::KeepRoomForEveryStep()
     stepNumber_->setMinimumWidth(numberWidth);
 
     const QFontMetrics metrics = stepText_->fontMetrics();
-    const int width = std::max(1, stepText_->contentsRect().width());
+    // The sentence is at least as wide as the paper, before the window has been laid out too.
+    const int width = std::max({1, paper_->width(), stepText_->contentsRect().width()});
     int height = metrics.lineSpacing() * 3;
     for (const QString &sentence : sentences_)
         height = std::max(height, metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, sentence).height());
