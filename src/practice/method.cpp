@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "practice/layout.h"
 #include "practice/numbers.h"
 
 namespace practice {
@@ -387,7 +388,7 @@ public:
 
     std::size_t Mark(TMarkRole role, int row, int column, std::string text, int width = 1)
     {
-        w_.marks.push_back({role, row, column, width, std::move(text), w_.steps.size(), TMark::kNever});
+        w_.marks.push_back({role, row, column, width, std::move(text), w_.steps.size(), TMark::kNever, 0, 0, 1});
         return w_.marks.size() - 1;
     }
     // Writes the digits of `number` in `row` with its ones in column `ones`.
@@ -397,7 +398,11 @@ public:
             Mark(role, row, ones + place, std::string(1, static_cast<char>('0' + DigitAt(number, place))));
     }
     void CrossOut(std::size_t mark) { w_.marks[mark].crossedOut = w_.steps.size(); }
-    void Step(int column, std::vector<TText> words) { w_.steps.push_back({std::move(words), column}); }
+    void Step(int column, std::vector<TText> words) { w_.steps.push_back({{}, std::move(words), column}); }
+    void Step(int column, TText heading, std::vector<TText> words)
+    {
+        w_.steps.push_back({std::move(heading), std::move(words), column});
+    }
     // Adds words to the last step.
     void Append(TText text) { w_.steps.back().words.push_back(std::move(text)); }
 
@@ -468,14 +473,13 @@ void AddColumns(TPaper &paper, const std::vector<std::vector<int>> &columns, int
             paper.Mark(TMarkRole::Carry, carryRow, column + 1, Str(carry));
         std::vector<TText> words = std::move(lead);
         lead.clear();
-        words.push_back(PlaceHeading(column));
         words.push_back(ColumnSentence(terms, sum, onlyCarry));
-        paper.Step(column, std::move(words));
+        paper.Step(column, PlaceHeading(column), std::move(words));
     }
     if (carry > 0) {
         const int column = static_cast<int>(columns.size());
         paper.Number(TMarkRole::Result, resultRow, column, Str(carry));
-        paper.Step(column, {PlaceHeading(column), Say(kWriteCarry, {Str(carry)})});
+        paper.Step(column, PlaceHeading(column), {Say(kWriteCarry, {Str(carry)})});
     }
 }
 
@@ -530,40 +534,40 @@ void WorkSubtraction(TWorking &w, TPaper &paper)
             int lender = c + 1;
             while (value[static_cast<std::size_t>(lender)] == 0)
                 ++lender;
-            paper.Step(c, {PlaceHeading(c), Say(lender == c + 1 ? kNeedBorrow : kNeedBorrowFar,
+            paper.Step(c, PlaceHeading(c), {Say(lender == c + 1 ? kNeedBorrow : kNeedBorrowFar,
                                                 {Str(value[i]),
                                                  Str(under)})});
             const int had = value[static_cast<std::size_t>(lender)];
             lower(lender, had - 1);
-            paper.Step(lender, {PlaceHeading(lender), Say(kLend, {Str(had),
+            paper.Step(lender, PlaceHeading(lender), {Say(kLend, {Str(had),
                                                                   Str(had - 1)})});
             for (int zero = lender - 1; zero > c; --zero) {
                 lower(zero, 9);
-                paper.Step(zero, {PlaceHeading(zero), Say(kLendThroughZero)});
+                paper.Step(zero, PlaceHeading(zero), {Say(kLendThroughZero)});
             }
             const int was = value[i];
             lower(c, was + 10);
             const int digit = was + 10 - under;
             paper.Mark(TMarkRole::Result, 2, c, Str(digit));
-            paper.Step(c, {PlaceHeading(c), Say(kBorrowed, {Str(was),
+            paper.Step(c, PlaceHeading(c), {Say(kBorrowed, {Str(was),
                                                             Str(was + 10),
                                                             Str(under),
                                                             Str(digit)})});
         } else if (c > 0 && c >= Length(difference)) {
             if (under >= 0)
-                paper.Step(c, {PlaceHeading(c), Say(kSubtractLeadingZero, {Str(value[i]),
+                paper.Step(c, PlaceHeading(c), {Say(kSubtractLeadingZero, {Str(value[i]),
                                                                            Str(under)})});
             else
-                paper.Step(c, {PlaceHeading(c), Say(kLeadingZero)});
+                paper.Step(c, PlaceHeading(c), {Say(kLeadingZero)});
         } else {
             const int digit = value[i] - std::max(under, 0);
             paper.Mark(TMarkRole::Result, 2, c, Str(digit));
             if (under >= 0)
-                paper.Step(c, {PlaceHeading(c), Say(kSubtract, {Str(value[i]),
+                paper.Step(c, PlaceHeading(c), {Say(kSubtract, {Str(value[i]),
                                                                 Str(under),
                                                                 Str(digit)})});
             else
-                paper.Step(c, {PlaceHeading(c), Say(kOnlyDigit, {Str(digit)})});
+                paper.Step(c, PlaceHeading(c), {Say(kOnlyDigit, {Str(digit)})});
         }
     }
     w.result = w.swapped ? "-" + difference : difference;
@@ -822,7 +826,7 @@ TWrongDigit FirstWrongColumn(const TWorking &w, const TAnswer &answer)
         wrong.given = given < 0 ? "" : Str(given);
         wrong.right = right < 0 ? "" : Str(right);
         wrong.step = StepOfColumn(w, c);
-        wrong.words.push_back(PlaceHeading(c));
+        wrong.heading = PlaceHeading(c);
         if (given < 0) {
             wrong.words.push_back(Say(kYourMissing, {wrong.right}));
         } else if (right < 0) {
@@ -924,6 +928,11 @@ TWrongDigit FirstWrongQuotient(const TWorking &w, const TAnswer &answer, std::st
 
 TWorking WorkWritten(TPracticeType type, std::string_view first, std::string_view second)
 {
+    return WorkWritten(type, first, second, Schools().front());
+}
+
+TWorking WorkWritten(TPracticeType type, std::string_view first, std::string_view second, const TSchool &school)
+{
     TWorking w;
     w.type = type < ptDivision ? type : ptDivision;
     const TOperand a = ReadOperand(first);
@@ -946,6 +955,7 @@ TWorking WorkWritten(TPracticeType type, std::string_view first, std::string_vie
     case ptDivision: WorkDivision(w, paper); break;
     }
     paper.Finish();
+    SetOut(w, school);
     return w;
 }
 
@@ -972,6 +982,14 @@ TText PlaceHeading(int place)
     if (place >= 0 && static_cast<std::size_t>(place) < kPlaceHeadings.size())
         return Say(kPlaceHeadings[static_cast<std::size_t>(place)]);
     return Say(kPlaceNumbered, {Str(static_cast<std::uint64_t>(place) + 1)});
+}
+
+std::string English(const TText &heading, const std::vector<TText> &words)
+{
+    const std::string sentences = English(words);
+    if (!Headed(heading))
+        return sentences;
+    return sentences.empty() ? English(heading) : English(heading) + ' ' + sentences;
 }
 
 std::string English(const std::vector<TText> &words)

@@ -32,7 +32,7 @@ std::vector<std::string> Paper(const practice::TWorking &w, std::size_t step, bo
     std::vector<std::string> rules(static_cast<std::size_t>(w.rows), blank());
     std::string quotient = blank();
     for (const practice::TMark &m : w.marks) {
-        if (!practice::OnPaper(m, step) || (division && m.role == TMarkRole::Second))
+        if (!practice::OnPaper(m, step) || (division && m.role == TMarkRole::Second) || m.role >= TMarkRole::Stroke)
             continue;
         const auto at = [&](int column) { return gutter.size() + 3 * static_cast<std::size_t>(cells - 1 - column); };
         if (m.role == TMarkRole::Rule) {
@@ -68,7 +68,7 @@ std::vector<std::string> Sentences(const TWorking &w)
 {
     std::vector<std::string> out;
     for (const TStep &step : w.steps)
-        out.push_back(English(step.words));
+        out.push_back(English(step.heading, step.words));
     return out;
 }
 
@@ -335,7 +335,7 @@ const WorkedCase workedCases[] = {
          "Now multiply 347 by 2, the next digit of the second number. Its row starts under the 2. 7 x 2 = 14. Write 4, carry 1.",
          "4 x 2 + 1 = 9. Write 9.",
          "3 x 2 = 6. Write 6.",
-         "Now add the rows column by column, starting with the ones. Ones: Only 6 here, so write 6.",
+         "Ones: Now add the rows column by column, starting with the ones. Only 6 here, so write 6.",
          "Tens: Only 7 here, so write 7.",
          "Hundreds: 7 + 4 = 11. Write 1, carry 1.",
          "Thousands: 2 + 9 + 1 = 12. Write 2, carry 1.",
@@ -360,7 +360,7 @@ const WorkedCase workedCases[] = {
          "Now multiply 47 by 3, the next digit of the second number. Its row starts under the 3. 7 x 3 = 21. Write 1, carry 2.",
          "4 x 3 + 2 = 14. Write 4, carry 1.",
          "Write the carry 1.",
-         "Now add the rows column by column, starting with the ones. Ones: No row has a digit here, so write 0.",
+         "Ones: Now add the rows column by column, starting with the ones. No row has a digit here, so write 0.",
          "Tens: Only 1 here, so write 1.",
          "Hundreds: Only 4 here, so write 4.",
          "Thousands: Only 1 here, so write 1. So 47 x 30 = 1410.",
@@ -430,7 +430,7 @@ const WorkedCase workedCases[] = {
          "9 x 9 + 8 = 89. Write 9, carry 8.",
          "9 x 9 + 8 = 89. Write 9, carry 8.",
          "Write the carry 8.",
-         "Now add the rows column by column, starting with the ones. Ones: Only 1 here, so write 1.",
+         "Ones: Now add the rows column by column, starting with the ones. Only 1 here, so write 1.",
          "Tens: 9 + 1 = 10. Write 0, carry 1.",
          "Hundreds: 9 + 9 + 1 + 1 = 20. Write 0, carry 2.",
          "Thousands: 9 + 9 + 9 + 1 + 2 = 30. Write 0, carry 3.",
@@ -840,7 +840,7 @@ TEST_P(WrongDigit, FirstWrongDigitAndItsStep)
     EXPECT_EQ(wrong.given, c.given);
     EXPECT_EQ(wrong.right, c.right);
     EXPECT_EQ(wrong.step, c.step);
-    EXPECT_EQ(English(wrong.words), c.words);
+    EXPECT_EQ(English(wrong.heading, wrong.words), c.words);
 }
 
 const WrongCase wrongCases[] = {
@@ -979,6 +979,8 @@ TEST_P(AgainstJudging, ResultPaperAndWrongDigitAgree)
         for (const TMark &m : w.marks) {
             EXPECT_LT(m.written, w.steps.size());
             EXPECT_TRUE(m.crossedOut == TMark::kNever || (m.crossedOut > m.written && m.crossedOut < w.steps.size()));
+            if (m.role >= TMarkRole::Stroke)
+                continue; // the layout's own marks are placed by squares only
             EXPECT_GE(m.row, 0);
             EXPECT_LT(m.row, w.rows);
             EXPECT_GE(m.column, 0);
