@@ -146,6 +146,7 @@ struct TWorking {
     int paperRows = 0;     // the squares the school's layout uses: every mark's y + height and
     int paperColumns = 0;  // x + width are at most these
     TSubtractionMethod subtraction = TSubtractionMethod::Decomposition; // as the school works it
+    bool placeholderZeros = false; // multiplication: a 0 written in each empty place of a shifted row
 
     bool Worked() const { return reason.empty(); }
 };

@@ -144,8 +144,8 @@ const WorkedCase workedCases[] = {
      }},
     {"OneDigitEach", ptAddition, "5", "3", "8", "",
      {
-         "Write 3 under 5, ones under ones. Add column by column, starting with the ones.",
-         "Ones: 5 + 3 = 8. Write 8. So 5 + 3 = 8.",
+         "Write 3 under 5, ones under ones.",
+         "5 + 3 = 8. Write 8. So 5 + 3 = 8.",
      },
      {
          "        5",
@@ -155,12 +155,10 @@ const WorkedCase workedCases[] = {
      }},
     {"LeadingZerosNotWritten", ptAddition, "007", "5", "12", "",
      {
-         "Write 5 under 7, ones under ones. Add column by column, starting with the ones.",
-         "Ones: 7 + 5 = 12. Write 2, carry 1.",
-         "Tens: Write the carry 1. So 7 + 5 = 12.",
+         "Write 5 under 7, ones under ones.",
+         "7 + 5 = 12. Write 12. So 7 + 5 = 12.",
      },
      {
-         "     1",
          "        7",
          "     +  5",
          "   ------",
@@ -313,15 +311,13 @@ const WorkedCase workedCases[] = {
      }},
     {"OneDigitEach", ptMultiplication, "7", "8", "56", "",
      {
-         "Write 8 under 7, ones under ones. Multiply 7 by 8 digit by digit, starting with the ones.",
-         "Multiply 7 by 8, the ones digit of the second number. 7 x 8 = 56. Write 6, carry 5.",
-         "Write the carry 5. So 7 x 8 = 56.",
+         "Write 8 under 7, ones under ones.",
+         "7 x 8 = 56. Write 56. So 7 x 8 = 56.",
      },
      {
          "        7",
          "     x  8",
          "   ------",
-         "     5",
          "     5  6",
      }},
     {"ZeroInsideSecond", ptMultiplication, "347", "208", "72176", "",
@@ -357,26 +353,20 @@ const WorkedCase workedCases[] = {
      {
          "Write 30 under 47, ones under ones. Multiply 47 by each digit of 30 in turn, starting with its ones digit, and then add the rows.",
          "The ones digit of 30 is 0, and 47 x 0 = 0: its row would hold only zeros, so it is left out, and the next row starts one place to the left.",
-         "Now multiply 47 by 3, the next digit of the second number. Its row starts under the 3. 7 x 3 = 21. Write 1, carry 2.",
+         "Now multiply 47 by 3, the next digit of the second number. First write 0 in each place to the right of the 3. 7 x 3 = 21. Write 1, carry 2.",
          "4 x 3 + 2 = 14. Write 4, carry 1.",
-         "Write the carry 1.",
-         "Ones: Now add the rows column by column, starting with the ones. No row has a digit here, so write 0.",
-         "Tens: Only 1 here, so write 1.",
-         "Hundreds: Only 4 here, so write 4.",
-         "Thousands: Only 1 here, so write 1. So 47 x 30 = 1410.",
+         "Write the carry 1. Only one row is written, so it is the result. So 47 x 30 = 1410.",
      },
      {
          "           4  7",
          "        x  3  0",
          "      ---------",
          "     1  2",
-         "     1  4  1",
-         "   ------------",
          "     1  4  1  0",
      }},
     {"ZeroFactor", ptMultiplication, "5", "0", "0", "",
      {
-         "Write 0 under 5, ones under ones. Multiply 5 by 0 digit by digit, starting with the ones.",
+         "Write 0 under 5, ones under ones.",
          "5 x 0 = 0, because a product with a factor 0 is 0. So 5 x 0 = 0.",
      },
      {
@@ -881,7 +871,7 @@ const WrongCase wrongCases[] = {
      "Thousands: Your answer has 1 here; the right digit is 2. Did you add the carry?"},
     {"WrongInTheOnes", ptMultiplication, "347", "208", "72177", "", TWrongAt::Digit, 0, "7", "6", 9,
      "Ones: Your answer has 7 here; the right digit is 6."},
-    {"ZeroRowPlaceholderMissing", ptMultiplication, "47", "30", "141", "", TWrongAt::Digit, 0, "1", "0", 5,
+    {"ZeroRowPlaceholderMissing", ptMultiplication, "47", "30", "141", "", TWrongAt::Digit, 0, "1", "0", 2,
      "Ones: Your answer has 1 here; the right digit is 0."},
     // division
     {"QuotientDigitTooSmall", ptDivision, "1001", "7", "133", "0", TWrongAt::Digit, 1, "3", "4", 5,
