@@ -192,6 +192,12 @@ void SetOutDivision(TWorking &w, const TSchool &school)
                 if (mark.role == TMarkRole::Quotient)
                     sumRow = mark.row;
             }
+        // Two counts or more are added under a rule of their own.
+        const auto bites = std::count_if(w.marks.begin(), w.marks.end(), [](const TMark &m) {
+            return m.role == TMarkRole::Count && m.column == 0;
+        });
+        if (bites > 1)
+            AddLayoutMark(w, TMarkRole::Rule, times - places + 1, sumRow - 1, "", places - 1, 1, w.steps.size() - 1);
         WriteQuotient(w, school, times, sumRow, true);
         break;
     }

@@ -143,6 +143,20 @@ constexpr TTextSource kRemainderIs = PRACTICE_TEXT("ShowHowMethod", "No digits a
 //: Show how, last step of long division when nothing is left over.
 constexpr TTextSource kNoRemainder = PRACTICE_TEXT("ShowHowMethod", "No digits are left to bring down, and nothing is left over: the remainder is 0.");
 
+// Dividing by bites (the Dutch way): round multiples of the divisor taken away, their counts added.
+//: Show how, first step of division by bites: %1 is the number divided, %2 the divisor. Each bite is the divisor times a round number (such as 100, 40 or 3).
+constexpr TTextSource kPlanBites = PRACTICE_TEXT("ShowHowMethod", "Divide %1 by %2 in bites: take away as many times %2 as fit, a round number of times, and write each count beside its bite.");
+//: Show how, division by bites, one bite: %1 x %2 = %3 is taken from %4, leaving %5; the count %1 is written beside it.
+constexpr TTextSource kBite = PRACTICE_TEXT("ShowHowMethod", "%1 x %2 = %3 fits into %4. Take it away: %4 - %3 = %5. Write %1 beside it.");
+//: Show how, division by bites, the end: %1 is left, which is less than the divisor %2; it is the remainder.
+constexpr TTextSource kBitesDone = PRACTICE_TEXT("ShowHowMethod", "%1 is left, less than %2, so no more bites fit: the remainder is %1.");
+//: Show how, division by bites, when the divisor %1 is more than the number divided, %2: nothing fits.
+constexpr TTextSource kBitesNone = PRACTICE_TEXT("ShowHowMethod", "%1 does not go into %2, so no bite fits: the quotient is 0 and the remainder is %2.");
+//: Show how, division by bites, after the bites: the counts %1 (such as "100 + 40 + 3") are added, making the quotient %2.
+constexpr TTextSource kAddCounts = PRACTICE_TEXT("ShowHowMethod", "Add the counts: %1 = %2. That is the quotient.");
+//: Show how, division by bites, after a single bite: its count %1 is the quotient.
+constexpr TTextSource kOneCount = PRACTICE_TEXT("ShowHowMethod", "Only one bite was taken, so its count, %1, is the quotient.");
+
 // The summary at the end of the working.
 //: Show how, the last sentence of an addition: the problem and its result.
 constexpr TTextSource kSoAdd = PRACTICE_TEXT("ShowHowMethod", "So %1 + %2 = %3.");
@@ -461,7 +475,8 @@ public:
         for (TMark &mark : w_.marks) {
             mark.row -= top;
             w_.rows = std::max(w_.rows, mark.row + 1);
-            if (w_.type != ptDivision || mark.role != TMarkRole::Second)
+            if (w_.type != ptDivision ||
+                (mark.role != TMarkRole::Second && mark.role != TMarkRole::Count && mark.role != TMarkRole::Quotient))
                 w_.columns = std::max(w_.columns, mark.column + mark.width);
         }
     }
@@ -643,7 +658,7 @@ void DecomposeColumns(TWorking &w, TPaper &paper, bool dots, std::string_view di
     const auto lower = [&](int c, int now) {
         const auto i = static_cast<std::size_t>(c);
         if (dots) {
-            if (now < value[i]) {
+            if (now < 10) { // a digit that lends; the column that borrows gets no mark
                 paper.Mark(TMarkRole::Dot, -1, c, ".");
                 dotted[i] = true;
             }
@@ -684,7 +699,7 @@ void DecomposeColumns(TWorking &w, TPaper &paper, bool dots, std::string_view di
             const int digit = value[i] - std::max(under, 0);
             paper.Mark(TMarkRole::Result, 2, c, Str(digit));
             if (dotted[i] && under >= 0)
-                paper.Step(c, PlaceHeading(c), {Say(kSubtractDotted, {Str(value[i] + 1), Str(value[i]), Str(under), Str(digit)})});
+                paper.Step(c, PlaceHeading(c), {Say(kSubtractDotted, {Str(DigitAt(w.top, c)), Str(value[i]), Str(under), Str(digit)})});
             else if (under >= 0)
                 paper.Step(c, PlaceHeading(c), {Say(kSubtract, {Str(value[i]), Str(under), Str(digit)})});
             else
@@ -876,6 +891,67 @@ void WorkMultiplication(TWorking &w, TPaper &paper, const TSchool &school)
     paper.Append(Say(kSoMultiply, {a, b, w.result}));
 }
 
+// Rows: the problem 0, then per bite a row of the bite (its count beside it, a "-" Sign left of
+// it, a Rule under it) and a row of what is left; the counts' sum, the quotient, beside the last
+// row under a rule of its own. Counts and the quotient carry their place + 1 as column, the
+// count's times sign column 0.
+void WorkBites(TWorking &w, TPaper &paper, const TSchool &school)
+{
+    const std::string &dividend = w.top;
+    const std::string &divisorText = w.bottom;
+    const std::uint64_t divisor = Value(divisorText);
+    paper.Number(TMarkRole::First, 0, 0, dividend);
+    paper.Number(TMarkRole::Second, 0, 0, divisorText);
+    paper.Step(-1, {Say(kPlanBites, {dividend, divisorText})});
+    std::uint64_t rest = Value(dividend);
+    std::vector<std::uint64_t> counts;
+    int row = 0;
+    for (int place = Length(dividend) - 1; place >= 0; --place) {
+        std::uint64_t power = 1;
+        for (int i = 0; i < place; ++i)
+            power *= 10;
+        const std::uint64_t times = rest / power / divisor;
+        if (times == 0)
+            continue;
+        const std::uint64_t count = times * power;
+        const std::uint64_t bite = count * divisor;
+        const std::string restText = Str(rest);
+        const std::string biteText = Str(bite);
+        rest -= bite;
+        paper.Number(TMarkRole::Product, row + 1, 0, biteText);
+        paper.Mark(TMarkRole::Sign, row + 1, Length(restText), "-");
+        paper.Mark(TMarkRole::Rule, row + 1, 0, "", Length(restText));
+        paper.Number(TMarkRole::Difference, row + 2, 0, Str(rest));
+        paper.Number(TMarkRole::Count, row + 1, 1, Str(count));
+        paper.Mark(TMarkRole::Count, row + 1, 0, std::string(school.timesSign));
+        paper.Step(-1, {Say(kBite, {Str(count), divisorText, biteText, restText, Str(rest)})});
+        counts.push_back(count);
+        row += 2;
+    }
+    std::uint64_t quotient = 0;
+    std::string terms;
+    for (const std::uint64_t count : counts) {
+        quotient += count;
+        terms += (terms.empty() ? "" : " + ") + Str(count);
+    }
+    w.result = Str(quotient);
+    w.remainder = Str(rest);
+    const int sumRow = std::max(row, 1);
+    paper.Number(TMarkRole::Quotient, sumRow, 1, w.result);
+    std::vector<TText> words;
+    if (counts.empty())
+        words.push_back(Say(kBitesNone, {divisorText, dividend}));
+    else
+        words.push_back(Say(kBitesDone, {w.remainder, divisorText}));
+    if (counts.size() == 1)
+        words.push_back(Say(kOneCount, {w.result}));
+    else if (counts.size() > 1)
+        words.push_back(Say(kAddCounts, {terms, w.result}));
+    words.push_back(rest == 0 ? Say(kSoDivideExactly, {dividend, divisorText, w.result})
+                              : Say(kSoDivide, {dividend, divisorText, w.result, w.remainder}));
+    paper.Step(-1, std::move(words));
+}
+
 // One quotient digit of a long division: what it divides and what it leaves.
 struct TDivisionMove {
     int column;            // the dividend column it stands above
@@ -906,8 +982,12 @@ std::vector<TDivisionMove> PlanDivision(std::string_view dividend, std::uint64_t
 }
 
 // Rows: dividend 0, then per subtraction a row of the product and a row of what is left.
-void WorkDivision(TWorking &w, TPaper &paper)
+void WorkDivision(TWorking &w, TPaper &paper, const TSchool &school)
 {
+    if (school.division == TDivisionMethod::DutchHapjes) {
+        WorkBites(w, paper, school);
+        return;
+    }
     const std::string &dividend = w.top;
     const std::uint64_t divisor = Value(w.bottom);
     const std::string divisorText = w.bottom;
@@ -942,7 +1022,9 @@ void WorkDivision(TWorking &w, TPaper &paper)
             paper.Mark(TMarkRole::Sign, row + 1, move.column + Length(productText), "-");
             paper.Mark(TMarkRole::Rule, row + 1, move.column,
                        "", std::max(Length(productText), Length(Str(move.part))));
-            paper.Number(TMarkRole::Difference, row + 2, move.column, Str(left));
+            // Nothing left before a digit brought down is not written: the row would read "08".
+            if (left > 0 || k + 1 == moves.size())
+                paper.Number(TMarkRole::Difference, row + 2, move.column, Str(left));
             paper.Step(move.column, {Say(kMultiplySubtract, {digit, divisorText, productText, Str(move.part), Str(left)})});
             row += 2;
         }
@@ -1089,6 +1171,7 @@ TWrongDigit FirstWrongQuotient(const TWorking &w, const TAnswer &answer, std::st
     const std::uint64_t divisor = Value(w.bottom);
     std::uint64_t remainder = 0;
     const std::vector<TDivisionMove> moves = PlanDivision(w.top, divisor, remainder); // one a digit
+    const bool bites = std::any_of(w.marks.begin(), w.marks.end(), [](const TMark &m) { return m.role == TMarkRole::Count; });
     const std::size_t length = std::max(quotient.size(), answer.digits.size());
     for (std::size_t p = 0; p < length; ++p) {
         const char given = p < answer.digits.size() ? answer.digits[p] : '\0';
@@ -1108,6 +1191,8 @@ TWrongDigit FirstWrongQuotient(const TWorking &w, const TAnswer &answer, std::st
             wrong.words.push_back(Say(kQuotientExtra, {wrong.given}));
         } else {
             wrong.words.push_back(Say(kQuotientDigit, {wrong.given, wrong.right}));
+            if (bites)
+                return wrong; // the bites' counts are not the quotient's digits one by one
             const std::uint64_t part = moves[p].part;
             const auto g = static_cast<std::uint64_t>(given - '0');
             const std::vector<std::string> args = {wrong.given, w.bottom, Str(g * divisor), Str(part)};
@@ -1183,7 +1268,7 @@ TWorking WorkWritten(TPracticeType type, std::string_view first, std::string_vie
     case ptAddition: WorkAddition(w, paper, school); break;
     case ptSubtraction: WorkSubtraction(w, paper, school); break;
     case ptMultiplication: WorkMultiplication(w, paper, school); break;
-    case ptDivision: WorkDivision(w, paper); break;
+    case ptDivision: WorkDivision(w, paper, school); break;
     }
     paper.Finish();
     SetOut(w, school);
