@@ -48,6 +48,7 @@ public:
             for (const TPaperMark &mark : page.marks) {
                 rows = std::max(rows, mark.row + 1);
                 columns = std::max(columns, mark.column + mark.width);
+                rows = std::max(rows, mark.row + mark.height);
             }
         setFixedSize((columns + 2 * Margin) * Square, (rows + 2 * Margin) * Square);
     }
@@ -178,122 +179,46 @@ QString TitleOperand(const std::string &text)
     return FromWin1252(text.substr(0, longest)) + QChar(0x2026);
 }
 
-// A sign of the working in the window's language: the method writes "+", "-" and "x".
-QString PaperSign(const std::string &sign)
+// A sign or symbol of the layout as the working read as text says it; the staartdeling's
+// strokes are not read.
+QString SpokenMark(const std::string &text)
 {
-    static constexpr std::pair<const char *, practice::TPracticeType> operations[] = {
-        {"+", practice::ptAddition}, {"-", practice::ptSubtraction}, {"x", practice::ptMultiplication}};
-    for (const auto &[text, type] : operations)
-        if (sign == text)
-            return ShownSign(type);
-    return QString::fromStdString(sign);
+    if (text == "/" || text == "\\")
+        return {};
+    return SpokenText(QString::fromStdString(text));
 }
 
-// Where the method's marks go on the window's grid: the columns counted from the right become
-// squares from the left, and a long division is set out in the layout chosen.
-class TGridPlacer {
-public:
-    TGridPlacer(const practice::TWorking &working, TDivisionLayout layout)
-        : working_(working), division_(working.type == practice::ptDivision), layout_(layout)
-    {
-        const int divisor = static_cast<int>(working.bottom.size());
-        if (!division_)
-            right_ = working.columns - 1;
-        else if (layout == TDivisionLayout::English)
-            right_ = divisor + working.columns; // the divisor, then the bracket's curve
-        else
-            right_ = working.columns - 1;
+// A mark of the working as the window draws it, in the square the school's layout gave it.
+TPaperMark Drawn(const practice::TMark &mark, std::size_t step, bool whole)
+{
+    using practice::TMarkRole;
+    TPaperMark drawn;
+    drawn.text = QString::fromStdString(mark.text);
+    drawn.spoken = drawn.text;
+    drawn.width = mark.width;
+    drawn.height = mark.height;
+    drawn.row = mark.y;
+    drawn.column = mark.x;
+    drawn.fresh = !whole && (practice::WrittenIn(mark, step) || practice::CrossedOutIn(mark, step));
+    switch (mark.role) {
+    case TMarkRole::Carry:
+    case TMarkRole::Lowered: drawn.kind = TPaperMark::Kind::Small; break;
+    case TMarkRole::Dot: drawn.kind = TPaperMark::Kind::Dot; break;
+    case TMarkRole::Added: drawn.kind = TPaperMark::Kind::Corner; break;
+    case TMarkRole::Rule: drawn.kind = TPaperMark::Kind::Rule; break;
+    case TMarkRole::Bracket: drawn.kind = TPaperMark::Kind::Bracket; break;
+    case TMarkRole::Stroke: drawn.kind = TPaperMark::Kind::Stroke; break;
+    case TMarkRole::Sign:
+    case TMarkRole::Symbol:
+    case TMarkRole::Count: drawn.spoken = SpokenMark(mark.text); break;
+    //: Show how window, the working read as text: the remainder's mark on the paper (such as "R"), as spoken
+    case TMarkRole::RemainderMark: drawn.spoken = QCoreApplication::translate("ShowHow", "remainder"); break;
+    default: break;
     }
-
-    // Square of a method column in the dividend's (or the operands') columns, and its row.
-    int Column(int column) const { return right_ - column; }
-    int Row(int row) const { return division_ && layout_ == TDivisionLayout::English ? row + 1 : row; }
-
-    // Places one mark; the divisor and the quotient go where the layout writes them.
-    TPaperMark Place(const practice::TMark &mark, std::size_t step, bool whole) const
-    {
-        TPaperMark placed;
-        placed.text = QString::fromStdString(mark.text);
-        placed.width = mark.width;
-        placed.row = Row(mark.row);
-        placed.column = Column(mark.column + mark.width - 1);
-        placed.fresh = !whole && (practice::WrittenIn(mark, step) || practice::CrossedOutIn(mark, step));
-        switch (mark.role) {
-        case practice::TMarkRole::Carry:
-        case practice::TMarkRole::Lowered: placed.kind = TPaperMark::Kind::Small; break;
-        case practice::TMarkRole::Rule: placed.kind = TPaperMark::Kind::Rule; break;
-        case practice::TMarkRole::Sign: placed.text = PaperSign(mark.text); break;
-        default: break;
-        }
-        if (practice::CrossedOutBy(mark, step))
-            placed.kind = TPaperMark::Kind::Crossed;
-        if (division_ && mark.role == practice::TMarkRole::Second) {
-            placed.row = Row(0);
-            placed.column = layout_ == TDivisionLayout::English
-                                ? static_cast<int>(working_.bottom.size()) - 1 - mark.column
-                                : right_ + 2 + static_cast<int>(working_.bottom.size()) - 1 - mark.column;
-        } else if (division_ && mark.role == practice::TMarkRole::Quotient) {
-            placed.row = 0;
-            if (layout_ == TDivisionLayout::German)
-                placed.column = QuotientStart() + QuotientIndex(mark.column);
-        }
-        return placed;
-    }
-
-    // The division's fixed marks: the bracket over the dividend, or ":" and "=" on its line.
-    void AddLayoutMarks(std::vector<TPaperMark> &marks) const
-    {
-        if (!division_)
-            return;
-        const int divisor = static_cast<int>(working_.bottom.size());
-        if (layout_ == TDivisionLayout::English) {
-            TPaperMark bracket;
-            bracket.kind = TPaperMark::Kind::Bracket;
-            bracket.row = Row(0);
-            bracket.column = divisor;
-            bracket.width = right_ - divisor + 1;
-            marks.push_back(bracket);
-            return;
-        }
-        TPaperMark colon;
-        colon.row = 0;
-        colon.column = right_ + 1;
-        colon.text = QStringLiteral(":");
-        marks.push_back(colon);
-        TPaperMark equals = colon;
-        equals.column = right_ + 2 + divisor;
-        equals.text = QStringLiteral("=");
-        marks.push_back(equals);
-    }
-
-    // The row of the result, where the learner's answer is drawn beside it, and its first square.
-    int ResultRow() const { return division_ ? 0 : working_.rows - 1; }
-    int BesideColumn(const std::vector<TPaperMark> &marks) const
-    {
-        int right = 0;
-        for (const TPaperMark &mark : marks)
-            if (mark.row == ResultRow() || !division_)
-                right = std::max(right, mark.column + mark.width);
-        return right + 2;
-    }
-
-private:
-    // German layout: the quotient written after "=", its highest digit first.
-    int QuotientStart() const { return right_ + 2 + static_cast<int>(working_.bottom.size()) + 1; }
-    int QuotientIndex(int column) const
-    {
-        int highest = column;
-        for (const practice::TMark &mark : working_.marks)
-            if (mark.role == practice::TMarkRole::Quotient)
-                highest = std::max(highest, mark.column);
-        return highest - column;
-    }
-
-    const practice::TWorking &working_;
-    bool division_;
-    TDivisionLayout layout_;
-    int right_ = 0; // the square of column 0
-};
+    if (practice::CrossedOutBy(mark, step))
+        drawn.kind = TPaperMark::Kind::Crossed;
+    return drawn;
+}
 
 // The lines of a page as a screen reader reads them: each row's marks from the left, a gap
 // where a square is empty, a crossed-out digit said so, small rows and rules named.
@@ -306,7 +231,8 @@ QStringList PageLines(const std::vector<TPaperMark> &marks)
     for (int row = 0; row < rows; ++row) {
         std::vector<const TPaperMark *> inRow;
         for (const TPaperMark &mark : marks)
-            if (mark.row == row && mark.kind != TPaperMark::Kind::Bracket)
+            if (mark.row == row && mark.kind != TPaperMark::Kind::Bracket && mark.kind != TPaperMark::Kind::Stroke &&
+                !(mark.kind != TPaperMark::Kind::Rule && mark.spoken.isEmpty() && !mark.text.isEmpty()))
                 inRow.push_back(&mark);
         std::stable_sort(inRow.begin(), inRow.end(),
                          [](const TPaperMark *a, const TPaperMark *b) { return a->column < b->column; });
@@ -318,17 +244,25 @@ QStringList PageLines(const std::vector<TPaperMark> &marks)
                 rule = true;
                 continue;
             }
-            small = small || mark->kind == TPaperMark::Kind::Small;
+            small = small || mark->kind == TPaperMark::Kind::Small || mark->kind == TPaperMark::Kind::Dot;
             // Neighbouring digits read as one number; a sign, a crossed-out digit or an empty
             // square between them parts them, and small carries each stand alone.
             const bool crossed = mark->kind == TPaperMark::Kind::Crossed;
-            const bool apart = crossed || mark->kind == TPaperMark::Kind::Small || mark->text.isEmpty() ||
+            const bool apart = crossed || mark->kind == TPaperMark::Kind::Small || mark->kind == TPaperMark::Kind::Dot ||
+                               mark->kind == TPaperMark::Kind::Corner || mark->text.isEmpty() ||
                                !mark->text.front().isDigit();
             if (!line.isEmpty() && (mark->column > next || apart || partAfter))
                 line += QLatin1Char(' ');
             partAfter = apart;
             //: Show how window, the working read as text: a digit struck through, %1 is the digit
-            line += crossed ? QCoreApplication::translate("ShowHow", "%1 crossed out").arg(mark->text) : mark->text;
+            line += crossed ? QCoreApplication::translate("ShowHow", "%1 crossed out").arg(mark->text)
+                    : mark->kind == TPaperMark::Kind::Dot
+                        //: Show how window, the working read as text: a dot over a digit that lends
+                        ? QCoreApplication::translate("ShowHow", "dot")
+                        : mark->kind == TPaperMark::Kind::Corner
+                              //: Show how window, the working read as text: a small digit in the corner of a square, %1 the digit
+                              ? QCoreApplication::translate("ShowHow", "small %1").arg(mark->text)
+                              : mark->spoken;
             next = mark->column + mark->width;
         }
         if (line.isEmpty() && rule)
@@ -368,11 +302,15 @@ void WriteNumber(std::vector<TPaperMark> &marks, int row, int column, const QStr
     }
 }
 
-// The learner's answer beside the result, its wrong digit, sign or remainder marked; a digit the
-// answer lacks is marked as an empty box where it would stand.
-void AddLearnerAnswer(TPaperPage &page, int row, int column, const TJudgedProblem &problem,
-                      const practice::TWrongDigit &wrong, bool division)
+// The learner's answer on a row of its own under the working, after its label: a column
+// working's answer with its ones under the result's ones where the label leaves room. Its wrong
+// digit, sign or remainder is marked; a digit the answer lacks is an empty box where it would
+// stand.
+void AddLearnerAnswer(TPaperPage &page, const practice::TWorking &working, int labelSquares,
+                      const TJudgedProblem &problem, const practice::TWrongDigit &wrong)
 {
+    const bool division = working.type == practice::ptDivision;
+    const int row = working.paperRows + 1;
     const QString answer = LearnerNumber(problem.answer);
     const int sign = answer.startsWith(QLatin1Char('-')) ? 1 : 0;
     const int digits = static_cast<int>(answer.size()) - sign;
@@ -382,7 +320,23 @@ void AddLearnerAnswer(TPaperPage &page, int row, int column, const TJudgedProble
         wrongSquare = sign + (division ? wrong.position : digits - 1 - wrong.position);
     else if (wrong.at == practice::TWrongAt::Sign)
         wrongSquare = sign ? 0 : -1;
-    const int start = column + (wrongSquare == -1 ? 1 : 0);
+    int start = labelSquares + 1 + (wrongSquare == -1 ? 1 : 0);
+    if (!division) {
+        int ones = -1;
+        for (const practice::TMark &mark : working.marks)
+            if (mark.role == practice::TMarkRole::Result)
+                ones = std::max(ones, mark.x);
+        // A missing digit's box left of the answer needs its square too.
+        const int extra = wrong.at == practice::TWrongAt::Digit && wrongSquare < 0 ? 1 : 0;
+        start = std::max(start + extra, ones - static_cast<int>(answer.size()) + 1);
+    }
+    TPaperMark label;
+    label.kind = TPaperMark::Kind::Label;
+    label.row = row;
+    label.width = labelSquares;
+    //: Show how window: the label before the learner's answer on the paper, and in the working read as text
+    label.text = QCoreApplication::translate("ShowHow", "Your answer:");
+    page.marks.push_back(label);
     WriteNumber(page.marks, row, start, answer, [&](int i) { return i == wrongSquare; });
     if (wrongSquare == -1 || wrongSquare >= answer.size()) {
         TPaperMark missing;
@@ -391,18 +345,19 @@ void AddLearnerAnswer(TPaperPage &page, int row, int column, const TJudgedProble
         missing.wrong = true;
         page.marks.push_back(missing);
     }
-    QString spoken = answer;
+    QString spoken = SpokenText(answer);
     if (division) {
         const QString remainder = LearnerNumber(problem.remainder);
         const int at = start + static_cast<int>(std::max<qsizetype>(answer.size(), wrongSquare + 1)) + 1;
         //: Show how window: the short mark before the learner's remainder on the paper, one letter
         const QString mark = QCoreApplication::translate("ShowHow", "R");
         WriteNumber(page.marks, row, at, mark, [](int) { return false; });
-        WriteNumber(page.marks, row, at + static_cast<int>(mark.size()), remainder,
+        WriteNumber(page.marks, row, at + static_cast<int>(mark.size()) + 1, remainder,
                     [&](int) { return wrong.at == practice::TWrongAt::Remainder; });
-        spoken += QLatin1Char(' ') + mark + QLatin1Char(' ') + remainder;
+        spoken += QLatin1Char(' ') + QCoreApplication::translate("ShowHow", "remainder") + QLatin1Char(' ') +
+                  SpokenText(remainder);
     }
-    //: Show how window, the working read as text: the learner's answer beside the result, %1 the answer
+    //: Show how window, the working read as text: the learner's answer under the working, %1 the answer
     page.lines << QCoreApplication::translate("ShowHow", "your answer: %1").arg(spoken);
 }
 
@@ -427,11 +382,19 @@ QString WholeSentence(const practice::TWorking &working, bool right)
     return sentence;
 }
 
-TShownWorking WorkProblem(const TJudgedProblem &problem, TDivisionLayout layout)
+// A step's heading on a line of its own above its sentences.
+QString StepWords(const practice::TText &heading, const std::vector<practice::TText> &words)
+{
+    if (!practice::Headed(heading))
+        return Words(words);
+    return ::Words(heading) + QLatin1Char('\n') + Words(words);
+}
+
+TShownWorking WorkProblem(const TJudgedProblem &problem, const practice::TSchool &school, int labelSquares)
 {
     TShownWorking shown;
     const auto type = static_cast<practice::TPracticeType>(std::clamp(problem.practiceType, 0, 3));
-    const practice::TWorking working = practice::WorkWritten(type, problem.first, problem.second);
+    const practice::TWorking working = practice::WorkWritten(type, problem.first, problem.second, school);
     if (!working.Worked() || working.steps.empty()) {
         shown.pages.emplace_back();
         shown.sentences.push_back(Words(working.reason));
@@ -440,7 +403,6 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, TDivisionLayout layout)
     const practice::TWrongDigit wrong =
         problem.right ? practice::TWrongDigit{} : practice::FindWrongDigit(working, problem.answer, problem.remainder);
     const bool marked = wrong.at != practice::TWrongAt::Nothing && wrong.at != practice::TWrongAt::Unreadable;
-    const TGridPlacer placer(working, layout);
     const std::size_t steps = working.steps.size();
     for (std::size_t step = 0; step <= steps; ++step) {
         const bool whole = step == steps;
@@ -448,16 +410,20 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, TDivisionLayout layout)
         TPaperPage page;
         for (const practice::TMark &mark : working.marks)
             if (practice::OnPaper(mark, upTo))
-                page.marks.push_back(placer.Place(mark, upTo, whole));
-        placer.AddLayoutMarks(page.marks);
+                page.marks.push_back(Drawn(mark, upTo, whole));
         page.lines = PageLines(page.marks);
         if (!problem.right)
-            AddLearnerAnswer(page, placer.ResultRow(), placer.BesideColumn(page.marks), problem, wrong,
-                             type == practice::ptDivision);
+            AddLearnerAnswer(page, working, labelSquares, problem, wrong);
         shown.pages.push_back(std::move(page));
-        QString sentence = whole ? WholeSentence(working, problem.right) : Words(working.steps[step].words);
-        if (marked && !whole && step == wrong.step)
-            sentence += QLatin1Char(' ') + Words(wrong.words);
+        const practice::TStep *shownStep = whole ? nullptr : &working.steps[step];
+        QString sentence = whole ? WholeSentence(working, problem.right) : StepWords(shownStep->heading, shownStep->words);
+        if (marked && !whole && step == wrong.step) {
+            // The wrong digit's heading stands on its own line too, unless the step's is the same.
+            const bool sameHeading = practice::Headed(wrong.heading) && practice::Headed(shownStep->heading) &&
+                                     practice::English(wrong.heading) == practice::English(shownStep->heading);
+            sentence += (practice::Headed(wrong.heading) && !sameHeading ? QStringLiteral("\n") : QStringLiteral(" ")) +
+                        (sameHeading ? Words(wrong.words) : StepWords(wrong.heading, wrong.words));
+        }
         shown.sentences.push_back(sentence);
     }
     shown.openingStep = marked ? static_cast<int>(std::min(wrong.step, steps)) : static_cast<int>(steps);
@@ -470,7 +436,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<const QLabel *>(widget())->text();
+            return SpokenText(static_cast<const QLabel *>(widget())->text());
         return QAccessibleWidget::text(t);
     }
 };
@@ -529,6 +495,24 @@ void TPaper::paintEvent(QPaintEvent *)
             break;
         case TPaperMark::Kind::Rule:
             painter.drawLine(square.bottomLeft(), square.bottomRight());
+            break;
+        case TPaperMark::Kind::Stroke: {
+            const int left = square.left();
+            painter.drawLine(left, square.top(), left, square.top() + mark.height * Square);
+            break;
+        }
+        case TPaperMark::Kind::Dot:
+            painter.setBrush(ink);
+            painter.drawEllipse(QPointF(square.center().x(), square.bottom() - Square / 6.0), 2.5, 2.5);
+            painter.setBrush(Qt::NoBrush);
+            break;
+        case TPaperMark::Kind::Corner:
+            painter.setFont(smallFont);
+            painter.drawText(square.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, mark.text);
+            break;
+        case TPaperMark::Kind::Label:
+            painter.setFont(font());
+            painter.drawText(square, Qt::AlignLeft | Qt::AlignVCenter, mark.text);
             break;
         case TPaperMark::Kind::Bracket: {
             painter.drawLine(square.topLeft(), square.topRight());
@@ -604,13 +588,19 @@ TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), l
     ShowProblem(std::nullopt);
 }
 
-TDivisionLayout TShowHow::ChosenLayout() const
+practice::TSchool TShowHow::ChosenSchool() const
 {
-    if (layout_ != TDivisionLayout::FromLanguage)
-        return layout_;
-    // The language the window's texts are in, not the region: the region sets only the decimal
-    // separator, and a German learner on an English desktop reads a German window.
-    return InstalledLanguage().startsWith(QLatin1String("de")) ? TDivisionLayout::German : TDivisionLayout::English;
+    // Without a school set, the language the window's texts are in gives it ("pt_BR", "de").
+    const QString language = InstalledLanguage();
+    const QString territory = language.section(QLatin1Char('_'), 1);
+    practice::TSchool school =
+        school_ ? *school_
+                : practice::SchoolFor(language.section(QLatin1Char('_'), 0, 0).toStdString(), territory.toStdString());
+    if (layout_ == TDivisionLayout::English)
+        school = practice::WithDivision(school, practice::TDivisionMethod::EnglishBracket);
+    else if (layout_ == TDivisionLayout::German)
+        school = practice::WithDivision(school, practice::TDivisionMethod::GermanLine);
+    return school;
 }
 
 void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
@@ -638,7 +628,9 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
         title = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(ShownSign(problem->practiceType)));
         // A screen reader reads the sign as spoken ("1 × 6", not "1 ex 6").
         spokenTitle = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(SpokenSign(problem->practiceType)));
-        TShownWorking working = WorkProblem(*problem, ChosenLayout());
+        const QString label = QCoreApplication::translate("ShowHow", "Your answer:");
+        const int labelSquares = (fontMetrics().horizontalAdvance(label) + TPaper::Square - 1) / TPaper::Square;
+        TShownWorking working = WorkProblem(*problem, ChosenSchool(), std::max(labelSquares, 1));
         pages_ = std::move(working.pages);
         sentences_ = std::move(working.sentences);
         step_ = working.openingStep;
@@ -685,7 +677,7 @@ void TShowHow::ShowStep(int step, bool spoken)
     stepNumber_->setText(ShownStepNumber(step_, StepCount() - 1));
     stepNumber_->setVisible(StepCount() > 1);
     stepText_->SetSentence(sentence, spoken);
-    setAccessibleDescription(sentence);
+    setAccessibleDescription(SpokenText(sentence));
     previous_->setEnabled(step_ > 0);
     next_->setEnabled(step_ < StepCount() - 1);
     all_->setEnabled(step_ < StepCount() - 1);

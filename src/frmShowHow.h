@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "divisionlayout.h"
+#include "practice/school.h"
 
 class QLabel;
 class QPushButton;
@@ -33,12 +34,18 @@ struct TPaperMark {
         Crossed, // a digit struck through
         Rule,    // a line under the row, `width` squares long from the column
         Bracket, // the division bracket: a rule over the row and a curve at its left, `width` long
+        Stroke,  // a vertical line along the square's left edge, `height` squares long
+        Dot,     // a dot over the digit of the square below
+        Corner,  // a small digit in the upper left corner of its square
+        Label,   // a word over `width` squares, from the left
     };
     Kind kind = Kind::Digit;
     int row = 0;
     int column = 0;
     QString text;
+    QString spoken; // as the working read as text says it: a sign as spoken; empty: not read
     int width = 1;
+    int height = 1;
     bool fresh = false; // new in the step shown: drawn in the step colour
     bool wrong = false; // the learner's wrong digit: drawn in the wrong colour, boxed
 };
@@ -65,8 +72,15 @@ public:
     // wrong, on the whole working when it is right; without one, says how to get one.
     void ShowProblem(const std::optional<TJudgedProblem> &problem);
 
-    // How long division is set out from the next problem shown on.
+    // How long division is set out from the next problem shown on (the command line's choice:
+    // it overrides the school's division).
     void SetDivisionLayout(TDivisionLayout layout) { layout_ = layout; }
+
+    // The school whose way the working is written in, from the next problem shown on. Until one
+    // is set, the window's language gives it.
+    void SetSchool(const practice::TSchool &school) { school_ = school; }
+    // The school the next working is written as: the one set, with the division chosen.
+    practice::TSchool ChosenSchool() const;
 
     // The steps: the first, the previous, the next, the whole working.
     void FirstStep();
@@ -87,13 +101,13 @@ protected:
 private:
     // Shows a step; `spoken` (a step the learner moved to) has a screen reader say its sentence.
     void ShowStep(int step, bool spoken);
-    TDivisionLayout ChosenLayout() const;
     // "Step 2 of 5", or "The whole working" on the last of `steps` + 1 pages.
     static QString ShownStepNumber(int step, int steps);
     // Sizes what changes between the steps for the largest of them.
     void KeepRoomForEveryStep();
 
     TDivisionLayout layout_;
+    std::optional<practice::TSchool> school_;
     TPaper *paper_ = nullptr;
     QLabel *stepNumber_ = nullptr;
     TStepLabel *stepText_ = nullptr;

@@ -16,6 +16,7 @@
 #include "practice/method.h"
 #include "widgets/accessibletest.h"
 #include "widgets/contrast.h"
+#include "widgets/words.h"
 #include "windowtest.h"
 
 class ShowHowTest : public TWindowFixture {
@@ -186,7 +187,7 @@ private slots:
         QCOMPARE(Window()->CurrentStep(), static_cast<int>(wrong.step));
         QVERIFY2(StepText().endsWith(QString::fromStdString(practice::English(wrong.words))), qPrintable(StepText()));
         QVERIFY2(PaperLines().contains(QStringLiteral("your answer: ") + answer +
-                                      (remainder.isEmpty() ? QString() : QStringLiteral(" R ") + remainder)),
+                                      (remainder.isEmpty() ? QString() : QStringLiteral(" remainder ") + remainder)),
                  qPrintable(PaperLines().join(u'|')));
     }
 
@@ -360,26 +361,30 @@ private slots:
         QCOMPARE(LastAnswer(), QStringLiteral("2 + 2 = 4"));
     }
 
-    // Long division as English schools write it, the divisor left of the bracket and the quotient
-    // above, or as German schools do, "dividend : divisor = quotient" on one line; from the
-    // window's language unless the command line chose.
+    // Long division as the window's language's schools write it unless the command line chose:
+    // English schools put the divisor left of the bracket and the quotient above, German ones
+    // "dividend : divisor = quotient" on one line, French ones the divisor right of a stroke and
+    // the quotient under it. The first two lines as read, blanks left out, signs as spoken.
     void divisionLayouts_data()
     {
         QTest::addColumn<int>("layout");
         QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("german");
-        QTest::newRow("English window") << int(TDivisionLayout::FromLanguage) << "en_GB" << false;
-        QTest::newRow("German window") << int(TDivisionLayout::FromLanguage) << "de_DE" << true;
-        QTest::newRow("Austrian German window") << int(TDivisionLayout::FromLanguage) << "de_AT" << true;
-        QTest::newRow("French window") << int(TDivisionLayout::FromLanguage) << "fr_FR" << false;
-        QTest::newRow("English chosen in German") << int(TDivisionLayout::English) << "de_DE" << false;
-        QTest::newRow("German chosen in English") << int(TDivisionLayout::German) << "en_US" << true;
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("English window") << int(TDivisionLayout::FromLanguage) << "en_GB" << "143" << "71001";
+        QTest::newRow("German window") << int(TDivisionLayout::FromLanguage) << "de_DE"
+                                       << "1001geteiltdurch7=143" << QStringLiteral("minus7");
+        QTest::newRow("French window") << int(TDivisionLayout::FromLanguage) << "fr_FR" << "10017" << "moins7143";
+        QTest::newRow("English chosen in German") << int(TDivisionLayout::English) << "de_DE" << "143" << "71001";
+        QTest::newRow("German chosen in English") << int(TDivisionLayout::German) << "en_US"
+                                                  << QStringLiteral("1001\u00F77=143") << QStringLiteral("\u22127");
     }
     void divisionLayouts()
     {
         QFETCH(int, layout);
         QFETCH(QString, language);
-        QFETCH(bool, german);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
         QVERIFY(InstallLanguage(MatchLanguage(language)));
         const auto english = qScopeGuard([] { InstallLanguage(QStringLiteral("en")); });
         Start("SpeedButton4");
@@ -393,17 +398,9 @@ private slots:
         QCOMPARE(Window()->CurrentStep(), Window()->StepCount() - 1);
         const QStringList lines = PaperLines();
         QVERIFY2(lines.size() >= 3, qPrintable(lines.join(u'|')));
-        const QString top = lines.first();
-        QString compact = top;
-        compact.remove(QLatin1Char(' '));
-        if (german) {
-            QCOMPARE(compact, QStringLiteral("1001:7=143"));
-        } else {
-            QCOMPARE(compact, QStringLiteral("143"));
-            QString second = lines.at(1);
-            second.remove(QLatin1Char(' '));
-            QCOMPARE(second, QStringLiteral("71001")); // the divisor, the bracket, the dividend
-        }
+        const auto compact = [&lines](int line) { return QString(lines.at(line)).remove(QLatin1Char(' ')); };
+        QCOMPARE(compact(0), first);
+        QCOMPARE(compact(1), second);
     }
 
     // A screen reader gets the step's sentence as the window's description and hears each step
@@ -419,13 +416,13 @@ private slots:
         PressF1();
         QAccessibleInterface *step = QAccessible::queryAccessibleInterface(Find(QStringLiteral("StepText")));
         QCOMPARE(step->role(), QAccessible::Notification);
-        QCOMPARE(step->text(QAccessible::Name), StepText());
+        QCOMPARE(step->text(QAccessible::Name), SpokenText(StepText()));
         QAccessibleInterface *paper = QAccessible::queryAccessibleInterface(Find(QStringLiteral("Working")));
         QCOMPARE(paper->text(QAccessible::Name), QStringLiteral("Working"));
         QVERIFY(paper->state().focused && paper->state().readOnly);
         // The whole working of 1000 - 1: every digit that lent crossed out, the new digits small above.
         const QStringList lines = PaperLines();
-        QVERIFY2(lines.contains(QStringLiteral("- 1")), qPrintable(lines.join(u'|')));
+        QVERIFY2(lines.contains(SpokenSign(1) + QStringLiteral(" 1")), qPrintable(lines.join(u'|')));
         QVERIFY2(lines.contains(QStringLiteral("999")), qPrintable(lines.join(u'|')));
         QVERIFY2(lines.contains(QStringLiteral("1 crossed out 0 crossed out 0 crossed out 0 crossed out")),
                  qPrintable(lines.join(u'|')));

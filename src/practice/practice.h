@@ -7,6 +7,7 @@
 #include "practice/method.h"
 #include "practice/numbers.h"
 #include "practice/random.h"
+#include "practice/school.h"
 #include "practice/sheet.h"
 #include "practice/text.h"
 #include "practice/worked.h"

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "widgets/win1252.h"
@@ -51,4 +53,36 @@ QString SpokenSign(int practiceType)
         QT_TRANSLATE_NOOP("Spoken signs", "÷"),
     };
     return QCoreApplication::translate("Spoken signs", signs[std::clamp(practiceType, 0, 3)]);
+}
+
+QString SpokenEquals()
+{
+    //: Screen reader: the equals sign inside a problem ("3 + 4 = 7"), as speech should read it: the sign or the word (French speech drops the sign: "égale")
+    return QCoreApplication::translate("Spoken signs", "=");
+}
+
+QString SpokenText(const QString &shown)
+{
+    // The signs a shown text may hold alone between blanks, by the operation they mean; -1 is "=".
+    static const std::pair<QChar, int> signs[] = {
+        {u'+', 0},     {u'-', 1},     {QChar(0x2212), 1}, {u'x', 2}, {QChar(0x00D7), 2},
+        {QChar(0x00B7), 2}, {u':', 3}, {QChar(0x00F7), 3}, {u'=', -1},
+    };
+    QString out;
+    out.reserve(shown.size());
+    const qsizetype n = shown.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = shown[i];
+        const bool alone = (i == 0 || shown[i - 1].isSpace()) && (i + 1 == n || shown[i + 1].isSpace());
+        const bool negative = (c == u'-' || c == QChar(0x2212)) && (i == 0 || shown[i - 1].isSpace() || shown[i - 1] == u'(') &&
+                              i + 1 < n && shown[i + 1].isDigit();
+        const auto sign = std::find_if(std::begin(signs), std::end(signs), [c](const auto &s) { return s.first == c; });
+        if (negative)
+            out += SpokenSign(1) + QLatin1Char(' ');
+        else if (alone && sign != std::end(signs))
+            out += sign->second < 0 ? SpokenEquals() : SpokenSign(sign->second);
+        else
+            out += c;
+    }
+    return out;
 }

@@ -18,3 +18,11 @@ QString ShownSign(int practiceType);
 // where the language's speech reads the school's sign badly. Every text a screen reader gets
 // takes its sign from here; the screen keeps the signs above.
 QString SpokenSign(int practiceType);
+
+// The equals sign as speech reads it best: "=", or the word where speech drops the sign.
+QString SpokenEquals();
+
+// A text shown on screen as a screen reader gets it: each sign standing alone between blanks
+// ("13 - 8 = 5", "2 x 4", "1001 : 7") and the minus of a negative number ("-38") become their
+// spoken forms above. Digits stay digits; every other character stays as it is.
+QString SpokenText(const QString &shown);
