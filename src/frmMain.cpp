@@ -658,6 +658,8 @@ void TForm1::OpenShowHow(char letter)
 {
     if (!showHow_) {
         showHow_ = new TShowHow(this, divisionLayout_);
+        if (school_)
+            showHow_->SetSchool(*school_);
         // Closing gives the focus back to the control that had it, without a focus change that
         // would judge anything.
         connect(showHow_, &QDialog::finished, this, [this] {
@@ -724,6 +726,13 @@ void TForm1::SetDivisionLayout(TDivisionLayout layout)
     divisionLayout_ = layout;
     if (showHow_)
         showHow_->SetDivisionLayout(layout);
+}
+
+void TForm1::SetSchool(const practice::TSchool &school)
+{
+    school_ = school;
+    if (showHow_)
+        showHow_->SetSchool(school);
 }
 
 std::optional<TJudgedProblem> TForm1::JudgedProblem(char letter) const

@@ -78,6 +78,8 @@ public:
 
     // How the "Show how" window sets out long division (from the command line).
     void SetDivisionLayout(TDivisionLayout layout);
+    // The school whose way the "Show how" window writes in until its learner chooses another.
+    void SetSchool(const practice::TSchool &school);
     // The "Show how" window once it has been opened, else nullptr.
     TShowHow *ShowHowWindow() const { return showHow_; }
 
@@ -142,6 +144,7 @@ private:
     bool placed_ = false;
     char lastAnswer_ = 0; // the block the last-answer line shows, 0 for none
     TDivisionLayout divisionLayout_ = TDivisionLayout::FromLanguage;
+    std::optional<practice::TSchool> school_; // from start-up; the window's language's without it
     TShowHow *showHow_ = nullptr;          // made the first time it opens
     bool movedForShowHow_ = false;         // the main window was moved to make room for it
     QPointer<QWidget> focusBeforeShowHow_; // where the focus goes back when it closes

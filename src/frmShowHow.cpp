@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 #include "practice/numbers.h"
 #include "practice/sheet.h"
 #include "practice/text.h"
+#include "schoolchoice.h"
 #include "widgets/win1252.h"
 #include "widgets/words.h"
 
@@ -583,6 +585,7 @@ TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), l
     layoutBox->addWidget(stepText_);
     layoutBox->addStretch(1);
     layoutBox->addLayout(buttons);
+    BuildSchoolChoice(layoutBox);
     layoutBox->setSizeConstraint(QLayout::SetMinimumSize);
     setMinimumWidth(360);
     ShowProblem(std::nullopt);
@@ -603,8 +606,54 @@ practice::TSchool TShowHow::ChosenSchool() const
     return school;
 }
 
+// The choice of the school whose way the working is written in: every school row by its
+// country's name, under the buttons. It takes the focus with Tab from the paper and its letter
+// key with Alt; the learner's choice holds until the program closes and is stored nowhere.
+void TShowHow::BuildSchoolChoice(QBoxLayout *layout)
+{
+    schoolChoice_ = new QComboBox(this);
+    schoolChoice_->setObjectName(QStringLiteral("School"));
+    for (const practice::TSchool &school : practice::Schools())
+        schoolChoice_->addItem(SchoolName(school.code));
+    //: Show how window: before the choice of the country whose schools' way the working is written
+    //: in; & marks the letter that goes to the choice with Alt (one not used by the window's buttons)
+    auto *label = new QLabel(QCoreApplication::translate("ShowHow", "&Written as in:"), this);
+    label->setObjectName(QStringLiteral("SchoolLabel"));
+    label->setBuddy(schoolChoice_);
+    schoolChoice_->setAccessibleName(QString(label->text()).remove(QLatin1Char('&')));
+    connect(schoolChoice_, &QComboBox::activated, this, &TShowHow::SchoolChosen);
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(schoolChoice_);
+    row->addStretch();
+    layout->addLayout(row);
+}
+
+// The learner chose a school: the same problem, worked its way, division and all.
+void TShowHow::SchoolChosen(int index)
+{
+    const auto schools = practice::Schools();
+    if (index < 0 || static_cast<std::size_t>(index) >= schools.size())
+        return;
+    layout_ = TDivisionLayout::FromLanguage;
+    SetSchool(schools[static_cast<std::size_t>(index)]);
+    ShowProblem(problem_);
+}
+
+void TShowHow::ShowChosenSchool()
+{
+    const auto schools = practice::Schools();
+    const std::string_view code = ChosenSchool().code;
+    for (std::size_t i = 0; i < schools.size(); ++i)
+        if (schools[i].code == code)
+            schoolChoice_->setCurrentIndex(static_cast<int>(i));
+}
+
 void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
 {
+    problem_ = problem;
+    if (schoolChoice_)
+        ShowChosenSchool();
     pages_.clear();
     sentences_.clear();
     QString title;

@@ -13,6 +13,8 @@
 #include "divisionlayout.h"
 #include "practice/school.h"
 
+class QBoxLayout;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class TPaper;
@@ -105,6 +107,11 @@ private:
     static QString ShownStepNumber(int step, int steps);
     // Sizes what changes between the steps for the largest of them.
     void KeepRoomForEveryStep();
+    // The choice of the school, below the buttons; the learner's choice; the choice showing the
+    // school the working is written as.
+    void BuildSchoolChoice(QBoxLayout *layout);
+    void SchoolChosen(int index);
+    void ShowChosenSchool();
 
     TDivisionLayout layout_;
     std::optional<practice::TSchool> school_;
@@ -114,6 +121,8 @@ private:
     QPushButton *previous_ = nullptr;
     QPushButton *next_ = nullptr;
     QPushButton *all_ = nullptr;
+    QComboBox *schoolChoice_ = nullptr;
+    std::optional<TJudgedProblem> problem_; // the problem shown, worked again for another school
 
     // The working of the problem shown: one page and one sentence per step.
     std::vector<TPaperPage> pages_;
