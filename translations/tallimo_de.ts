@@ -73,6 +73,23 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
         <translation>unbekannte Schreibweise der Division „%1“; erlaubt sind english und german.</translation>
     </message>
+    <message>
+        <source>Write the working in the &quot;Show how&quot; window as the schools of CODE do, a country or language code (default: the desktop&apos;s region).</source>
+        <extracomment>--school CODE in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word CODE)</extracomment>
+        <translation>Die Rechnung im Fenster „So geht’s“ so schreiben, wie es die Schulen von CODE tun; CODE ist ein Länder- oder Sprachcode (Standard: die Region des Desktops).</translation>
+    </message>
+    <message>
+        <source>The schools --school knows; CODE is one of these, or a language or a country alone (de, AT):
+</source>
+        <extracomment>Usage, before the list of the codes --school takes (terminal line)</extracomment>
+        <translation>Die Schulen, die --school kennt; CODE ist einer dieser Codes oder nur eine Sprache oder ein Land (de, AT):
+</translation>
+    </message>
+    <message>
+        <source>unknown school &apos;%1&apos;.</source>
+        <extracomment>Terminal, refusing --school with a code it does not know; %1 is that code (the list follows)</extracomment>
+        <translation>unbekannte Schule „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -123,6 +140,89 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
         <source>%1 ÷ %2 = %3 remainder %4</source>
         <extracomment>Last-answer line of division with a remainder %4, with the school&apos;s division sign and word; 319 pixels</extracomment>
         <translation>%1 : %2 = %3 Rest %4</translation>
+    </message>
+</context>
+<context>
+    <name>Schools</name>
+    <message>
+        <source>United States</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Vereinigtes Königreich</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Österreich</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <extracomment>Show how window and the command line: the German-speaking schools of Switzerland (a short name)</extracomment>
+        <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Belgium (French-speaking)</source>
+        <extracomment>Show how window and the command line: the French-speaking schools of Belgium (a short name)</extracomment>
+        <translation>Belgien (französischsprachig)</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Mexiko</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>Belgium (Flanders)</source>
+        <extracomment>Show how window and the command line: the Dutch-speaking schools of Belgium (a short name)</extracomment>
+        <translation>Belgien (Flandern)</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Polen</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Brasilien</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Russland</translation>
     </message>
 </context>
 <context>
@@ -223,6 +323,11 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
         <source>Step %1 of %2</source>
         <extracomment>Show how window: beside the buttons, which step shows; %1 the step, %2 the steps</extracomment>
         <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>&amp;Written as in:</source>
+        <extracomment>Show how window: before the choice of the country whose schools&apos; way the working is written in; &amp; marks the letter that goes to the choice with Alt (one not used by the window&apos;s buttons)</extracomment>
+        <translation>&amp;Schreibweise:</translation>
     </message>
 </context>
 <context>

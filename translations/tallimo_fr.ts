@@ -73,6 +73,23 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
         <translation>disposition de division inconnue «&#xa0;%1&#xa0;»&#xa0;; utilise english ou german.</translation>
     </message>
+    <message>
+        <source>Write the working in the &quot;Show how&quot; window as the schools of CODE do, a country or language code (default: the desktop&apos;s region).</source>
+        <extracomment>--school CODE in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word CODE)</extracomment>
+        <translation>Écrire les calculs dans la fenêtre «&#xa0;Comment on fait&#xa0;» comme les écoles de CODE, un code de pays ou de langue (par défaut&#xa0;: la région du bureau).</translation>
+    </message>
+    <message>
+        <source>The schools --school knows; CODE is one of these, or a language or a country alone (de, AT):
+</source>
+        <extracomment>Usage, before the list of the codes --school takes (terminal line)</extracomment>
+        <translation>Les écoles que connaît --school&#xa0;; CODE est l&apos;un de ces codes, ou seulement une langue ou un pays (de, AT)&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>unknown school &apos;%1&apos;.</source>
+        <extracomment>Terminal, refusing --school with a code it does not know; %1 is that code (the list follows)</extracomment>
+        <translation>école inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -123,6 +140,89 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
         <source>%1 ÷ %2 = %3 remainder %4</source>
         <extracomment>Last-answer line of division with a remainder %4, with the school&apos;s division sign and word; 319 pixels</extracomment>
         <translation>%1 : %2 = %3 reste %4</translation>
+    </message>
+</context>
+<context>
+    <name>Schools</name>
+    <message>
+        <source>United States</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>États-Unis</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Royaume-Uni</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Allemagne</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Autriche</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <extracomment>Show how window and the command line: the German-speaking schools of Switzerland (a short name)</extracomment>
+        <translation>Suisse</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Belgium (French-speaking)</source>
+        <extracomment>Show how window and the command line: the French-speaking schools of Belgium (a short name)</extracomment>
+        <translation>Belgique (francophone)</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Espagne</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Mexique</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Italie</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Pays-Bas</translation>
+    </message>
+    <message>
+        <source>Belgium (Flanders)</source>
+        <extracomment>Show how window and the command line: the Dutch-speaking schools of Belgium (a short name)</extracomment>
+        <translation>Belgique (Flandre)</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Pologne</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Brésil</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Russie</translation>
     </message>
 </context>
 <context>
@@ -223,6 +323,11 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
         <source>Step %1 of %2</source>
         <extracomment>Show how window: beside the buttons, which step shows; %1 the step, %2 the steps</extracomment>
         <translation>Étape %1 sur %2</translation>
+    </message>
+    <message>
+        <source>&amp;Written as in:</source>
+        <extracomment>Show how window: before the choice of the country whose schools&apos; way the working is written in; &amp; marks the letter that goes to the choice with Alt (one not used by the window&apos;s buttons)</extracomment>
+        <translation>&amp;Façon d&apos;écrire&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,23 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
         <translation>impostazione della divisione sconosciuta «%1»; usa english o german.</translation>
     </message>
+    <message>
+        <source>Write the working in the &quot;Show how&quot; window as the schools of CODE do, a country or language code (default: the desktop&apos;s region).</source>
+        <extracomment>--school CODE in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word CODE)</extracomment>
+        <translation>Scrive i calcoli nella finestra «Come si fa» come nelle scuole di CODE, un codice di paese o di lingua (predefinito: la regione del desktop).</translation>
+    </message>
+    <message>
+        <source>The schools --school knows; CODE is one of these, or a language or a country alone (de, AT):
+</source>
+        <extracomment>Usage, before the list of the codes --school takes (terminal line)</extracomment>
+        <translation>Le scuole che --school conosce; CODE è uno di questi codici, oppure solo una lingua o un paese (de, AT):
+</translation>
+    </message>
+    <message>
+        <source>unknown school &apos;%1&apos;.</source>
+        <extracomment>Terminal, refusing --school with a code it does not know; %1 is that code (the list follows)</extracomment>
+        <translation>scuola sconosciuta «%1».</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -123,6 +140,89 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <source>%1 ÷ %2 = %3 remainder %4</source>
         <extracomment>Last-answer line of division with a remainder %4, with the school&apos;s division sign and word; 319 pixels</extracomment>
         <translation>%1 : %2 = %3 resto %4</translation>
+    </message>
+</context>
+<context>
+    <name>Schools</name>
+    <message>
+        <source>United States</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Stati Uniti</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Regno Unito</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Germania</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <extracomment>Show how window and the command line: the German-speaking schools of Switzerland (a short name)</extracomment>
+        <translation>Svizzera</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Belgium (French-speaking)</source>
+        <extracomment>Show how window and the command line: the French-speaking schools of Belgium (a short name)</extracomment>
+        <translation>Belgio (francofono)</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Spagna</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Messico</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Paesi Bassi</translation>
+    </message>
+    <message>
+        <source>Belgium (Flanders)</source>
+        <extracomment>Show how window and the command line: the Dutch-speaking schools of Belgium (a short name)</extracomment>
+        <translation>Belgio (Fiandre)</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Polonia</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Brasile</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Portogallo</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Russia</translation>
     </message>
 </context>
 <context>
@@ -223,6 +323,11 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <source>Step %1 of %2</source>
         <extracomment>Show how window: beside the buttons, which step shows; %1 the step, %2 the steps</extracomment>
         <translation>Passo %1 di %2</translation>
+    </message>
+    <message>
+        <source>&amp;Written as in:</source>
+        <extracomment>Show how window: before the choice of the country whose schools&apos; way the working is written in; &amp; marks the letter that goes to the choice with Alt (one not used by the window&apos;s buttons)</extracomment>
+        <translation>&amp;Modo di scrivere:</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,23 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
         <translation>onbekende vorm van de staartdeling &apos;%1&apos;; gebruik english of german.</translation>
     </message>
+    <message>
+        <source>Write the working in the &quot;Show how&quot; window as the schools of CODE do, a country or language code (default: the desktop&apos;s region).</source>
+        <extracomment>--school CODE in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word CODE)</extracomment>
+        <translation>Schrijf de sommen in het venster &apos;Zo reken je het&apos; zoals de scholen van CODE dat doen, een lands- of taalcode (standaard: de regio van het bureaublad).</translation>
+    </message>
+    <message>
+        <source>The schools --school knows; CODE is one of these, or a language or a country alone (de, AT):
+</source>
+        <extracomment>Usage, before the list of the codes --school takes (terminal line)</extracomment>
+        <translation>De scholen die --school kent; CODE is een van deze codes, of alleen een taal of een land (de, AT):
+</translation>
+    </message>
+    <message>
+        <source>unknown school &apos;%1&apos;.</source>
+        <extracomment>Terminal, refusing --school with a code it does not know; %1 is that code (the list follows)</extracomment>
+        <translation>onbekende school &apos;%1&apos;.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -123,6 +140,89 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
         <source>%1 ÷ %2 = %3 remainder %4</source>
         <extracomment>Last-answer line of division with a remainder %4, with the school&apos;s division sign and word; 319 pixels</extracomment>
         <translation>%1 : %2 = %3 rest %4</translation>
+    </message>
+</context>
+<context>
+    <name>Schools</name>
+    <message>
+        <source>United States</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Verenigde Staten</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Verenigd Koninkrijk</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Duitsland</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Oostenrijk</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <extracomment>Show how window and the command line: the German-speaking schools of Switzerland (a short name)</extracomment>
+        <translation>Zwitserland</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Frankrijk</translation>
+    </message>
+    <message>
+        <source>Belgium (French-speaking)</source>
+        <extracomment>Show how window and the command line: the French-speaking schools of Belgium (a short name)</extracomment>
+        <translation>België (Franstalig)</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Spanje</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Mexico</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Italië</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Nederland</translation>
+    </message>
+    <message>
+        <source>Belgium (Flanders)</source>
+        <extracomment>Show how window and the command line: the Dutch-speaking schools of Belgium (a short name)</extracomment>
+        <translation>België (Vlaanderen)</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Polen</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Brazilië</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Rusland</translation>
     </message>
 </context>
 <context>
@@ -223,6 +323,11 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
         <source>Step %1 of %2</source>
         <extracomment>Show how window: beside the buttons, which step shows; %1 the step, %2 the steps</extracomment>
         <translation>Stap %1 van %2</translation>
+    </message>
+    <message>
+        <source>&amp;Written as in:</source>
+        <extracomment>Show how window: before the choice of the country whose schools&apos; way the working is written in; &amp; marks the letter that goes to the choice with Alt (one not used by the window&apos;s buttons)</extracomment>
+        <translation>&amp;Schrijfwijze:</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,23 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
         <translation>forma de armar a divisão desconhecida “%1”; use english ou german.</translation>
     </message>
+    <message>
+        <source>Write the working in the &quot;Show how&quot; window as the schools of CODE do, a country or language code (default: the desktop&apos;s region).</source>
+        <extracomment>--school CODE in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word CODE)</extracomment>
+        <translation>Escreve as contas na janela “Como se faz” como nas escolas de CODE, um código de país ou de idioma (padrão: a região da área de trabalho).</translation>
+    </message>
+    <message>
+        <source>The schools --school knows; CODE is one of these, or a language or a country alone (de, AT):
+</source>
+        <extracomment>Usage, before the list of the codes --school takes (terminal line)</extracomment>
+        <translation>As escolas que --school conhece; CODE é um destes códigos, ou só um idioma ou um país (de, AT):
+</translation>
+    </message>
+    <message>
+        <source>unknown school &apos;%1&apos;.</source>
+        <extracomment>Terminal, refusing --school with a code it does not know; %1 is that code (the list follows)</extracomment>
+        <translation>escola desconhecida “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -123,6 +140,89 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
         <source>%1 ÷ %2 = %3 remainder %4</source>
         <extracomment>Last-answer line of division with a remainder %4, with the school&apos;s division sign and word; 319 pixels</extracomment>
         <translation>%1 ÷ %2 = %3 resto %4</translation>
+    </message>
+</context>
+<context>
+    <name>Schools</name>
+    <message>
+        <source>United States</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Estados Unidos</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Alemanha</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Áustria</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <extracomment>Show how window and the command line: the German-speaking schools of Switzerland (a short name)</extracomment>
+        <translation>Suíça</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>França</translation>
+    </message>
+    <message>
+        <source>Belgium (French-speaking)</source>
+        <extracomment>Show how window and the command line: the French-speaking schools of Belgium (a short name)</extracomment>
+        <translation>Bélgica (francófona)</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Espanha</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>México</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Itália</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Países Baixos</translation>
+    </message>
+    <message>
+        <source>Belgium (Flanders)</source>
+        <extracomment>Show how window and the command line: the Dutch-speaking schools of Belgium (a short name)</extracomment>
+        <translation>Bélgica (Flandres)</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Polônia</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Brasil</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Rússia</translation>
     </message>
 </context>
 <context>
@@ -223,6 +323,11 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
         <source>Step %1 of %2</source>
         <extracomment>Show how window: beside the buttons, which step shows; %1 the step, %2 the steps</extracomment>
         <translation>Passo %1 de %2</translation>
+    </message>
+    <message>
+        <source>&amp;Written as in:</source>
+        <extracomment>Show how window: before the choice of the country whose schools&apos; way the working is written in; &amp; marks the letter that goes to the choice with Alt (one not used by the window&apos;s buttons)</extracomment>
+        <translation>&amp;Forma de escrever:</translation>
     </message>
 </context>
 <context>
