@@ -23,6 +23,7 @@
 #include "practice/sheet.h"
 #include "practice/text.h"
 #include "schoolchoice.h"
+#include "widgets/TAnnouncement.h"
 #include "widgets/win1252.h"
 #include "widgets/words.h"
 
@@ -622,6 +623,10 @@ void TShowHow::BuildSchoolChoice(QBoxLayout *layout)
     label->setBuddy(schoolChoice_);
     schoolChoice_->setAccessibleName(QString(label->text()).remove(QLatin1Char('&')));
     connect(schoolChoice_, &QComboBox::activated, this, &TShowHow::SchoolChosen);
+    // A screen reader says nothing of a new item in a closed choice: the window says the school
+    // chosen and the sentence of the working written its way.
+    schoolSaid_ = new TAnnouncement(this);
+    schoolSaid_->setObjectName(QStringLiteral("SchoolSaid"));
     auto *row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(schoolChoice_);
@@ -638,6 +643,7 @@ void TShowHow::SchoolChosen(int index)
     layout_ = TDivisionLayout::FromLanguage;
     SetSchool(schools[static_cast<std::size_t>(index)]);
     ShowProblem(problem_);
+    schoolSaid_->announce(schoolChoice_->currentText() + QStringLiteral(". ") + accessibleDescription());
 }
 
 void TShowHow::ShowChosenSchool()

@@ -17,6 +17,7 @@ class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class TAnnouncement;
 class TPaper;
 class TStepLabel;
 
@@ -122,6 +123,7 @@ private:
     QPushButton *next_ = nullptr;
     QPushButton *all_ = nullptr;
     QComboBox *schoolChoice_ = nullptr;
+    TAnnouncement *schoolSaid_ = nullptr;
     std::optional<TJudgedProblem> problem_; // the problem shown, worked again for another school
 
     // The working of the problem shown: one page and one sentence per step.

@@ -89,6 +89,9 @@ private slots:
         QCOMPARE(Choice()->currentText(), QStringLiteral("France"));
         QCOMPARE(PaperLines(), french);
         QCOMPARE(Window()->CurrentStep(), Window()->StepCount() - 1); // right: the whole working
+        // said at once, as a closed choice's new item is not: the school and the working's sentence
+        QAccessibleInterface *said = QAccessible::queryAccessibleInterface(Find(QStringLiteral("SchoolSaid")));
+        QCOMPARE(said->text(QAccessible::Name), QStringLiteral("France. ") + Window()->accessibleDescription());
         QTest::qWait(QApplication::keyboardInputInterval() + 100); // a new search, not "FP"
         Type(QStringLiteral("P"));
         QCOMPARE(Choice()->currentText(), QStringLiteral("Poland"));
