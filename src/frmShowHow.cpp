@@ -205,7 +205,8 @@ TPaperMark Drawn(const practice::TMark &mark, std::size_t step, bool whole)
     case TMarkRole::Lowered: drawn.kind = TPaperMark::Kind::Small; break;
     case TMarkRole::Dot: drawn.kind = TPaperMark::Kind::Dot; break;
     case TMarkRole::Added: drawn.kind = TPaperMark::Kind::Corner; break;
-    case TMarkRole::Rule: drawn.kind = TPaperMark::Kind::Rule; break;
+    case TMarkRole::Rule:
+    case TMarkRole::Line: drawn.kind = TPaperMark::Kind::Rule; break;
     case TMarkRole::Bracket: drawn.kind = TPaperMark::Kind::Bracket; break;
     case TMarkRole::Stroke: drawn.kind = TPaperMark::Kind::Stroke; break;
     case TMarkRole::Sign:
