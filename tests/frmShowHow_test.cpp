@@ -373,7 +373,7 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::newRow("English window") << int(TDivisionLayout::FromLanguage) << "en_GB" << "143" << "71001";
         QTest::newRow("German window") << int(TDivisionLayout::FromLanguage) << "de_DE"
-                                       << "1001geteiltdurch7=143" << QStringLiteral("minus7");
+                                       << "1001geteiltdurch7gleich143" << QStringLiteral("minus7");
         QTest::newRow("French window") << int(TDivisionLayout::FromLanguage) << "fr_FR" << "10017" << "moins7143";
         QTest::newRow("English chosen in German") << int(TDivisionLayout::English) << "de_DE" << "143" << "71001";
         QTest::newRow("German chosen in English") << int(TDivisionLayout::German) << "en_US"
