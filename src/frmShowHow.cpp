@@ -30,8 +30,10 @@ class TPaper final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int Square = 26; // pixels a side
-    static constexpr int Margin = 1;  // squares around the working
+    static constexpr int LargestSquare = 26;  // pixels a side
+    static constexpr int SmallestSquare = 16; // for the tallest workings
+    static constexpr int TallestPaper = 380;  // pixels: the paper shrinks its squares to this
+    static constexpr int Margin = 1;          // squares around the working
 
     explicit TPaper(QWidget *parent) : QWidget(parent)
     {
@@ -50,7 +52,8 @@ public:
                 columns = std::max(columns, mark.column + mark.width);
                 rows = std::max(rows, mark.row + mark.height);
             }
-        setFixedSize((columns + 2 * Margin) * Square, (rows + 2 * Margin) * Square);
+        square_ = std::clamp(TallestPaper / (rows + 2 * Margin), SmallestSquare, LargestSquare);
+        setFixedSize((columns + 2 * Margin) * square_, (rows + 2 * Margin) * square_);
     }
     void SetPage(const TPaperPage *page)
     {
@@ -58,12 +61,14 @@ public:
         update();
     }
     QString Text() const { return page_ ? page_->lines.join(QLatin1Char('\n')) : QString(); }
+    int Square() const { return square_; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     const TPaperPage *page_ = nullptr;
+    int square_ = LargestSquare;
 };
 
 // The step's sentence under the working. Screen readers take it for a notification, which they
@@ -136,8 +141,8 @@ public:
             return {};
         const int line = static_cast<int>(text.left(offset).count(QLatin1Char('\n')));
         const int column = offset - (static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1);
-        const QRect local((TPaper::Margin + column) * TPaper::Square, (TPaper::Margin + line) * TPaper::Square,
-                          TPaper::Square, TPaper::Square);
+        const int square = paper()->Square();
+        const QRect local((TPaper::Margin + column) * square, (TPaper::Margin + line) * square, square, square);
         return local.translated(paper()->mapToGlobal(QPoint(0, 0)));
     }
     int offsetAtPoint(const QPoint &) const override { return 0; }
@@ -457,6 +462,7 @@ QAccessibleInterface *PaperFactory(const QString &key, QObject *object)
 
 void TPaper::paintEvent(QPaintEvent *)
 {
+    const int Square = square_;
     QPainter painter(this);
     painter.fillRect(rect(), TShowHow::PaperColour);
     painter.setPen(GridColour);
@@ -603,8 +609,16 @@ practice::TSchool TShowHow::ChosenSchool() const
     return school;
 }
 
+void TShowHow::SetSchool(const practice::TSchool &school)
+{
+    school_ = school;
+    if (problem_)
+        ShowProblem(problem_);
+}
+
 void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
 {
+    problem_ = problem;
     pages_.clear();
     sentences_.clear();
     QString title;
@@ -629,7 +643,9 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
         // A screen reader reads the sign as spoken ("1 × 6", not "1 ex 6").
         spokenTitle = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(SpokenSign(problem->practiceType)));
         const QString label = QCoreApplication::translate("ShowHow", "Your answer:");
-        const int labelSquares = (fontMetrics().horizontalAdvance(label) + TPaper::Square - 1) / TPaper::Square;
+        // Squares as the smallest the paper draws, so the label fits however tall the working.
+        const int labelSquares =
+            (fontMetrics().horizontalAdvance(label) + TPaper::SmallestSquare - 1) / TPaper::SmallestSquare;
         TShownWorking working = WorkProblem(*problem, ChosenSchool(), std::max(labelSquares, 1));
         pages_ = std::move(working.pages);
         sentences_ = std::move(working.sentences);
