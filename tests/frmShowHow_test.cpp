@@ -460,7 +460,7 @@ private slots:
         QCOMPARE(compact(1), QStringLiteral("975") + SpokenSign(3).remove(QLatin1Char(' ')) + QStringLiteral("4"));
         Window()->SetSchool(*practice::FindSchool("nl"));
         QVERIFY2(PaperLines().value(1).endsWith(QStringLiteral("200 ") + SpokenSign(2)), qPrintable(PaperLines().join(u'|')));
-        QCOMPARE(Window()->CurrentStep(), Window()->StepCount() - 1);
+        QCOMPARE(Window()->CurrentStep(), Window()->StepCount() - 2); // the remainder left empty, judged 0
     }
 
     // A screen reader gets the step's sentence as the window's description and hears each step
