@@ -240,8 +240,11 @@ QStringList PageLines(const std::vector<TPaperMark> &marks)
             if (mark.row == row && mark.kind != TPaperMark::Kind::Bracket && mark.kind != TPaperMark::Kind::Stroke &&
                 !(mark.kind != TPaperMark::Kind::Rule && mark.spoken.isEmpty() && !mark.text.isEmpty()))
                 inRow.push_back(&mark);
-        std::stable_sort(inRow.begin(), inRow.end(),
-                         [](const TPaperMark *a, const TPaperMark *b) { return a->column < b->column; });
+        // A small digit in a square's corner is read before the digit it stands beside ("small 1 3").
+        std::stable_sort(inRow.begin(), inRow.end(), [](const TPaperMark *a, const TPaperMark *b) {
+            const auto key = [](const TPaperMark *m) { return 2 * m->column + (m->kind == TPaperMark::Kind::Corner ? 0 : 1); };
+            return key(a) < key(b);
+        });
         QString line;
         bool small = false, rule = false, partAfter = false;
         int next = -1;
