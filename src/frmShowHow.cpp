@@ -33,8 +33,10 @@ class TPaper final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int Square = 26; // pixels a side
-    static constexpr int Margin = 1;  // squares around the working
+    static constexpr int LargestSquare = 26;  // pixels a side
+    static constexpr int SmallestSquare = 16; // for the tallest workings
+    static constexpr int TallestPaper = 380;  // pixels: the paper shrinks its squares to this
+    static constexpr int Margin = 1;          // squares around the working
 
     explicit TPaper(QWidget *parent) : QWidget(parent)
     {
@@ -53,7 +55,8 @@ public:
                 columns = std::max(columns, mark.column + mark.width);
                 rows = std::max(rows, mark.row + mark.height);
             }
-        setFixedSize((columns + 2 * Margin) * Square, (rows + 2 * Margin) * Square);
+        square_ = std::clamp(TallestPaper / (rows + 2 * Margin), SmallestSquare, LargestSquare);
+        setFixedSize((columns + 2 * Margin) * square_, (rows + 2 * Margin) * square_);
     }
     void SetPage(const TPaperPage *page)
     {
@@ -61,12 +64,14 @@ public:
         update();
     }
     QString Text() const { return page_ ? page_->lines.join(QLatin1Char('\n')) : QString(); }
+    int Square() const { return square_; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     const TPaperPage *page_ = nullptr;
+    int square_ = LargestSquare;
 };
 
 // The step's sentence under the working. Screen readers take it for a notification, which they
@@ -139,8 +144,8 @@ public:
             return {};
         const int line = static_cast<int>(text.left(offset).count(QLatin1Char('\n')));
         const int column = offset - (static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1);
-        const QRect local((TPaper::Margin + column) * TPaper::Square, (TPaper::Margin + line) * TPaper::Square,
-                          TPaper::Square, TPaper::Square);
+        const int square = paper()->Square();
+        const QRect local((TPaper::Margin + column) * square, (TPaper::Margin + line) * square, square, square);
         return local.translated(paper()->mapToGlobal(QPoint(0, 0)));
     }
     int offsetAtPoint(const QPoint &) const override { return 0; }
@@ -208,7 +213,8 @@ TPaperMark Drawn(const practice::TMark &mark, std::size_t step, bool whole)
     case TMarkRole::Lowered: drawn.kind = TPaperMark::Kind::Small; break;
     case TMarkRole::Dot: drawn.kind = TPaperMark::Kind::Dot; break;
     case TMarkRole::Added: drawn.kind = TPaperMark::Kind::Corner; break;
-    case TMarkRole::Rule: drawn.kind = TPaperMark::Kind::Rule; break;
+    case TMarkRole::Rule:
+    case TMarkRole::Line: drawn.kind = TPaperMark::Kind::Rule; break;
     case TMarkRole::Bracket: drawn.kind = TPaperMark::Kind::Bracket; break;
     case TMarkRole::Stroke: drawn.kind = TPaperMark::Kind::Stroke; break;
     case TMarkRole::Sign:
@@ -237,8 +243,11 @@ QStringList PageLines(const std::vector<TPaperMark> &marks)
             if (mark.row == row && mark.kind != TPaperMark::Kind::Bracket && mark.kind != TPaperMark::Kind::Stroke &&
                 !(mark.kind != TPaperMark::Kind::Rule && mark.spoken.isEmpty() && !mark.text.isEmpty()))
                 inRow.push_back(&mark);
-        std::stable_sort(inRow.begin(), inRow.end(),
-                         [](const TPaperMark *a, const TPaperMark *b) { return a->column < b->column; });
+        // A small digit in a square's corner is read before the digit it stands beside ("small 1 3").
+        std::stable_sort(inRow.begin(), inRow.end(), [](const TPaperMark *a, const TPaperMark *b) {
+            const auto key = [](const TPaperMark *m) { return 2 * m->column + (m->kind == TPaperMark::Kind::Corner ? 0 : 1); };
+            return key(a) < key(b);
+        });
         QString line;
         bool small = false, rule = false, partAfter = false;
         int next = -1;
@@ -459,6 +468,7 @@ QAccessibleInterface *PaperFactory(const QString &key, QObject *object)
 
 void TPaper::paintEvent(QPaintEvent *)
 {
+    const int Square = square_;
     QPainter painter(this);
     painter.fillRect(rect(), TShowHow::PaperColour);
     painter.setPen(GridColour);
@@ -641,8 +651,7 @@ void TShowHow::SchoolChosen(int index)
     if (index < 0 || static_cast<std::size_t>(index) >= schools.size())
         return;
     layout_ = TDivisionLayout::FromLanguage;
-    SetSchool(schools[static_cast<std::size_t>(index)]);
-    ShowProblem(problem_);
+    SetSchool(schools[static_cast<std::size_t>(index)]); // works the problem shown anew
     schoolSaid_->announce(schoolChoice_->currentText() + QStringLiteral(". ") + accessibleDescription());
 }
 
@@ -653,6 +662,13 @@ void TShowHow::ShowChosenSchool()
     for (std::size_t i = 0; i < schools.size(); ++i)
         if (schools[i].code == code)
             schoolChoice_->setCurrentIndex(static_cast<int>(i));
+}
+
+void TShowHow::SetSchool(const practice::TSchool &school)
+{
+    school_ = school;
+    if (problem_)
+        ShowProblem(problem_);
 }
 
 void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
@@ -684,7 +700,9 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem)
         // A screen reader reads the sign as spoken ("1 × 6", not "1 ex 6").
         spokenTitle = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(SpokenSign(problem->practiceType)));
         const QString label = QCoreApplication::translate("ShowHow", "Your answer:");
-        const int labelSquares = (fontMetrics().horizontalAdvance(label) + TPaper::Square - 1) / TPaper::Square;
+        // Squares as the smallest the paper draws, so the label fits however tall the working.
+        const int labelSquares =
+            (fontMetrics().horizontalAdvance(label) + TPaper::SmallestSquare - 1) / TPaper::SmallestSquare;
         TShownWorking working = WorkProblem(*problem, ChosenSchool(), std::max(labelSquares, 1));
         pages_ = std::move(working.pages);
         sentences_ = std::move(working.sentences);

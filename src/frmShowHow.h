@@ -79,9 +79,10 @@ public:
     // it overrides the school's division).
     void SetDivisionLayout(TDivisionLayout layout) { layout_ = layout; }
 
-    // The school whose way the working is written in, from the next problem shown on. Until one
-    // is set, the window's language gives it.
-    void SetSchool(const practice::TSchool &school) { school_ = school; }
+    // The school whose way the working is written in: the problem shown is worked anew in its
+    // way (opening as ShowProblem does), and so is every later one. Until one is set, the
+    // window's language gives it.
+    void SetSchool(const practice::TSchool &school);
     // The school the next working is written as: the one set, with the division chosen.
     practice::TSchool ChosenSchool() const;
 
@@ -116,6 +117,7 @@ private:
 
     TDivisionLayout layout_;
     std::optional<practice::TSchool> school_;
+    std::optional<TJudgedProblem> problem_; // the problem shown
     TPaper *paper_ = nullptr;
     QLabel *stepNumber_ = nullptr;
     TStepLabel *stepText_ = nullptr;
@@ -124,7 +126,6 @@ private:
     QPushButton *all_ = nullptr;
     QComboBox *schoolChoice_ = nullptr;
     TAnnouncement *schoolSaid_ = nullptr;
-    std::optional<TJudgedProblem> problem_; // the problem shown, worked again for another school
 
     // The working of the problem shown: one page and one sentence per step.
     std::vector<TPaperPage> pages_;

@@ -14,6 +14,7 @@
 #include "frmShowHow.h"
 #include "language.h"
 #include "practice/method.h"
+#include "practice/school.h"
 #include "widgets/accessibletest.h"
 #include "widgets/contrast.h"
 #include "widgets/words.h"
@@ -373,7 +374,7 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::newRow("English window") << int(TDivisionLayout::FromLanguage) << "en_GB" << "143" << "71001";
         QTest::newRow("German window") << int(TDivisionLayout::FromLanguage) << "de_DE"
-                                       << "1001geteiltdurch7=143" << QStringLiteral("minus7");
+                                       << "1001geteiltdurch7gleich143" << QStringLiteral("minus7");
         QTest::newRow("French window") << int(TDivisionLayout::FromLanguage) << "fr_FR" << "10017" << "moins7143";
         QTest::newRow("English chosen in German") << int(TDivisionLayout::English) << "de_DE" << "143" << "71001";
         QTest::newRow("German chosen in English") << int(TDivisionLayout::German) << "en_US"
@@ -401,6 +402,65 @@ private slots:
         const auto compact = [&lines](int line) { return QString(lines.at(line)).remove(QLatin1Char(' ')); };
         QCOMPARE(compact(0), first);
         QCOMPARE(compact(1), second);
+    }
+
+    // Every school's way, set out in the practice logic, fits the window for six-digit operands
+    // (a 1024 x 768 screen, and a 1920 x 1080 one at 2x: 960 x 540 logical pixels, the window's
+    // frame and the main window's edge left aside) and draws the learner's wrong digit boxed.
+    void schoolsFitAndMarkTheWrongDigit_data()
+    {
+        QTest::addColumn<QString>("school");
+        for (const practice::TSchool &school : practice::Schools())
+            QTest::newRow(std::string(school.code).c_str()) << QString::fromUtf8(school.code.data(), school.code.size());
+    }
+    void schoolsFitAndMarkTheWrongDigit()
+    {
+        QFETCH(QString, school);
+        TShowHow window(nullptr, TDivisionLayout::FromLanguage);
+        window.SetSchool(*practice::FindSchool(school.toStdString()));
+        const TJudgedProblem problems[] = {
+            {practice::ptAddition, "999999", "999999", "1999988", "", false},
+            {practice::ptSubtraction, "100000", "99999", "11", "", false},
+            {practice::ptSubtraction, "12", "987654", "987642", "", false},
+            {practice::ptMultiplication, "999999", "999999", "999998000002", "", false},
+            {practice::ptMultiplication, "123456", "100001", "12345612346", "", false},
+            {practice::ptDivision, "999999", "7", "142867", "0", false},
+            {practice::ptDivision, "987654", "123", "8092", "87", false},
+        };
+        for (const TJudgedProblem &problem : problems) {
+            window.ShowProblem(problem);
+            window.adjustSize();
+            const QString name = QString::fromStdString(problem.first + " " + problem.second);
+            QVERIFY2(window.width() <= 940 && window.height() <= 520, qPrintable(name));
+            QWidget *paper = window.findChild<QWidget *>(QStringLiteral("Working"));
+            QVERIFY(paper->width() <= 900);
+            const QImage image = paper->grab().toImage();
+            bool wrongInk = false;
+            for (int y = 0; y < image.height() && !wrongInk; ++y)
+                for (int x = 0; x < image.width() && !wrongInk; ++x)
+                    wrongInk = image.pixelColor(x, y) == TShowHow::WrongColour;
+            QVERIFY2(wrongInk, qPrintable(name));
+        }
+    }
+
+    // The school chosen in the window works the problem shown anew in its way.
+    void schoolChoiceSwitchesTheWorking()
+    {
+        Start("SpeedButton4");
+        SetProblem('A', QStringLiteral("975"), QStringLiteral("4"));
+        Answer('A', QStringLiteral("243"));
+        Key(Qt::Key_Tab);
+        PressF1();
+        const auto compact = [this](int line) { return QString(PaperLines().value(line)).remove(QLatin1Char(' ')); };
+        QCOMPARE(compact(0), QStringLiteral("243remainder3"));
+        Window()->SetSchool(*practice::FindSchool("fr"));
+        QCOMPARE(compact(0), QStringLiteral("9754"));
+        Window()->SetSchool(*practice::FindSchool("pl"));
+        QCOMPARE(compact(0), QStringLiteral("243remainder3"));
+        QCOMPARE(compact(1), QStringLiteral("975") + SpokenSign(3).remove(QLatin1Char(' ')) + QStringLiteral("4"));
+        Window()->SetSchool(*practice::FindSchool("nl"));
+        QVERIFY2(PaperLines().value(1).endsWith(QStringLiteral("200 ") + SpokenSign(2)), qPrintable(PaperLines().join(u'|')));
+        QCOMPARE(Window()->CurrentStep(), Window()->StepCount() - 2); // the remainder left empty, judged 0
     }
 
     // A screen reader gets the step's sentence as the window's description and hears each step

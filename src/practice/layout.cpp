@@ -145,7 +145,7 @@ void SetOutDivision(TWorking &w, const TSchool &school)
         const int quotient = static_cast<int>(QuotientDigits(w).size());
         SetOutDividend(w, ones, 0, box, 0);
         AddLayoutMark(w, TMarkRole::Stroke, box, 0, "", 1, std::max(rows, 2));
-        AddLayoutMark(w, TMarkRole::Rule, box, 0, "", std::max(divisor, quotient));
+        AddLayoutMark(w, TMarkRole::Line, box, 0, "", std::max(divisor, quotient));
         WriteQuotient(w, school, box, 1);
         break;
     }
@@ -158,7 +158,7 @@ void SetOutDivision(TWorking &w, const TSchool &school)
         for (TMark *digit : QuotientDigits(w))
             Place(*digit, ones - digit->column, 0);
         AddLayoutMark(w, TMarkRole::Symbol, ones + 1, 1, ":");
-        AddLayoutMark(w, TMarkRole::Rule, 0, 0, "", ones + 2 + divisor);
+        AddLayoutMark(w, TMarkRole::Line, 0, 0, "", ones + 2 + divisor);
         WriteQuotient(w, school, 0, 0, true);
         break;
     }
@@ -197,7 +197,7 @@ void SetOutDivision(TWorking &w, const TSchool &school)
             return m.role == TMarkRole::Count && m.column == 0;
         });
         if (bites > 1)
-            AddLayoutMark(w, TMarkRole::Rule, times - places + 1, sumRow - 1, "", places - 1, 1, w.steps.size() - 1);
+            AddLayoutMark(w, TMarkRole::Line, times - places + 1, sumRow - 1, "", places - 1, 1, w.steps.size() - 1);
         WriteQuotient(w, school, times, sumRow, true);
         break;
     }

@@ -76,6 +76,8 @@ constexpr TTextSource kSubtractDotted = PRACTICE_TEXT("ShowHowMethod", "%1 has a
 // Subtracting by equal additions: a too small top digit gets 10, and the next bottom digit 1.
 //: Show how, equal additions: the 1 written by the bottom digit %1 of this column is added to it, making %2.
 constexpr TTextSource kAddCarryOn = PRACTICE_TEXT("ShowHowMethod", "Add the 1 written by %1: that makes %2.");
+//: Show how, equal additions: the bottom number has no digit in this column, only the 1 written small there, which is taken away.
+constexpr TTextSource kCarryOnAlone = PRACTICE_TEXT("ShowHowMethod", "Only the 1 written at the bottom is to be taken away here.");
 //: Show how, equal additions said as taking away: the top digit %1 is less than %2, so it gets 10, making %3; %3 - %2 = %4 is written, and 1 is written small by the next digit of the bottom number.
 constexpr TTextSource kTenAdded = PRACTICE_TEXT("ShowHowMethod", "%1 is less than %2, so add 10 to it: %3 - %2 = %4. Write %4, and write 1 by the next digit of the bottom number.");
 //: Show how, equal additions said as taking away, a leftmost column: as above, but the difference %3 - %2 is 0, which is not written.
@@ -120,6 +122,8 @@ constexpr TTextSource kRowNextHighest = PRACTICE_TEXT("ShowHowMethod", "Now mult
 constexpr TTextSource kZeroRowHighest = PRACTICE_TEXT("ShowHowMethod", "The next digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row ends one more place to the right.");
 //: Show how, long multiplication with placeholder zeros, before each further row: %1 is the top number, %2 the next digit of the second number; a 0 is written first in each place right of %2.
 constexpr TTextSource kRowNextPlaceholder = PRACTICE_TEXT("ShowHowMethod", "Now multiply %1 by %2, the next digit of the second number. First write 0 in each place to the right of the %2.");
+//: Show how, long multiplication on one line whose only row ends under a digit with zeros to its right (such as the 6 of 60): a 0 is written under each of them.
+constexpr TTextSource kZerosRight = PRACTICE_TEXT("ShowHowMethod", "First write 0 in each place to its right.");
 //: Show how, long multiplication whose second number has one digit that is not 0: its one row is the result.
 constexpr TTextSource kOneRow = PRACTICE_TEXT("ShowHowMethod", "Only one row is written, so it is the result.");
 //: Show how, long multiplication, after the last row: the rows are added column by column.
@@ -728,8 +732,10 @@ void EqualAdditions(TWorking &w, TPaper &paper, const TSchool &school, std::stri
         const int digit = from - under;
         const bool leading = c > 0 && c >= Length(difference);
         std::vector<TText> words;
-        if (column.carriedOn)
-            words.push_back(Say(kAddCarryOn, {Str(std::max(bottom, 0)), Str(under)}));
+        if (column.carriedOn && bottom < 0)
+            words.push_back(Say(kCarryOnAlone));
+        else if (column.carriedOn)
+            words.push_back(Say(kAddCarryOn, {Str(bottom), Str(under)}));
         if (column.ten) {
             if (!countUp)
                 paper.Mark(TMarkRole::Added, 0, c, "1");
@@ -797,7 +803,7 @@ void WorkMultiplication(TWorking &w, TPaper &paper, const TSchool &school)
     const bool single = Length(b) == 1;
     const int rows = static_cast<int>(std::count_if(b.begin(), b.end(), [](char c) { return c != '0'; }));
     const bool alone = !single && rows == 1; // one row written: it is the result
-    w.placeholderZeros = !single && !oneLine && (school.placeholderZero || alone);
+    w.placeholderZeros = !single && (alone || (!oneLine && school.placeholderZero));
     std::vector<TText> first = {Say(oneLine ? kWriteInLine : kWriteUnder, {a, b})};
     if (!Fact(w))
         first.push_back(Say(single ? kPlanMultiplyOne : oneLine ? kPlanMultiplyHighest : kPlanMultiplyMany, {a, b}));
@@ -843,6 +849,8 @@ void WorkMultiplication(TWorking &w, TPaper &paper, const TSchool &school)
             std::vector<TText> words;
             if (i == 0 && oneLine)
                 words.push_back(Say(firstRow ? kRowFirstHighest : kRowNextHighest, {a, digitText}));
+            if (i == 0 && oneLine && zeros)
+                words.push_back(Say(kZerosRight));
             else if (i == 0 && zeros)
                 words.push_back(Say(kRowNextPlaceholder, {a, digitText}));
             else if (i == 0)

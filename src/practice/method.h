@@ -51,6 +51,8 @@ enum class TMarkRole {
     Count,       // the Dutch bites: a digit of a bite's count ("100") or its "x", beside it
     // The layout's own marks, placed by squares only (`row` and `column` repeat `y` and `x`):
     Stroke,      // a vertical line along the left edge of square `x`, over `height` rows
+    Line,        // a horizontal line along the bottom of row `y`, over `width` squares: under
+                 // the divisor in the potence, under the bites' counts
     Bracket,     // the English division bracket: a line over row `y` from `x` over `width`
                  // squares, curving down at its left
     Symbol,      // a sign of the layout: ":", "=", "/", "\"

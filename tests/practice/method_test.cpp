@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <random>
 #include <string>
 #include <vector>
@@ -945,14 +947,60 @@ std::string ResultOnPaper(const TWorking &w)
 
 class AgainstJudging : public testing::TestWithParam<TPracticeType> {};
 
+// Is a mark full size, one to a square?
+bool FullSize(TMarkRole role)
+{
+    switch (role) {
+    case TMarkRole::Carry:
+    case TMarkRole::Lowered:
+    case TMarkRole::Dot:
+    case TMarkRole::Added:
+    case TMarkRole::Rule:
+    case TMarkRole::Line:
+    case TMarkRole::Stroke:
+    case TMarkRole::Bracket: return false;
+    default: return true;
+    }
+}
+
+// The squared paper as the school sets it out: every mark inside it, no two full-size marks in
+// one square, and no row holding both small digits and full-size ones (a corner digit shares its
+// digit's square).
+void ExpectPaperSetOut(const TWorking &w)
+{
+    std::map<std::pair<int, int>, const TMark *> squares;
+    std::set<int> smallRows, fullRows;
+    for (const TMark &m : w.marks) {
+        EXPECT_GE(m.x, 0);
+        EXPECT_GE(m.y, 0);
+        EXPECT_LE(m.x + m.width, w.paperColumns);
+        EXPECT_LE(m.y + m.height, w.paperRows);
+        if (m.role == TMarkRole::Carry || m.role == TMarkRole::Lowered || m.role == TMarkRole::Dot)
+            smallRows.insert(m.y);
+        if (!FullSize(m.role))
+            continue;
+        fullRows.insert(m.y);
+        for (int x = m.x; x < m.x + m.width; ++x) {
+            const auto [at, placed] = squares.insert({{x, m.y}, &m});
+            EXPECT_TRUE(placed) << "'" << m.text << "' and '" << at->second->text << "' in square " << x << ", "
+                                << m.y;
+        }
+    }
+    for (const int row : smallRows)
+        EXPECT_FALSE(fullRows.count(row)) << "row " << row;
+}
+
+// For every school: the working's result is the sheet's, the paper is set out, and the learner's
+// wrong digit agrees with the sheet's verdict.
 TEST_P(AgainstJudging, ResultPaperAndWrongDigitAgree)
 {
     const TPracticeType type = GetParam();
+    for (const TSchool &school : Schools())
     for (const auto &[a, b] : DealtPairs(type)) {
         const std::string first = std::to_string(a);
         const std::string second = std::to_string(b);
-        SCOPED_TRACE(first + " " + OperatorSign(type) + " " + second);
-        const TWorking w = WorkWritten(type, first, second);
+        SCOPED_TRACE(std::string(school.code) + ": " + first + " " + OperatorSign(type) + " " + second);
+        const TWorking w = WorkWritten(type, first, second, school);
         ASSERT_TRUE(w.Worked());
         TMemorySheet sheet;
         sheet.type = type;
@@ -964,6 +1012,7 @@ TEST_P(AgainstJudging, ResultPaperAndWrongDigitAgree)
             EXPECT_EQ(w.remainder, WholeNumberText(DivisionRemainder(sheet.Block('A'))));
         }
         EXPECT_EQ(ResultOnPaper(w), w.result);
+        ExpectPaperSetOut(w);
 
         // Every mark is written by a step, crossed out (if ever) by a later one, and on the paper.
         for (const TMark &m : w.marks) {
@@ -974,7 +1023,8 @@ TEST_P(AgainstJudging, ResultPaperAndWrongDigitAgree)
             EXPECT_GE(m.row, 0);
             EXPECT_LT(m.row, w.rows);
             EXPECT_GE(m.column, 0);
-            if (type != ptDivision || m.role != TMarkRole::Second) {
+            if (type != ptDivision ||
+                (m.role != TMarkRole::Second && m.role != TMarkRole::Count && m.role != TMarkRole::Quotient)) {
                 EXPECT_LE(m.column + m.width, w.columns);
             }
         }
@@ -1014,7 +1064,7 @@ INSTANTIATE_TEST_SUITE_P(Method, AgainstJudging,
                          testing::Values(ptAddition, ptSubtraction, ptMultiplication, ptDivision), TypeName);
 
 // Whatever the learner leaves in the fields: a working or a reason, and a search that names a
-// step of the working, for every type.
+// step of the working, for every type and school.
 TEST(Method, AnyTextsGiveAWorkingOrAReason)
 {
     // Half the texts digits only, some with blanks around, so that many are worked; some have
@@ -1034,8 +1084,9 @@ TEST(Method, AnyTextsGiveAWorkingOrAReason)
         const auto type = static_cast<TPracticeType>(i % 4);
         const std::string first = text();
         const std::string second = text();
-        const TWorking w = WorkWritten(type, first, second);
-        ASSERT_EQ(w.Worked(), !w.steps.empty()) << first << " | " << second;
+        const TSchool &school = Schools()[static_cast<std::size_t>(i) % Schools().size()];
+        const TWorking w = WorkWritten(type, first, second, school);
+        ASSERT_EQ(w.Worked(), !w.steps.empty()) << school.code << ": " << first << " | " << second;
         worked += w.Worked();
         const TWrongDigit wrong = FindWrongDigit(w, text(), text());
         if (wrong.at != TWrongAt::Nothing) {

@@ -3,8 +3,8 @@
 // characters a square, the first of them its left edge ("|" where a stroke runs, ")" where the
 // bracket curves), the other two its content right-aligned; a crossed-out mark has "/" in
 // front, a digit in a corner "'" in front; a dot is "."; under each row a line of its rules
-// ("---" a square, "___" for the bracket's line over the row below). Trailing blanks and empty
-// lines are left out.
+// ("---" a square, "___" for the bracket's line over the row below). The times signs "×" and
+// "·" are drawn "X" and "*", one character each. Trailing blanks and empty lines are left out.
 
 #include <string>
 #include <vector>
@@ -31,6 +31,7 @@ inline std::vector<std::string> Squares(const practice::TWorking &w, std::size_t
         const auto y = static_cast<std::size_t>(m->y);
         switch (m->role) {
         case TMarkRole::Rule:
+        case TMarkRole::Line:
             under[y + 1].replace(at(m->x), at(m->width), std::string(at(m->width), '-'));
             break;
         case TMarkRole::Bracket:
@@ -51,6 +52,10 @@ inline std::vector<std::string> Squares(const practice::TWorking &w, std::size_t
         }
         default: {
             std::string text = (practice::CrossedOutBy(*m, step) ? "/" : "") + m->text;
+            if (m->text == "\u00D7")
+                text = "X";
+            else if (m->text == "\u00B7")
+                text = "*";
             const std::size_t end = at(m->x + m->width);
             const std::size_t start = end >= text.size() ? end - text.size() : 0;
             content[y].replace(start, text.size(), text);
