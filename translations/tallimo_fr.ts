@@ -328,6 +328,8 @@ Sans option, le programme ouvre sa fenêtre ; les touches sont dans %1(1).
         <source>&amp;Written as in:</source>
         <extracomment>Show how window: before the choice of the country whose schools&apos; way the working is written in; &amp; marks the letter that goes to the choice with Alt (one not used by the window&apos;s buttons)</extracomment>
         <translation>&amp;Façon d&apos;écrire&#xa0;:</translation>
+    </message>
+    <message>
         <source>remainder</source>
         <extracomment>Show how window, the working read as text: the remainder&apos;s mark on the paper (such as &quot;R&quot;), as spoken</extracomment>
         <translation>reste</translation>
