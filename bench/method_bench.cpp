@@ -71,6 +71,37 @@ void WorkWrittenEighteenDigits(benchmark::State &state)
 }
 BENCHMARK(WorkWrittenEighteenDigits);
 
+// The heaviest workings of the schools' own methods and layouts: a six-digit division in bites,
+// a six-digit by six-digit multiplication on one line from the highest digit, and the other
+// layouts and subtractions on six digits.
+struct SchoolProblem {
+    const char *school;
+    practice::TPracticeType type;
+    const char *first;
+    const char *second;
+};
+
+constexpr SchoolProblem kSchoolProblems[] = {
+    {"nl", practice::ptDivision, "987654", "7"},
+    {"de", practice::ptMultiplication, "987654", "456789"},
+    {"fr", practice::ptMultiplication, "987654", "456789"},
+    {"fr", practice::ptDivision, "987654", "7"},
+    {"pl", practice::ptDivision, "987654", "7"},
+    {"fr", practice::ptSubtraction, "900000", "123456"},
+    {"es", practice::ptSubtraction, "900000", "123456"},
+    {"ru", practice::ptSubtraction, "900000", "123456"},
+};
+
+void WorkWrittenSchool(benchmark::State &state)
+{
+    const SchoolProblem &p = kSchoolProblems[state.range(0)];
+    const practice::TSchool &school = *practice::FindSchool(p.school);
+    state.SetLabel(std::string(p.school));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(practice::WorkWritten(p.type, p.first, p.second, school));
+}
+BENCHMARK(WorkWrittenSchool)->DenseRange(0, 7);
+
 [[maybe_unused]] const bool kRatiosAdded =
     bench::AddRatio("WorkWritten/judged, addition", "WorkWritten/0", "JudgedResult/0") &&
     bench::AddRatio("WorkWritten/judged, subtraction", "WorkWritten/1", "JudgedResult/1") &&

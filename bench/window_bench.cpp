@@ -3,7 +3,10 @@
 //   - the workspace switch: a click on a picture of the welcome page until the dealt sheet is
 //     painted (the four pictures in turn, so every switch also changes the practice type);
 //   - a judgement: Tab out of an answer until the block's mark is painted (right and wrong
-//     answers in turn, so every judgement changes the mark's colour).
+//     answers in turn, so every judgement changes the mark's colour);
+//   - opening "Show how" on the heaviest workings (a six-digit division in bites, a six-digit
+//     by six-digit multiplication on one line, each school's way in turn) until its paper is
+//     painted.
 // Prints the median and the maximum of each over many runs; both should stay under one frame at
 // 60 Hz, 16 ms.
 //   window_bench [runs]   (default 200)
@@ -23,6 +26,8 @@
 #include <vector>
 
 #include "frmMain.h"
+#include "frmShowHow.h"
+#include "practice/school.h"
 
 namespace {
 
@@ -163,5 +168,27 @@ int main(int argc, char *argv[])
         [&](int) { QTest::keyClick(answer, Qt::Key_Tab); },
         mark);
     Print("judgement (Tab out of an answer until the mark is painted):", runs, judging);
-    return switching.failed || judging.failed ? 1 : 0;
+
+    // "Show how" opened on a wrong answer of a heavy working, in every school's way in turn.
+    TShowHow showHow(nullptr, TDivisionLayout::FromLanguage);
+    const TJudgedProblem heavy[] = {
+        {3, "987654", "7", "141093", "0", false},
+        {2, "987654", "456789", "451149483006", "", false},
+    };
+    const auto schools = practice::Schools();
+    const PaintCounter paper(Find<QWidget>(showHow, "Working"));
+    const TFigures opening = Measure(
+        runs,
+        [&](int run) {
+            showHow.hide();
+            showHow.SetSchool(schools[static_cast<std::size_t>(run / 2) % schools.size()]);
+            QCoreApplication::processEvents();
+        },
+        [&](int run) {
+            showHow.ShowProblem(heavy[run % 2]);
+            showHow.show();
+        },
+        paper);
+    Print("Show how opened (a heavy working until its paper is painted):", runs, opening);
+    return switching.failed || judging.failed || opening.failed ? 1 : 0;
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "language.h"
+#include "practice/school.h"
+#include "schoolchoice.h"
 
 namespace {
 
@@ -45,8 +47,14 @@ constexpr std::array kOptions{
               QT_TRANSLATE_NOOP("Command line",
                                 "Set out long division in the \"Show how\" window as English or German schools do "
                                 "(default: German when the window is in German, English otherwise).")},
+    //: --school CODE in the usage (terminal lines; keep "Show how" as the window's title reads in
+    //: your language, and the word CODE)
+    OptionRow{nullptr, "school", "CODE",
+              QT_TRANSLATE_NOOP("Command line",
+                                "Write the working in the \"Show how\" window as the schools of CODE do, a "
+                                "country or language code (default: the desktop's region).")},
 };
-constexpr std::size_t kHelp = 0, kVersion = 1, kLanguage = 2, kDivisionLayout = 3;
+constexpr std::size_t kHelp = 0, kVersion = 1, kLanguage = 2, kDivisionLayout = 3, kSchool = 4;
 
 // The values of --division-layout.
 struct LayoutRow {
@@ -125,6 +133,17 @@ QString LanguageList()
     return text;
 }
 
+// The schools --school knows, one a line: code and name.
+QString SchoolList()
+{
+    //: Usage, before the list of the codes --school takes (terminal line)
+    QString text = QCoreApplication::translate("Command line", "The schools --school knows; CODE is one of these, or a language or a country alone (de, AT):\n");
+    for (const practice::TSchool &school : practice::Schools())
+        text += QStringLiteral("  %1  %2\n").arg(QString::fromUtf8(school.code.data(), qsizetype(school.code.size())).leftJustified(5),
+                                                SchoolName(school.code));
+    return text;
+}
+
 QCommandLineOption MakeOption(const QtOptionRow &row)
 {
     QCommandLineOption option(QString::fromLatin1(row.name), QString());
@@ -147,6 +166,7 @@ QString UsageText()
     for (const OptionRow &row : kOptions)
         text += QStringLiteral("  %1  %2\n").arg(UsageName(row).leftJustified(width), Translated(row.description));
     text += QLatin1Char('\n') + LanguageList();
+    text += QLatin1Char('\n') + SchoolList();
     //: Usage, its end; %1 is the program's name, %1(1) its manual page (terminal lines)
     text += QCoreApplication::translate("Command line", "\nQt's own options (-platform, -style, -reverse and the like) are accepted too.\n"
                "With no options the program opens its window; the keys are listed in %1(1).\n")
@@ -193,12 +213,27 @@ TCommandLineAnswer ReadCommandLine(const QStringList &arguments)
                         + LanguageList(),
                     {}};
     }
+    QString school;
+    if (parser.isSet(options[kSchool])) {
+        const QString value = parser.value(options[kSchool]);
+        const practice::TSchool *row = practice::FindSchool(value.toStdString());
+        if (!row)
+            //: Terminal, refusing --school with a code it does not know; %1 is that code (the list follows)
+            return {TCommandLineAnswer::Kind::UnknownSchool,
+                    QStringLiteral("%1: %2\n").arg(QLatin1String(kProgram),
+                                                   QCoreApplication::translate("Command line", "unknown school '%1'.")
+                                                       .arg(value))
+                        + SchoolList(),
+                    language};
+        school = QString::fromUtf8(row->code.data(), qsizetype(row->code.size()));
+    }
     if (parser.isSet(options[kHelp]))
         return {TCommandLineAnswer::Kind::Help, UsageText(), language};
     if (parser.isSet(options[kVersion]))
         return {TCommandLineAnswer::Kind::Version,
                 QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram), QLatin1String(TALLIMO_VERSION)), language};
     TCommandLineAnswer start{TCommandLineAnswer::Kind::Start, {}, language};
+    start.school = school;
     if (parser.isSet(options[kDivisionLayout])) {
         const QString value = parser.value(options[kDivisionLayout]);
         const auto row = std::find_if(std::begin(kLayouts), std::end(kLayouts),
@@ -224,7 +259,8 @@ QStringList ArgumentList(int argc, const char *const *argv)
 int PrintAnswer(const TCommandLineAnswer &answer)
 {
     const bool refused = answer.kind == TCommandLineAnswer::Kind::Unreadable
-                         || answer.kind == TCommandLineAnswer::Kind::UnknownLanguage;
+                         || answer.kind == TCommandLineAnswer::Kind::UnknownLanguage
+                         || answer.kind == TCommandLineAnswer::Kind::UnknownSchool;
     std::fputs(answer.text.toLocal8Bit().constData(), refused ? stderr : stdout);
     return refused ? 2 : 0;
 }

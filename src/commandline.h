@@ -1,7 +1,8 @@
 #pragma once
 // The program's command line, read whole before Qt starts, so that every answer but Start needs no
 // display. It knows --help (-h) and --version (-v), both answered without a window, --language CODE
-// (-l CODE), the language to speak, --division-layout english|german for the "Show how" window, and
+// (-l CODE), the language to speak, --school CODE, the school whose way the "Show how" window writes
+// in, --division-layout english|german, which sets that window's long division apart, and
 // Qt's own options (-platform, -style, -reverse and the like), which it reads past with their values
 // and leaves for QApplication to act on. Any other option or argument is refused with the usage.
 
@@ -19,10 +20,14 @@ struct TCommandLineAnswer {
         Unreadable,   // print the complaint and the usage on standard error; exit status 2
         UnknownLanguage, // --language with a code not shipped: print it and the list of codes on
                          // standard error; exit status 2
+        UnknownSchool,   // --school with a code no school has: print it and the list of schools on
+                         // standard error; exit status 2
     };
     Kind kind = Kind::Start;
     QString text;   // what to print, ending in a line break; empty for Start
     QString language; // the shipped language code --language asked for; empty without it
+    // For Start: the code of the school row --school asked for ("de_AT" for "AT"); empty without it.
+    QString school = QString();
     // For Start: the layout of long division --division-layout asks for (FromLanguage without it).
     TDivisionLayout divisionLayout = TDivisionLayout::FromLanguage;
 };

@@ -38,6 +38,7 @@
 #include "widgets/TStatusBar.h"
 #include "widgets/TTabSheet.h"
 #include "widgets/pixels.h"
+#include "widgets/placement.h"
 #include "widgets/win1252.h"
 #include "widgets/words.h"
 
@@ -278,20 +279,6 @@ QString SpokenOperand(const QString &text)
 {
     constexpr qsizetype longest = 100;
     return text.size() > longest ? text.left(longest) + QChar(0x2026) : text;
-}
-
-// Places a window beside `main`: to its right where the screen has room, else to its left.
-void PlaceBeside(QWidget *window, const QWidget *main)
-{
-    const QRect frame = main->frameGeometry();
-    const QScreen *screen = main->screen();
-    const QRect room = screen ? screen->availableGeometry() : frame;
-    const int gap = 8;
-    int x = frame.right() + 1 + gap;
-    if (x + window->width() > room.right() + 1)
-        x = std::max(room.left(), frame.left() - gap - window->frameGeometry().width());
-    const int y = std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() + 1 - window->height()));
-    window->move(x, y);
 }
 
 } // namespace
@@ -696,6 +683,8 @@ void TForm1::OpenShowHow(char letter)
 {
     if (!showHow_) {
         showHow_ = new TShowHow(this, divisionLayout_);
+        if (school_)
+            showHow_->SetSchool(*school_);
         // Closing gives the focus back to the control that had it, without a focus change that
         // would judge anything.
         connect(showHow_, &TShowHow::StepAnnounced, this, &TForm1::Announce);
@@ -709,11 +698,57 @@ void TForm1::OpenShowHow(char letter)
     showHow_->ShowProblem(JudgedProblem(shown), JudgedBlocks(shown));
     if (!showHow_->isVisible()) {
         showHow_->adjustSize();
-        PlaceBeside(showHow_, this);
+        PlaceShowHow(letter ? letter : lastAnswer_);
     }
     showHow_->show();
     showHow_->raise();
     showHow_->activateWindow();
+}
+
+// The "Show how" window opens clear of the ten blocks, the last-answer line and the score where
+// the screen has room, and never over the block it explains. The main window moves for it once in
+// the program's run at most, where that makes the room; a learner who moves it back keeps it there.
+void TForm1::PlaceShowHow(char explained)
+{
+    // The blocks' places are needed before the workspace page was ever shown (F1 on the welcome
+    // page opens the window too).
+    EnsureWorkspacePage();
+    // Where a control stands on the screen while its page is on display: the pages lie over each
+    // other, so the one on display gives the workspace's place on the welcome page too.
+    const QPoint page = PageControl1->activePage()->mapToGlobal(QPoint(0, 0));
+    const auto onScreen = [this, page](const QWidget *control) {
+        return QRect(control->mapTo(TabSheet2, QPoint(0, 0)) + page, control->size());
+    };
+    TPlacementRequest request;
+    request.main = frameGeometry();
+    request.room = screen() ? screen()->availableGeometry() : request.main;
+    for (const char letter : practice::BlockLetters) {
+        const TBlockControls &block = Block(letter);
+        QRect area;
+        for (const QWidget *control : std::initializer_list<const QWidget *>{block.first, block.second, block.answer,
+                                                                              block.bar, block.remainder})
+            area |= onScreen(control);
+        request.inSight.push_back(area);
+        if (letter == explained)
+            request.explained = area;
+    }
+    // The last-answer line from its caption to the AGAIN button, however long its text is now.
+    const QRect caption = onScreen(findChild<QLabel *>(QStringLiteral("Label13")));
+    QRect line = caption | onScreen(lblAddRes);
+    line.setRight(std::max(line.right(), onScreen(AddReset).left() - 1));
+    request.inSight.push_back(line);
+    request.inSight.emplace_back(StatusBar1->panel(0)->mapToGlobal(QPoint(0, 0)), StatusBar1->panel(0)->size());
+    // Before its first showing the window has no frame yet: it gets one like the main window's.
+    request.window = showHow_->size() + (showHow_->isWindow() && showHow_->testAttribute(Qt::WA_WState_Created)
+                                             ? showHow_->frameGeometry().size() - showHow_->size()
+                                             : frameGeometry().size() - size());
+    request.mayMoveMain = !movedForShowHow_;
+    const TPlacement placement = PlaceBeside(request);
+    if (placement.main) {
+        move(*placement.main);
+        movedForShowHow_ = true;
+    }
+    showHow_->move(placement.window);
 }
 
 void TForm1::SetDivisionLayout(TDivisionLayout layout)
@@ -721,6 +756,13 @@ void TForm1::SetDivisionLayout(TDivisionLayout layout)
     divisionLayout_ = layout;
     if (showHow_)
         showHow_->SetDivisionLayout(layout);
+}
+
+void TForm1::SetSchool(const practice::TSchool &school)
+{
+    school_ = school;
+    if (showHow_)
+        showHow_->SetSchool(school);
 }
 
 std::optional<TJudgedProblem> TForm1::JudgedProblem(char letter) const

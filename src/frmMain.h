@@ -86,6 +86,8 @@ public:
 
     // How the "Show how" window sets out long division (from the command line).
     void SetDivisionLayout(TDivisionLayout layout);
+    // The school whose way the "Show how" window writes in until its learner chooses another.
+    void SetSchool(const practice::TSchool &school);
     // The "Show how" window once it has been opened, else nullptr.
     TShowHow *ShowHowWindow() const { return showHow_; }
 
@@ -129,6 +131,9 @@ private:
     void ShowHowShortcut();
     // Opens the "Show how" window on a judged block (0: the last answer) and gives it the focus.
     void OpenShowHow(char letter);
+    // Places the "Show how" window before it opens, beside the sheet and clear of the block
+    // `explained` (0: none), moving the main window once at most.
+    void PlaceShowHow(char explained);
     std::optional<TJudgedProblem> JudgedProblem(char letter) const;
     // The sheet's judged blocks but the one lettered `except`, as they stood when judged.
     std::vector<TJudgedProblem> JudgedBlocks(char except) const;
@@ -152,7 +157,9 @@ private:
     bool placed_ = false;
     char lastAnswer_ = 0; // the block the last-answer line shows, 0 for none
     TDivisionLayout divisionLayout_ = TDivisionLayout::FromLanguage;
+    std::optional<practice::TSchool> school_; // from start-up; the window's language's without it
     TShowHow *showHow_ = nullptr;          // made the first time it opens
+    bool movedForShowHow_ = false;         // the main window was moved to make room for it
     QPointer<QWidget> focusBeforeShowHow_; // where the focus goes back when it closes
     practice::TBlockMark verdict_ = practice::bmNone; // what the running check marked (SetMark)
     bool focusBounced_ = false; // an operation key took the focus from block A's answer through the type choice

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,6 +24,8 @@
 #include "practice/sheet.h"
 #include "practice/text.h"
 #include "accessibility/spoken.h"
+#include "accessibility/TAnnouncement.h"
+#include "schoolchoice.h"
 #include "widgets/win1252.h"
 #include "widgets/words.h"
 
@@ -32,8 +35,10 @@ class TPaper final : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int Square = 26; // pixels a side
-    static constexpr int Margin = 1;  // squares around the working
+    static constexpr int LargestSquare = 26;  // pixels a side
+    static constexpr int SmallestSquare = 16; // for the tallest workings
+    static constexpr int TallestPaper = 380;  // pixels: the paper shrinks its squares to this
+    static constexpr int Margin = 1;          // squares around the working
 
     explicit TPaper(QWidget *parent) : QWidget(parent)
     {
@@ -50,8 +55,10 @@ public:
             for (const TPaperMark &mark : page.marks) {
                 rows = std::max(rows, mark.row + 1);
                 columns = std::max(columns, mark.column + mark.width);
+                rows = std::max(rows, mark.row + mark.height);
             }
-        setFixedSize((columns + 2 * Margin) * Square, (rows + 2 * Margin) * Square);
+        square_ = std::clamp(TallestPaper / (rows + 2 * Margin), SmallestSquare, LargestSquare);
+        setFixedSize((columns + 2 * Margin) * square_, (rows + 2 * Margin) * square_);
     }
     void SetPage(const TPaperPage *page)
     {
@@ -60,6 +67,7 @@ public:
         update();
     }
     QString Text() const { return page_ ? page_->lines.join(QLatin1Char('\n')) : QString(); }
+    int Square() const { return square_; }
 
     // The lines as a screen reader reads them, each worded for the ear, and the line it is on.
     QString SpokenText() const
@@ -107,6 +115,7 @@ private:
     const TPaperPage *page_ = nullptr;
     int line_ = 0;
     QString sentence_;
+    int square_ = LargestSquare;
 };
 
 // The step's sentence under the working (a screen reader hears it from the paper and the
@@ -179,8 +188,8 @@ public:
             return {};
         const int line = static_cast<int>(text.left(offset).count(QLatin1Char('\n')));
         const int column = offset - (static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1);
-        const QRect local((TPaper::Margin + column) * TPaper::Square, (TPaper::Margin + line) * TPaper::Square,
-                          TPaper::Square, TPaper::Square);
+        const int square = paper()->Square();
+        const QRect local((TPaper::Margin + column) * square, (TPaper::Margin + line) * square, square, square);
         return local.translated(paper()->mapToGlobal(QPoint(0, 0)));
     }
     int offsetAtPoint(const QPoint &) const override { return 0; }
@@ -234,122 +243,54 @@ QString TitleOperand(const std::string &text)
     return FromWin1252(text.substr(0, longest)) + QChar(0x2026);
 }
 
-// A sign of the working in the window's language: the method writes "+", "-" and "x".
-QString PaperSign(const std::string &sign)
+// A sign or symbol of the layout as the working read as text says it; the staartdeling's
+// strokes are not read.
+QString SpokenMark(const std::string &text)
 {
-    static constexpr std::pair<const char *, practice::TPracticeType> operations[] = {
-        {"+", practice::ptAddition}, {"-", practice::ptSubtraction}, {"x", practice::ptMultiplication}};
-    for (const auto &[text, type] : operations)
-        if (sign == text)
-            return ShownSign(type);
-    return QString::fromStdString(sign);
+    if (text == "/" || text == "\\")
+        return {};
+    // A sign stands alone on its row of the paper (before the second number, a product), where
+    // the spoken door, which says signs between numbers, would leave it: it is said as its word.
+    static constexpr std::pair<const char *, int> signs[] = {
+        {"+", 0}, {"-", 1}, {"\u2212", 1}, {"x", 2}, {"\u00d7", 2}, {"\u00b7", 2}, {":", 3}, {"\u00f7", 3}};
+    for (const auto &[sign, type] : signs)
+        if (text == sign)
+            return SpokenSign(type);
+    return QString::fromStdString(text);
 }
 
-// Where the method's marks go on the window's grid: the columns counted from the right become
-// squares from the left, and a long division is set out in the layout chosen.
-class TGridPlacer {
-public:
-    TGridPlacer(const practice::TWorking &working, TDivisionLayout layout)
-        : working_(working), division_(working.type == practice::ptDivision), layout_(layout)
-    {
-        const int divisor = static_cast<int>(working.bottom.size());
-        if (!division_)
-            right_ = working.columns - 1;
-        else if (layout == TDivisionLayout::English)
-            right_ = divisor + working.columns; // the divisor, then the bracket's curve
-        else
-            right_ = working.columns - 1;
+// A mark of the working as the window draws it, in the square the school's layout gave it.
+TPaperMark Drawn(const practice::TMark &mark, std::size_t step, bool whole)
+{
+    using practice::TMarkRole;
+    TPaperMark drawn;
+    drawn.text = QString::fromStdString(mark.text);
+    drawn.spoken = drawn.text;
+    drawn.width = mark.width;
+    drawn.height = mark.height;
+    drawn.row = mark.y;
+    drawn.column = mark.x;
+    drawn.fresh = !whole && (practice::WrittenIn(mark, step) || practice::CrossedOutIn(mark, step));
+    switch (mark.role) {
+    case TMarkRole::Carry:
+    case TMarkRole::Lowered: drawn.kind = TPaperMark::Kind::Small; break;
+    case TMarkRole::Dot: drawn.kind = TPaperMark::Kind::Dot; break;
+    case TMarkRole::Added: drawn.kind = TPaperMark::Kind::Corner; break;
+    case TMarkRole::Rule:
+    case TMarkRole::Line: drawn.kind = TPaperMark::Kind::Rule; break;
+    case TMarkRole::Bracket: drawn.kind = TPaperMark::Kind::Bracket; break;
+    case TMarkRole::Stroke: drawn.kind = TPaperMark::Kind::Stroke; break;
+    case TMarkRole::Sign:
+    case TMarkRole::Symbol:
+    case TMarkRole::Count: drawn.spoken = SpokenMark(mark.text); break;
+    //: Show how window, the working read as text: the remainder's mark on the paper (such as "R"), as spoken
+    case TMarkRole::RemainderMark: drawn.spoken = QCoreApplication::translate("ShowHow", "remainder"); break;
+    default: break;
     }
-
-    // Square of a method column in the dividend's (or the operands') columns, and its row.
-    int Column(int column) const { return right_ - column; }
-    int Row(int row) const { return division_ && layout_ == TDivisionLayout::English ? row + 1 : row; }
-
-    // Places one mark; the divisor and the quotient go where the layout writes them.
-    TPaperMark Place(const practice::TMark &mark, std::size_t step, bool whole) const
-    {
-        TPaperMark placed;
-        placed.text = QString::fromStdString(mark.text);
-        placed.width = mark.width;
-        placed.row = Row(mark.row);
-        placed.column = Column(mark.column + mark.width - 1);
-        placed.fresh = !whole && (practice::WrittenIn(mark, step) || practice::CrossedOutIn(mark, step));
-        switch (mark.role) {
-        case practice::TMarkRole::Carry:
-        case practice::TMarkRole::Lowered: placed.kind = TPaperMark::Kind::Small; break;
-        case practice::TMarkRole::Rule: placed.kind = TPaperMark::Kind::Rule; break;
-        case practice::TMarkRole::Sign: placed.text = PaperSign(mark.text); break;
-        default: break;
-        }
-        if (practice::CrossedOutBy(mark, step))
-            placed.kind = TPaperMark::Kind::Crossed;
-        if (division_ && mark.role == practice::TMarkRole::Second) {
-            placed.row = Row(0);
-            placed.column = layout_ == TDivisionLayout::English
-                                ? static_cast<int>(working_.bottom.size()) - 1 - mark.column
-                                : right_ + 2 + static_cast<int>(working_.bottom.size()) - 1 - mark.column;
-        } else if (division_ && mark.role == practice::TMarkRole::Quotient) {
-            placed.row = 0;
-            if (layout_ == TDivisionLayout::German)
-                placed.column = QuotientStart() + QuotientIndex(mark.column);
-        }
-        return placed;
-    }
-
-    // The division's fixed marks: the bracket over the dividend, or ":" and "=" on its line.
-    void AddLayoutMarks(std::vector<TPaperMark> &marks) const
-    {
-        if (!division_)
-            return;
-        const int divisor = static_cast<int>(working_.bottom.size());
-        if (layout_ == TDivisionLayout::English) {
-            TPaperMark bracket;
-            bracket.kind = TPaperMark::Kind::Bracket;
-            bracket.row = Row(0);
-            bracket.column = divisor;
-            bracket.width = right_ - divisor + 1;
-            marks.push_back(bracket);
-            return;
-        }
-        TPaperMark colon;
-        colon.row = 0;
-        colon.column = right_ + 1;
-        colon.text = QStringLiteral(":");
-        marks.push_back(colon);
-        TPaperMark equals = colon;
-        equals.column = right_ + 2 + divisor;
-        equals.text = QStringLiteral("=");
-        marks.push_back(equals);
-    }
-
-    // The row of the result, where the learner's answer is drawn beside it, and its first square.
-    int ResultRow() const { return division_ ? 0 : working_.rows - 1; }
-    int BesideColumn(const std::vector<TPaperMark> &marks) const
-    {
-        int right = 0;
-        for (const TPaperMark &mark : marks)
-            if (mark.row == ResultRow() || !division_)
-                right = std::max(right, mark.column + mark.width);
-        return right + 2;
-    }
-
-private:
-    // German layout: the quotient written after "=", its highest digit first.
-    int QuotientStart() const { return right_ + 2 + static_cast<int>(working_.bottom.size()) + 1; }
-    int QuotientIndex(int column) const
-    {
-        int highest = column;
-        for (const practice::TMark &mark : working_.marks)
-            if (mark.role == practice::TMarkRole::Quotient)
-                highest = std::max(highest, mark.column);
-        return highest - column;
-    }
-
-    const practice::TWorking &working_;
-    bool division_;
-    TDivisionLayout layout_;
-    int right_ = 0; // the square of column 0
-};
+    if (practice::CrossedOutBy(mark, step))
+        drawn.kind = TPaperMark::Kind::Crossed;
+    return drawn;
+}
 
 // The lines of a page as a screen reader reads them: each row's marks from the left, a gap
 // where a square is empty, a crossed-out digit said so, small rows and rules named.
@@ -362,10 +303,14 @@ QStringList PageLines(const std::vector<TPaperMark> &marks)
     for (int row = 0; row < rows; ++row) {
         std::vector<const TPaperMark *> inRow;
         for (const TPaperMark &mark : marks)
-            if (mark.row == row && mark.kind != TPaperMark::Kind::Bracket)
+            if (mark.row == row && mark.kind != TPaperMark::Kind::Bracket && mark.kind != TPaperMark::Kind::Stroke &&
+                !(mark.kind != TPaperMark::Kind::Rule && mark.spoken.isEmpty() && !mark.text.isEmpty()))
                 inRow.push_back(&mark);
-        std::stable_sort(inRow.begin(), inRow.end(),
-                         [](const TPaperMark *a, const TPaperMark *b) { return a->column < b->column; });
+        // A small digit in a square's corner is read before the digit it stands beside ("small 1 3").
+        std::stable_sort(inRow.begin(), inRow.end(), [](const TPaperMark *a, const TPaperMark *b) {
+            const auto key = [](const TPaperMark *m) { return 2 * m->column + (m->kind == TPaperMark::Kind::Corner ? 0 : 1); };
+            return key(a) < key(b);
+        });
         QString line;
         bool small = false, rule = false, partAfter = false;
         int next = -1;
@@ -374,17 +319,25 @@ QStringList PageLines(const std::vector<TPaperMark> &marks)
                 rule = true;
                 continue;
             }
-            small = small || mark->kind == TPaperMark::Kind::Small;
+            small = small || mark->kind == TPaperMark::Kind::Small || mark->kind == TPaperMark::Kind::Dot;
             // Neighbouring digits read as one number; a sign, a crossed-out digit or an empty
             // square between them parts them, and small carries each stand alone.
             const bool crossed = mark->kind == TPaperMark::Kind::Crossed;
-            const bool apart = crossed || mark->kind == TPaperMark::Kind::Small || mark->text.isEmpty() ||
+            const bool apart = crossed || mark->kind == TPaperMark::Kind::Small || mark->kind == TPaperMark::Kind::Dot ||
+                               mark->kind == TPaperMark::Kind::Corner || mark->text.isEmpty() ||
                                !mark->text.front().isDigit();
             if (!line.isEmpty() && (mark->column > next || apart || partAfter))
                 line += QLatin1Char(' ');
             partAfter = apart;
             //: Show how window, the working read as text: a digit struck through, %1 is the digit
-            line += crossed ? QCoreApplication::translate("ShowHow", "%1 crossed out").arg(mark->text) : mark->text;
+            line += crossed ? QCoreApplication::translate("ShowHow", "%1 crossed out").arg(mark->text)
+                    : mark->kind == TPaperMark::Kind::Dot
+                        //: Show how window, the working read as text: a dot over a digit that lends
+                        ? QCoreApplication::translate("ShowHow", "dot")
+                        : mark->kind == TPaperMark::Kind::Corner
+                              //: Show how window, the working read as text: a small digit in the corner of a square, %1 the digit
+                              ? QCoreApplication::translate("ShowHow", "small %1").arg(mark->text)
+                              : mark->spoken;
             next = mark->column + mark->width;
         }
         if (line.isEmpty() && rule)
@@ -424,11 +377,15 @@ void WriteNumber(std::vector<TPaperMark> &marks, int row, int column, const QStr
     }
 }
 
-// The learner's answer beside the result, its wrong digit, sign or remainder marked; a digit the
-// answer lacks is marked as an empty box where it would stand.
-void AddLearnerAnswer(TPaperPage &page, int row, int column, const TJudgedProblem &problem,
-                      const practice::TWrongDigit &wrong, bool division)
+// The learner's answer on a row of its own under the working, after its label: a column
+// working's answer with its ones under the result's ones where the label leaves room. Its wrong
+// digit, sign or remainder is marked; a digit the answer lacks is an empty box where it would
+// stand.
+void AddLearnerAnswer(TPaperPage &page, const practice::TWorking &working, int labelSquares,
+                      const TJudgedProblem &problem, const practice::TWrongDigit &wrong)
 {
+    const bool division = working.type == practice::ptDivision;
+    const int row = working.paperRows + 1;
     const QString answer = LearnerNumber(problem.answer);
     const int sign = answer.startsWith(QLatin1Char('-')) ? 1 : 0;
     const int digits = static_cast<int>(answer.size()) - sign;
@@ -438,7 +395,23 @@ void AddLearnerAnswer(TPaperPage &page, int row, int column, const TJudgedProble
         wrongSquare = sign + (division ? wrong.position : digits - 1 - wrong.position);
     else if (wrong.at == practice::TWrongAt::Sign)
         wrongSquare = sign ? 0 : -1;
-    const int start = column + (wrongSquare == -1 ? 1 : 0);
+    int start = labelSquares + 1 + (wrongSquare == -1 ? 1 : 0);
+    if (!division) {
+        int ones = -1;
+        for (const practice::TMark &mark : working.marks)
+            if (mark.role == practice::TMarkRole::Result)
+                ones = std::max(ones, mark.x);
+        // A missing digit's box left of the answer needs its square too.
+        const int extra = wrong.at == practice::TWrongAt::Digit && wrongSquare < 0 ? 1 : 0;
+        start = std::max(start + extra, ones - static_cast<int>(answer.size()) + 1);
+    }
+    TPaperMark label;
+    label.kind = TPaperMark::Kind::Label;
+    label.row = row;
+    label.width = labelSquares;
+    //: Show how window: the label before the learner's answer on the paper, and in the working read as text
+    label.text = QCoreApplication::translate("ShowHow", "Your answer:");
+    page.marks.push_back(label);
     WriteNumber(page.marks, row, start, answer, [&](int i) { return i == wrongSquare; });
     if (wrongSquare == -1 || wrongSquare >= answer.size()) {
         TPaperMark missing;
@@ -454,13 +427,13 @@ void AddLearnerAnswer(TPaperPage &page, int row, int column, const TJudgedProble
         //: Show how window: the short mark before the learner's remainder on the paper, one letter
         const QString mark = QCoreApplication::translate("ShowHow", "R");
         WriteNumber(page.marks, row, at, mark, [](int) { return false; });
-        WriteNumber(page.marks, row, at + static_cast<int>(mark.size()), remainder,
+        WriteNumber(page.marks, row, at + static_cast<int>(mark.size()) + 1, remainder,
                     [&](int) { return wrong.at == practice::TWrongAt::Remainder; });
         //: Show how window, the working read as text: the word between the learner's quotient and
         //: remainder ("your answer: 3 remainder 2"), as a teacher says it
         spoken += QLatin1Char(' ') + QCoreApplication::translate("ShowHow", "remainder") + QLatin1Char(' ') + remainder;
     }
-    //: Show how window, the working read as text: the learner's answer beside the result, %1 the answer
+    //: Show how window, the working read as text: the learner's answer under the working, %1 the answer
     page.lines << QCoreApplication::translate("ShowHow", "your answer: %1").arg(spoken);
 }
 
@@ -485,12 +458,20 @@ QString WholeSentence(const practice::TWorking &working, bool right)
     return sentence;
 }
 
+// A step's heading on a line of its own above its sentences.
+QString StepWords(const practice::TText &heading, const std::vector<practice::TText> &words)
+{
+    if (!practice::Headed(heading))
+        return Words(words);
+    return ::Words(heading) + QLatin1Char('\n') + Words(words);
+}
+
 TShownWorking WorkProblem(const TJudgedProblem &problem, const std::vector<TJudgedProblem> &others,
-                          TDivisionLayout layout)
+                          const practice::TSchool &school, int labelSquares)
 {
     TShownWorking shown;
     const auto type = static_cast<practice::TPracticeType>(std::clamp(problem.practiceType, 0, 3));
-    const practice::TWorking working = practice::WorkWritten(type, problem.first, problem.second);
+    const practice::TWorking working = practice::WorkWritten(type, problem.first, problem.second, school);
     if (!working.Worked() || working.steps.empty()) {
         shown.pages.emplace_back();
         shown.sentences.push_back(Words(working.reason, TSigns::AsWritten));
@@ -501,7 +482,11 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, const std::vector<TJudg
     const bool marked = wrong.at != practice::TWrongAt::Nothing && wrong.at != practice::TWrongAt::Unreadable;
     // The learner's mistake, when a known one explains the answer: the window opens where it shows.
     const practice::TMistake mistake =
-        marked ? practice::NameMistake(working, problem.answer, problem.remainder) : practice::TMistake{};
+        marked ? practice::NameMistake(working, problem.answer, problem.remainder,
+                                       school.subtraction == practice::TSubtractionMethod::Decomposition
+                                           ? practice::TBorrowWords::Decomposition
+                                           : practice::TBorrowWords::EqualAdditions)
+               : practice::TMistake{};
     const bool named = !mistake.id.empty();
     QString sameElsewhere;
     if (named)
@@ -509,7 +494,6 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, const std::vector<TJudg
             //: Show how window, after the learner's mistake: the same mistake explains %n other judged blocks of the sheet
             sameElsewhere = QCoreApplication::translate("ShowHow", "You did the same in %n other sum(s) on this sheet.",
                                                         nullptr, same);
-    const TGridPlacer placer(working, layout);
     const std::size_t steps = working.steps.size();
     for (std::size_t step = 0; step <= steps; ++step) {
         const bool whole = step == steps;
@@ -517,29 +501,26 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, const std::vector<TJudg
         TPaperPage page;
         for (const practice::TMark &mark : working.marks)
             if (practice::OnPaper(mark, upTo))
-                page.marks.push_back(placer.Place(mark, upTo, whole));
-        placer.AddLayoutMarks(page.marks);
+                page.marks.push_back(Drawn(mark, upTo, whole));
         page.lines = PageLines(page.marks);
         if (!problem.right)
-            AddLearnerAnswer(page, placer.ResultRow(), placer.BesideColumn(page.marks), problem, wrong,
-                             type == practice::ptDivision);
+            AddLearnerAnswer(page, working, labelSquares, problem, wrong);
         shown.pages.push_back(std::move(page));
-        std::vector<practice::TText> words;
-        if (!whole)
-            words = working.steps[step].words;
-        if (named && !whole && step == mistake.step) {
-            // The mistake's heading unless the step has it already.
-            const practice::TText &heading = mistake.heading;
-            const bool sameHeading = !words.empty() && words.front().source.source == heading.source.source
-                                     && words.front().args == heading.args;
-            if (heading.source.source && !sameHeading)
-                words.push_back(heading);
-            words.insert(words.end(), mistake.words.begin(), mistake.words.end());
-        } else if (marked && !whole && step == wrong.step)
-            words.insert(words.end(), wrong.words.begin(), wrong.words.end());
-        QString sentence = whole ? WholeSentence(working, problem.right) : Words(words);
-        if (named && !whole && step == mistake.step && !sameElsewhere.isEmpty())
-            sentence += QLatin1Char(' ') + sameElsewhere;
+        const practice::TStep *shownStep = whole ? nullptr : &working.steps[step];
+        QString sentence = whole ? WholeSentence(working, problem.right) : StepWords(shownStep->heading, shownStep->words);
+        // What the learner's answer shows here: the mistake it follows where that shows, else its
+        // first wrong digit; each under its own heading unless the step's is the same.
+        const bool saysMistake = named && !whole && step == mistake.step;
+        if (saysMistake || (marked && !whole && step == wrong.step)) {
+            const practice::TText &heading = saysMistake ? mistake.heading : wrong.heading;
+            const std::vector<practice::TText> &words = saysMistake ? mistake.words : wrong.words;
+            const bool sameHeading = practice::Headed(heading) && practice::Headed(shownStep->heading) &&
+                                     practice::English(heading) == practice::English(shownStep->heading);
+            sentence += (practice::Headed(heading) && !sameHeading ? QStringLiteral("\n") : QStringLiteral(" ")) +
+                        (sameHeading ? Words(words) : StepWords(heading, words));
+            if (saysMistake && !sameElsewhere.isEmpty())
+                sentence += QLatin1Char(' ') + sameElsewhere;
+        }
         shown.sentences.push_back(sentence);
     }
     const std::size_t opening = named ? mistake.step : wrong.step;
@@ -571,6 +552,7 @@ QAccessibleInterface *PaperFactory(const QString &key, QObject *object)
 
 void TPaper::paintEvent(QPaintEvent *)
 {
+    const int Square = square_;
     QPainter painter(this);
     painter.fillRect(rect(), TShowHow::PaperColour);
     painter.setPen(GridColour);
@@ -610,6 +592,24 @@ void TPaper::paintEvent(QPaintEvent *)
             break;
         case TPaperMark::Kind::Rule:
             painter.drawLine(square.bottomLeft(), square.bottomRight());
+            break;
+        case TPaperMark::Kind::Stroke: {
+            const int left = square.left();
+            painter.drawLine(left, square.top(), left, square.top() + mark.height * Square);
+            break;
+        }
+        case TPaperMark::Kind::Dot:
+            painter.setBrush(ink);
+            painter.drawEllipse(QPointF(square.center().x(), square.bottom() - Square / 6.0), 2.5, 2.5);
+            painter.setBrush(Qt::NoBrush);
+            break;
+        case TPaperMark::Kind::Corner:
+            painter.setFont(smallFont);
+            painter.drawText(square.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, mark.text);
+            break;
+        case TPaperMark::Kind::Label:
+            painter.setFont(font());
+            painter.drawText(square, Qt::AlignLeft | Qt::AlignVCenter, mark.text);
             break;
         case TPaperMark::Kind::Bracket: {
             painter.drawLine(square.topLeft(), square.topRight());
@@ -676,25 +676,92 @@ TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), l
     for (QPushButton *button : {previous_, next_, all_})
         buttons->addWidget(button);
     auto *layoutBox = new QVBoxLayout(this);
-    layoutBox->addWidget(paper_, 1, Qt::AlignHCenter);
+    layoutBox->addWidget(paper_, 0, Qt::AlignHCenter | Qt::AlignTop);
     layoutBox->addWidget(stepText_);
+    layoutBox->addStretch(1);
     layoutBox->addLayout(buttons);
+    BuildSchoolChoice(layoutBox);
     layoutBox->setSizeConstraint(QLayout::SetMinimumSize);
     setMinimumWidth(360);
     ShowProblem(std::nullopt);
 }
 
-TDivisionLayout TShowHow::ChosenLayout() const
+practice::TSchool TShowHow::ChosenSchool() const
 {
-    if (layout_ != TDivisionLayout::FromLanguage)
-        return layout_;
-    // The language the window's texts are in, not the region: the region sets only the decimal
-    // separator, and a German learner on an English desktop reads a German window.
-    return InstalledLanguage().startsWith(QLatin1String("de")) ? TDivisionLayout::German : TDivisionLayout::English;
+    // Without a school set, the language the window's texts are in gives it ("pt_BR", "de").
+    const QString language = InstalledLanguage();
+    const QString territory = language.section(QLatin1Char('_'), 1);
+    practice::TSchool school =
+        school_ ? *school_
+                : practice::SchoolFor(language.section(QLatin1Char('_'), 0, 0).toStdString(), territory.toStdString());
+    if (layout_ == TDivisionLayout::English)
+        school = practice::WithDivision(school, practice::TDivisionMethod::EnglishBracket);
+    else if (layout_ == TDivisionLayout::German)
+        school = practice::WithDivision(school, practice::TDivisionMethod::GermanLine);
+    return school;
+}
+
+// The choice of the school whose way the working is written in: every school row by its
+// country's name, under the buttons. It takes the focus with Tab from the paper and its letter
+// key with Alt; the learner's choice holds until the program closes and is stored nowhere.
+void TShowHow::BuildSchoolChoice(QBoxLayout *layout)
+{
+    schoolChoice_ = new QComboBox(this);
+    schoolChoice_->setObjectName(QStringLiteral("School"));
+    for (const practice::TSchool &school : practice::Schools())
+        schoolChoice_->addItem(SchoolName(school.code));
+    //: Show how window: before the choice of the country whose schools' way the working is written
+    //: in; & marks the letter that goes to the choice with Alt (one not used by the window's buttons)
+    auto *label = new QLabel(QCoreApplication::translate("ShowHow", "&Written as in:"), this);
+    label->setObjectName(QStringLiteral("SchoolLabel"));
+    label->setBuddy(schoolChoice_);
+    SetSpokenName(label, QString(label->text()).remove(QLatin1Char('&')));
+    SetSpokenName(schoolChoice_, QString(label->text()).remove(QLatin1Char('&')));
+    connect(schoolChoice_, &QComboBox::activated, this, &TShowHow::SchoolChosen);
+    // A screen reader says nothing of a new item in a closed choice: the window says the school
+    // chosen and the sentence of the working written its way.
+    schoolSaid_ = new TAnnouncement(this);
+    schoolSaid_->setObjectName(QStringLiteral("SchoolSaid"));
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(schoolChoice_);
+    row->addStretch();
+    layout->addLayout(row);
+}
+
+// The learner chose a school: the same problem, worked its way, division and all.
+void TShowHow::SchoolChosen(int index)
+{
+    const auto schools = practice::Schools();
+    if (index < 0 || static_cast<std::size_t>(index) >= schools.size())
+        return;
+    layout_ = TDivisionLayout::FromLanguage;
+    SetSchool(schools[static_cast<std::size_t>(index)]); // works the problem shown anew
+    schoolSaid_->announce(schoolChoice_->currentText() + QStringLiteral(". ") +
+                          sentences_[static_cast<std::size_t>(step_)]);
+}
+
+void TShowHow::ShowChosenSchool()
+{
+    const auto schools = practice::Schools();
+    const std::string_view code = ChosenSchool().code;
+    for (std::size_t i = 0; i < schools.size(); ++i)
+        if (schools[i].code == code)
+            schoolChoice_->setCurrentIndex(static_cast<int>(i));
+}
+
+void TShowHow::SetSchool(const practice::TSchool &school)
+{
+    school_ = school;
+    if (problem_)
+        ShowProblem(problem_);
 }
 
 void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem, const std::vector<TJudgedProblem> &others)
 {
+    problem_ = problem;
+    if (schoolChoice_)
+        ShowChosenSchool();
     pages_.clear();
     sentences_.clear();
     QString title;
@@ -714,7 +781,11 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem, const s
                    + TitleOperand(problem->second);
         };
         title = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(ShownSign(problem->practiceType)));
-        TShownWorking working = WorkProblem(*problem, others, ChosenLayout());
+        const QString label = QCoreApplication::translate("ShowHow", "Your answer:");
+        // Squares as the smallest the paper draws, so the label fits however tall the working.
+        const int labelSquares =
+            (fontMetrics().horizontalAdvance(label) + TPaper::SmallestSquare - 1) / TPaper::SmallestSquare;
+        TShownWorking working = WorkProblem(*problem, others, ChosenSchool(), std::max(labelSquares, 1));
         pages_ = std::move(working.pages);
         sentences_ = std::move(working.sentences);
         step_ = working.openingStep;
@@ -722,7 +793,35 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem, const s
     setWindowTitle(title);
     SetSpokenName(this, title); // its signs said as words
     paper_->FitPages(pages_);
+    KeepRoomForEveryStep();
     ShowStep(step_, false);
+}
+
+// The paper stands at the top, the space a resize gives going below the sentence: what changes
+// from step to step is sized here for the longest of the working (the sentence at the width it
+// has, the step's number), so that stepping never resizes the window or moves the paper in it.
+void TShowHow::KeepRoomForEveryStep()
+{
+    const QFontMetrics numberMetrics = stepNumber_->fontMetrics();
+    const int steps = StepCount() - 1;
+    int numberWidth = numberMetrics.horizontalAdvance(ShownStepNumber(steps, steps));
+    if (steps > 0)
+        numberWidth = std::max(numberWidth, numberMetrics.horizontalAdvance(ShownStepNumber(steps - 1, steps)));
+    stepNumber_->setMinimumWidth(numberWidth);
+
+    const QFontMetrics metrics = stepText_->fontMetrics();
+    // The sentence is at least as wide as the paper, before the window has been laid out too.
+    const int width = std::max({1, paper_->width(), stepText_->contentsRect().width()});
+    int height = metrics.lineSpacing() * 3;
+    for (const QString &sentence : sentences_)
+        height = std::max(height, metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, sentence).height());
+    stepText_->setMinimumHeight(height + stepText_->height() - stepText_->contentsRect().height());
+}
+
+void TShowHow::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    KeepRoomForEveryStep();
 }
 
 void TShowHow::ShowStep(int step, bool spoken)
@@ -730,12 +829,7 @@ void TShowHow::ShowStep(int step, bool spoken)
     step_ = std::clamp(step, 0, StepCount() - 1);
     paper_->SetPage(&pages_[static_cast<std::size_t>(step_)]);
     const QString sentence = sentences_[static_cast<std::size_t>(step_)];
-    if (step_ == StepCount() - 1 && StepCount() > 1)
-        //: Show how window: beside the buttons while the whole working shows
-        stepNumber_->setText(QCoreApplication::translate("ShowHow", "The whole working"));
-    else
-        //: Show how window: beside the buttons, which step shows; %1 the step, %2 the steps
-        stepNumber_->setText(QCoreApplication::translate("ShowHow", "Step %1 of %2").arg(step_ + 1).arg(StepCount() - 1));
+    stepNumber_->setText(ShownStepNumber(step_, StepCount() - 1));
     stepNumber_->setVisible(StepCount() > 1);
     SetSpokenName(stepNumber_, stepNumber_->text());
     stepText_->SetSentence(sentence);
@@ -747,6 +841,15 @@ void TShowHow::ShowStep(int step, bool spoken)
     previous_->setEnabled(step_ > 0);
     next_->setEnabled(step_ < StepCount() - 1);
     all_->setEnabled(step_ < StepCount() - 1);
+}
+
+QString TShowHow::ShownStepNumber(int step, int steps)
+{
+    if (step == steps && steps > 0)
+        //: Show how window: beside the buttons while the whole working shows
+        return QCoreApplication::translate("ShowHow", "The whole working");
+    //: Show how window: beside the buttons, which step shows; %1 the step, %2 the steps
+    return QCoreApplication::translate("ShowHow", "Step %1 of %2").arg(step + 1).arg(steps);
 }
 
 void TShowHow::FirstStep() { ShowStep(0, true); }

@@ -11,9 +11,13 @@
 #include <vector>
 
 #include "divisionlayout.h"
+#include "practice/school.h"
 
+class QBoxLayout;
+class QComboBox;
 class QLabel;
 class QPushButton;
+class TAnnouncement;
 class TPaper;
 class TStepLabel;
 
@@ -33,12 +37,18 @@ struct TPaperMark {
         Crossed, // a digit struck through
         Rule,    // a line under the row, `width` squares long from the column
         Bracket, // the division bracket: a rule over the row and a curve at its left, `width` long
+        Stroke,  // a vertical line along the square's left edge, `height` squares long
+        Dot,     // a dot over the digit of the square below
+        Corner,  // a small digit in the upper left corner of its square
+        Label,   // a word over `width` squares, from the left
     };
     Kind kind = Kind::Digit;
     int row = 0;
     int column = 0;
     QString text;
+    QString spoken; // as the working read as text says it: a sign as spoken; empty: not read
     int width = 1;
+    int height = 1;
     bool fresh = false; // new in the step shown: drawn in the step colour
     bool wrong = false; // the learner's wrong digit: drawn in the wrong colour, boxed
 };
@@ -67,8 +77,16 @@ public:
     // digit; on the whole working when it is right; without one, says how to get one.
     void ShowProblem(const std::optional<TJudgedProblem> &problem, const std::vector<TJudgedProblem> &others = {});
 
-    // How long division is set out from the next problem shown on.
+    // How long division is set out from the next problem shown on (the command line's choice:
+    // it overrides the school's division).
     void SetDivisionLayout(TDivisionLayout layout) { layout_ = layout; }
+
+    // The school whose way the working is written in: the problem shown is worked anew in its
+    // way (opening as ShowProblem does), and so is every later one. Until one is set, the
+    // window's language gives it.
+    void SetSchool(const practice::TSchool &school);
+    // The school the next working is written as: the one set, with the division chosen.
+    practice::TSchool ChosenSchool() const;
 
     // The steps: the first, the previous, the next, the whole working.
     void FirstStep();
@@ -90,19 +108,32 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Every opening puts the focus on the paper, which takes the step keys.
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // Shows a step; `spoken` (a step the learner moved to) has a screen reader say its sentence.
     void ShowStep(int step, bool spoken);
-    TDivisionLayout ChosenLayout() const;
+    // "Step 2 of 5", or "The whole working" on the last of `steps` + 1 pages.
+    static QString ShownStepNumber(int step, int steps);
+    // Sizes what changes between the steps for the largest of them.
+    void KeepRoomForEveryStep();
+    // The choice of the school, below the buttons; the learner's choice; the choice showing the
+    // school the working is written as.
+    void BuildSchoolChoice(QBoxLayout *layout);
+    void SchoolChosen(int index);
+    void ShowChosenSchool();
 
     TDivisionLayout layout_;
+    std::optional<practice::TSchool> school_;
+    std::optional<TJudgedProblem> problem_; // the problem shown
     TPaper *paper_ = nullptr;
     QLabel *stepNumber_ = nullptr;
     TStepLabel *stepText_ = nullptr;
     QPushButton *previous_ = nullptr;
     QPushButton *next_ = nullptr;
     QPushButton *all_ = nullptr;
+    QComboBox *schoolChoice_ = nullptr;
+    TAnnouncement *schoolSaid_ = nullptr;
 
     // The working of the problem shown: one page and one sentence per step.
     std::vector<TPaperPage> pages_;

@@ -3,12 +3,15 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 #include "commandline.h"
 #include "frmMain.h"
 #include "language.h"
 #include "accessibility/accessible.h"
 #include "widgets/pixels.h"
+#include "practice/school.h"
+#include "schoolchoice.h"
 
 namespace {
 
@@ -47,6 +50,10 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(TALLIMO_APP_ID));
 
     TForm1 form;
+    // The school --school names, else the desktop region's (de_AT writes as Austria's schools do);
+    // --division-layout sets its long division apart.
+    form.SetSchool(answer.school.isEmpty() ? DesktopSchool(InstalledLanguage(), QLocale::system().name())
+                                           : *practice::FindSchool(answer.school.toStdString()));
     form.SetDivisionLayout(answer.divisionLayout);
     form.show();
     return QApplication::exec();

@@ -73,6 +73,15 @@ const LineCase kLines[] = {
     {"DivisionLayoutUnknownValue", {"--division-layout", "french"}, Kind::Unreadable},
     {"DivisionLayoutValueInCapitals", {"--division-layout", "German"}, Kind::Unreadable},
     {"DivisionLayoutWithoutValue", {"--division-layout"}, Kind::Unreadable},
+    // the school takes a school row's code, a language or a country; an unknown one is refused
+    // with the list of schools, even beside --help
+    {"SchoolRow", {"--school", "de_AT"}, Kind::Start},
+    {"SchoolCountryJoined", {"--school=AT"}, Kind::Start},
+    {"SchoolBesideDivisionLayout", {"--school", "fr", "--division-layout", "english"}, Kind::Start},
+    {"SchoolUnknown", {"--school", "xx"}, Kind::UnknownSchool},
+    {"SchoolEmpty", {"--school="}, Kind::UnknownSchool},
+    {"SchoolUnknownBesideHelp", {"--school", "de_XX", "-h"}, Kind::UnknownSchool},
+    {"SchoolWithoutValue", {"--school"}, Kind::Unreadable},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, CommandLine, testing::ValuesIn(kLines),
@@ -129,6 +138,43 @@ TEST(CommandLineAnswer, DivisionLayoutIsTheOneAskedFor)
     const QString refusal = Read({"--division-layout", "french"}).text;
     EXPECT_TRUE(refusal.section(QLatin1Char('\n'), 0, 0).contains(QLatin1String("'french'"))) << refusal.toStdString();
     EXPECT_TRUE(Read({"--help"}).text.contains(QLatin1String("    --division-layout english|german  ")));
+}
+
+TEST(CommandLineAnswer, SchoolIsTheRowAskedFor)
+{
+    struct {
+        QStringList arguments;
+        const char *school;
+    } const cases[] = {
+        {{}, ""},
+        {{"--school", "de_AT"}, "de_AT"},
+        {{"--school", "de-at"}, "de_AT"},
+        {{"--school", "AT"}, "de_AT"},
+        {{"--school", "de"}, "de"},
+        {{"--school", "de_DE"}, "de"},
+        {{"--school", "en"}, "en_US"},
+        {{"--school", "pt_PT", "--school", "ru"}, "ru"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Read(c.arguments).school, QLatin1String(c.school)) << c.arguments.join(u' ').toStdString();
+    // --division-layout is kept beside it, to set the school's division apart
+    const TCommandLineAnswer both = Read({"--school", "fr", "--division-layout", "german"});
+    EXPECT_EQ(both.school, QStringLiteral("fr"));
+    EXPECT_EQ(both.divisionLayout, TDivisionLayout::German);
+}
+
+TEST(CommandLineAnswer, UnknownSchoolIsRefusedWithTheList)
+{
+    const TCommandLineAnswer answer = Read({"--school", "Atlantis"});
+    EXPECT_EQ(PrintAnswer(answer), 2);
+    EXPECT_EQ(answer.text.section(QLatin1Char('\n'), 0, 0), QStringLiteral("tallimo: unknown school 'Atlantis'."));
+    const QString usage = Read({"--help"}).text;
+    EXPECT_TRUE(usage.contains(QLatin1String("    --school CODE  ")));
+    for (const char *row : {"  en_US  United States\n", "  de_AT  Austria\n", "  nl_BE  Belgium (Flanders)\n",
+                            "  ru     Russia\n"}) {
+        EXPECT_TRUE(answer.text.contains(QLatin1String(row))) << row;
+        EXPECT_TRUE(usage.contains(QLatin1String(row))) << row;
+    }
 }
 
 TEST(CommandLineAnswer, StartPrintsNothing)

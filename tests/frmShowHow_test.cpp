@@ -16,7 +16,9 @@
 #include "practice/method.h"
 #include "accessibility/accessibletest.h"
 #include "accessibility/spoken.h"
+#include "practice/school.h"
 #include "widgets/contrast.h"
+#include "widgets/words.h"
 #include "windowtest.h"
 
 class ShowHowTest : public TWindowFixture {
@@ -462,26 +464,30 @@ private slots:
         QCOMPARE(LastAnswer(), QStringLiteral("2 + 2 = 4"));
     }
 
-    // Long division as English schools write it, the divisor left of the bracket and the quotient
-    // above, or as German schools do, "dividend : divisor = quotient" on one line; from the
-    // window's language unless the command line chose.
+    // Long division as the window's language's schools write it unless the command line chose:
+    // English schools put the divisor left of the bracket and the quotient above, German ones
+    // "dividend : divisor = quotient" on one line, French ones the divisor right of a stroke and
+    // the quotient under it. The first two lines as read, blanks left out, signs as spoken.
     void divisionLayouts_data()
     {
         QTest::addColumn<int>("layout");
         QTest::addColumn<QString>("language");
-        QTest::addColumn<bool>("german");
-        QTest::newRow("English window") << int(TDivisionLayout::FromLanguage) << "en_GB" << false;
-        QTest::newRow("German window") << int(TDivisionLayout::FromLanguage) << "de_DE" << true;
-        QTest::newRow("Austrian German window") << int(TDivisionLayout::FromLanguage) << "de_AT" << true;
-        QTest::newRow("French window") << int(TDivisionLayout::FromLanguage) << "fr_FR" << false;
-        QTest::newRow("English chosen in German") << int(TDivisionLayout::English) << "de_DE" << false;
-        QTest::newRow("German chosen in English") << int(TDivisionLayout::German) << "en_US" << true;
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("English window") << int(TDivisionLayout::FromLanguage) << "en_GB" << "143" << "71001";
+        QTest::newRow("German window") << int(TDivisionLayout::FromLanguage) << "de_DE"
+                                       << "1001geteiltdurch7gleich143" << QStringLiteral("minus7");
+        QTest::newRow("French window") << int(TDivisionLayout::FromLanguage) << "fr_FR" << "10017" << "moins7143";
+        QTest::newRow("English chosen in German") << int(TDivisionLayout::English) << "de_DE" << "143" << "71001";
+        QTest::newRow("German chosen in English") << int(TDivisionLayout::German) << "en_US"
+                                                  << QStringLiteral("1001\u00F77=143") << QStringLiteral("\u22127");
     }
     void divisionLayouts()
     {
         QFETCH(int, layout);
         QFETCH(QString, language);
-        QFETCH(bool, german);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
         QVERIFY(InstallLanguage(MatchLanguage(language)));
         const auto english = qScopeGuard([] { InstallLanguage(QStringLiteral("en")); });
         Start("SpeedButton4");
@@ -495,19 +501,71 @@ private slots:
         QCOMPARE(Window()->CurrentStep(), Window()->StepCount() - 1);
         const QStringList lines = PaperLines();
         QVERIFY2(lines.size() >= 3, qPrintable(lines.join(u'|')));
-        const QString top = lines.first();
-        QString compact = top;
-        compact.remove(QLatin1Char(' '));
         // The lines as read out: the signs said as words, a closing number ending in a pause.
-        const auto spokenCompact = [](const QString &shown) { return Spoken(shown).remove(QLatin1Char(' ')); };
-        if (german) {
-            QCOMPARE(compact, spokenCompact(QStringLiteral("1001 : 7 = 143")));
-        } else {
-            QCOMPARE(compact, spokenCompact(QStringLiteral("143")));
-            QString second = lines.at(1);
-            second.remove(QLatin1Char(' '));
-            QCOMPARE(second, spokenCompact(QStringLiteral("71001"))); // the divisor, the bracket, the dividend
+        const auto compact = [&lines](int line) { return QString(lines.at(line)).remove(QLatin1Char(' ')).remove(QLatin1Char(',')); };
+        QCOMPARE(compact(0), first);
+        QCOMPARE(compact(1), second);
+    }
+
+    // Every school's way, set out in the practice logic, fits the window for six-digit operands
+    // (a 1024 x 768 screen, and a 1920 x 1080 one at 2x: 960 x 540 logical pixels, the window's
+    // frame and the main window's edge left aside) and draws the learner's wrong digit boxed.
+    void schoolsFitAndMarkTheWrongDigit_data()
+    {
+        QTest::addColumn<QString>("school");
+        for (const practice::TSchool &school : practice::Schools())
+            QTest::newRow(std::string(school.code).c_str()) << QString::fromUtf8(school.code.data(), school.code.size());
+    }
+    void schoolsFitAndMarkTheWrongDigit()
+    {
+        QFETCH(QString, school);
+        TShowHow window(nullptr, TDivisionLayout::FromLanguage);
+        window.SetSchool(*practice::FindSchool(school.toStdString()));
+        const TJudgedProblem problems[] = {
+            {practice::ptAddition, "999999", "999999", "1999988", "", false},
+            {practice::ptSubtraction, "100000", "99999", "11", "", false},
+            {practice::ptSubtraction, "12", "987654", "987642", "", false},
+            {practice::ptMultiplication, "999999", "999999", "999998000002", "", false},
+            {practice::ptMultiplication, "123456", "100001", "12345612346", "", false},
+            {practice::ptDivision, "999999", "7", "142867", "0", false},
+            {practice::ptDivision, "987654", "123", "8092", "87", false},
+        };
+        for (const TJudgedProblem &problem : problems) {
+            window.ShowProblem(problem);
+            window.adjustSize();
+            const QString name = QString::fromStdString(problem.first + " " + problem.second);
+            QVERIFY2(window.width() <= 940 && window.height() <= 520, qPrintable(name));
+            QWidget *paper = window.findChild<QWidget *>(QStringLiteral("Working"));
+            QVERIFY(paper->width() <= 900);
+            const QImage image = paper->grab().toImage();
+            bool wrongInk = false;
+            for (int y = 0; y < image.height() && !wrongInk; ++y)
+                for (int x = 0; x < image.width() && !wrongInk; ++x)
+                    wrongInk = image.pixelColor(x, y) == TShowHow::WrongColour;
+            QVERIFY2(wrongInk, qPrintable(name));
         }
+    }
+
+    // The school chosen in the window works the problem shown anew in its way.
+    void schoolChoiceSwitchesTheWorking()
+    {
+        Start("SpeedButton4");
+        SetProblem('A', QStringLiteral("975"), QStringLiteral("4"));
+        Answer('A', QStringLiteral("243"));
+        Key(Qt::Key_Tab);
+        PressF1();
+        const auto compact = [this](int line) {
+            return QString(PaperLines().value(line)).remove(QLatin1Char(' ')).remove(QLatin1Char(','));
+        };
+        QCOMPARE(compact(0), QStringLiteral("243remainder3"));
+        Window()->SetSchool(*practice::FindSchool("fr"));
+        QCOMPARE(compact(0), QStringLiteral("9754"));
+        Window()->SetSchool(*practice::FindSchool("pl"));
+        QCOMPARE(compact(0), QStringLiteral("243remainder3"));
+        QCOMPARE(compact(1), QStringLiteral("975") + SpokenSign(3).remove(QLatin1Char(' ')) + QStringLiteral("4"));
+        Window()->SetSchool(*practice::FindSchool("nl"));
+        QVERIFY2(PaperLines().value(1).endsWith(QStringLiteral("200 ") + SpokenSign(2)), qPrintable(PaperLines().join(u'|')));
+        QCOMPARE(Window()->CurrentStep(), Window()->StepCount() - 2); // the remainder left empty, judged 0
     }
 
     // A screen reader hears the step's sentence as the name of the paper, which has the focus, on

@@ -73,6 +73,23 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
         <translation>unbekannte Schreibweise der Division „%1“; erlaubt sind english und german.</translation>
     </message>
+    <message>
+        <source>Write the working in the &quot;Show how&quot; window as the schools of CODE do, a country or language code (default: the desktop&apos;s region).</source>
+        <extracomment>--school CODE in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word CODE)</extracomment>
+        <translation>Die Rechnung im Fenster „So geht’s“ so schreiben, wie es die Schulen von CODE tun; CODE ist ein Länder- oder Sprachcode (Standard: die Region des Desktops).</translation>
+    </message>
+    <message>
+        <source>The schools --school knows; CODE is one of these, or a language or a country alone (de, AT):
+</source>
+        <extracomment>Usage, before the list of the codes --school takes (terminal line)</extracomment>
+        <translation>Die Schulen, die --school kennt; CODE ist einer dieser Codes oder nur eine Sprache oder ein Land (de, AT):
+</translation>
+    </message>
+    <message>
+        <source>unknown school &apos;%1&apos;.</source>
+        <extracomment>Terminal, refusing --school with a code it does not know; %1 is that code (the list follows)</extracomment>
+        <translation>unbekannte Schule „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -139,6 +156,89 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     </message>
 </context>
 <context>
+    <name>Schools</name>
+    <message>
+        <source>United States</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Vereinigtes Königreich</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Österreich</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <extracomment>Show how window and the command line: the German-speaking schools of Switzerland (a short name)</extracomment>
+        <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Belgium (French-speaking)</source>
+        <extracomment>Show how window and the command line: the French-speaking schools of Belgium (a short name)</extracomment>
+        <translation>Belgien (französischsprachig)</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>Mexico</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Mexiko</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>Belgium (Flanders)</source>
+        <extracomment>Show how window and the command line: the Dutch-speaking schools of Belgium (a short name)</extracomment>
+        <translation>Belgien (Flandern)</translation>
+    </message>
+    <message>
+        <source>Poland</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Polen</translation>
+    </message>
+    <message>
+        <source>Brazil</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Brasilien</translation>
+    </message>
+    <message>
+        <source>Portugal</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Portugal</translation>
+    </message>
+    <message>
+        <source>Russia</source>
+        <extracomment>Show how window and the command line: the schools of this country (a short name)</extracomment>
+        <translation>Russland</translation>
+    </message>
+</context>
+<context>
     <name>Score</name>
     <message>
         <source>Score: %1 from %2 [ %3% ]</source>
@@ -170,7 +270,7 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     </message>
     <message>
         <source>your answer: %1</source>
-        <extracomment>Show how window, the working read as text: the learner&apos;s answer beside the result, %1 the answer</extracomment>
+        <extracomment>Show how window, the working read as text: the learner&apos;s answer under the working, %1 the answer</extracomment>
         <translation>dein Ergebnis: %1</translation>
     </message>
     <message>
@@ -247,8 +347,28 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     </message>
     <message>
         <source>remainder</source>
-        <extracomment>Show how window, the working read as text: the word between the learner&apos;s quotient and remainder (&quot;your answer: 3 remainder 2&quot;), as a teacher says it</extracomment>
+        <extracomment>Show how window, the working read as text: the remainder&apos;s mark on the paper (such as &quot;R&quot;), as spoken
+----------
+Show how window, the working read as text: the word between the learner&apos;s quotient and remainder (&quot;your answer: 3 remainder 2&quot;), as a teacher says it</extracomment>
         <translation>Rest</translation>
+    </message>
+    <message>
+        <source>&amp;Written as in:</source>
+        <extracomment>Show how window: before the choice of the country whose schools&apos; way the working is written in; &amp; marks the letter that goes to the choice with Alt (one not used by the window&apos;s buttons)</extracomment>
+        <translation>&amp;Schreibweise:</translation>
+    </message>
+    <message>
+        <source>dot</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>small %1</source>
+        <translation>klein %1</translation>
+    </message>
+    <message>
+        <source>Your answer:</source>
+        <extracomment>Show how window: the label before the learner&apos;s answer on the paper, and in the working read as text</extracomment>
+        <translation>Dein Ergebnis:</translation>
     </message>
 </context>
 <context>
@@ -682,6 +802,146 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
         <source>%1 goes into %2 about %3 times: %4 fits.</source>
         <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
         <translation>%1 passt etwa %3-mal in %2: %4 passt.</translation>
+    </message>
+    <message>
+        <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
+        <extracomment>Show how, subtraction with dots, the column that lends: a dot is put over its digit %1, which now counts %2 (one less).</extracomment>
+        <translation>Setze einen Punkt über die %1: Sie gibt 1 an die nächste Stelle rechts und zählt jetzt als %2.</translation>
+    </message>
+    <message>
+        <source>This column now holds 10. Put a dot over the 0: it lends 1 to the next column to the right and now counts as 9.</source>
+        <extracomment>Show how, subtraction with dots, borrowing across a 0: the column got 10 from the left and lends 1 of it to the right, keeping 9.</extracomment>
+        <translation>Hier sind jetzt 10. Setze einen Punkt über die 0: Sie gibt 1 an die nächste Stelle rechts und zählt jetzt als 9.</translation>
+    </message>
+    <message>
+        <source>%1 and the 10 lent make %2. %2 - %3 = %4. Write %4.</source>
+        <extracomment>Show how, subtraction with dots, the column that borrowed: its digit %1 and the 10 lent make %2; then %2 - %3 = %4, and %4 is written.</extracomment>
+        <translation>%1 und die 10 von links sind %2. %2 - %3 = %4. Schreibe %4.</translation>
+    </message>
+    <message>
+        <source>%1 has a dot, so it counts as %2. %2 - %3 = %4. Write %4.</source>
+        <extracomment>Show how, subtraction with dots, a dotted column: its digit %1 counts one less, %2; then %2 - %3 = %4, and %4 is written.</extracomment>
+        <translation>Über der %1 steht ein Punkt, darum zählt sie als %2. %2 - %3 = %4. Schreibe %4.</translation>
+    </message>
+    <message>
+        <source>Add the 1 written by %1: that makes %2.</source>
+        <extracomment>Show how, equal additions: the 1 written by the bottom digit %1 of this column is added to it, making %2.</extracomment>
+        <translation>Die übertragene 1 und %1 sind %2.</translation>
+    </message>
+    <message>
+        <source>Only the 1 written at the bottom is to be taken away here.</source>
+        <extracomment>Show how, equal additions: the bottom number has no digit in this column, only the 1 written small there, which is taken away.</extracomment>
+        <translation>Hier ist nur die übertragene 1 abzuziehen.</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2, so add 10 to it: %3 - %2 = %4. Write %4, and write 1 by the next digit of the bottom number.</source>
+        <extracomment>Show how, equal additions said as taking away: the top digit %1 is less than %2, so it gets 10, making %3; %3 - %2 = %4 is written, and 1 is written small by the next digit of the bottom number.</extracomment>
+        <translation>%1 ist kleiner als %2, darum nimm 10 dazu: %3 - %2 = %4. Schreibe %4 und schreibe eine kleine 1 zur nächsten unteren Ziffer.</translation>
+    </message>
+    <message>
+        <source>%1 is less than %2, so add 10 to it: %3 - %2 = 0, and write 1 by the next digit of the bottom number. A 0 in front of a number is not written.</source>
+        <extracomment>Show how, equal additions said as taking away, a leftmost column: as above, but the difference %3 - %2 is 0, which is not written.</extracomment>
+        <translation>%1 ist kleiner als %2, darum nimm 10 dazu: %3 - %2 = 0. Schreibe eine kleine 1 zur nächsten unteren Ziffer. Eine 0 vorne an einer Zahl schreibt man nicht.</translation>
+    </message>
+    <message>
+        <source>From %1 up to %2 is %3. Write %3.</source>
+        <extracomment>Show how, equal additions said by counting up: from the bottom digit %1 up to the top digit %2 is %3, which is written.</extracomment>
+        <translation>%1 plus %3 gleich %2. Schreibe %3.</translation>
+    </message>
+    <message>
+        <source>From %1 up to %2 is %3. Write %3, carry 1.</source>
+        <extracomment>Show how, equal additions said by counting up, when the top digit is smaller: from %1 up to %2 (the top digit and 10) is %3; %3 is written and 1 carried to the next digit of the bottom number.</extracomment>
+        <translation>%1 plus %3 gleich %2. Schreibe %3, übertrage 1.</translation>
+    </message>
+    <message>
+        <source>From %1 up to %2 is 0. A 0 in front of a number is not written.</source>
+        <extracomment>Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0, which is not written.</extracomment>
+        <translation>%1 plus 0 gleich %2. Eine 0 vorne an einer Zahl schreibt man nicht.</translation>
+    </message>
+    <message>
+        <source>From %1 up to %2 is 0, carry 1. A 0 in front of a number is not written.</source>
+        <extracomment>Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0; 1 is carried on, and the 0 is not written.</extracomment>
+        <translation>%1 plus 0 gleich %2, übertrage 1. Eine 0 vorne an einer Zahl schreibt man nicht.</translation>
+    </message>
+    <message>
+        <source>Write %1 x %2 on one line.</source>
+        <extracomment>Show how, first step of multiplication written on one line (German schools): %1 x %2, the sign as the school writes it.</extracomment>
+        <translation>Schreibe %1 · %2 in eine Zeile.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by each digit of %2 in turn, starting with its highest digit, and then add the rows.</source>
+        <extracomment>Show how, first step of long multiplication on one line: %1 is the first factor, %2 the second, worked from its highest digit.</extracomment>
+        <translation>Multipliziere %1 nacheinander mit jeder Ziffer von %2, zuerst mit der höchsten Stelle. Addiere dann die Zeilen.</translation>
+    </message>
+    <message>
+        <source>Multiply %1 by %2, the first digit of the second number. Its row ends under the %2.</source>
+        <extracomment>Show how, long multiplication on one line, the first row: %1 is the first factor, %2 the highest digit of the second; the row&apos;s last digit stands under %2.</extracomment>
+        <translation>Multipliziere %1 mit %2, der ersten Ziffer der zweiten Zahl. Ihre Zeile endet unter der %2.</translation>
+    </message>
+    <message>
+        <source>Now multiply %1 by %2, the next digit of the second number. Its row ends under the %2.</source>
+        <extracomment>Show how, long multiplication on one line, each further row: %1 is the first factor, %2 the next digit of the second; the row&apos;s last digit stands under %2.</extracomment>
+        <translation>Multipliziere jetzt %1 mit %2, der nächsten Ziffer der zweiten Zahl. Ihre Zeile endet unter der %2.</translation>
+    </message>
+    <message>
+        <source>The next digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row ends one more place to the right.</source>
+        <extracomment>Show how, long multiplication on one line, a digit 0 in the second number %1; %2 is the first factor. No row is written for it.</extracomment>
+        <translation>Die nächste Ziffer von %1 ist 0, und %2 · 0 = 0. Diese Zeile hätte nur Nullen, darum lässt du sie weg. Die nächste Zeile endet noch eine Stelle weiter rechts.</translation>
+    </message>
+    <message>
+        <source>Now multiply %1 by %2, the next digit of the second number. First write 0 in each place to the right of the %2.</source>
+        <extracomment>Show how, long multiplication with placeholder zeros, before each further row: %1 is the top number, %2 the next digit of the second number; a 0 is written first in each place right of %2.</extracomment>
+        <translation>Multipliziere jetzt %1 mit %2, der nächsten Ziffer der zweiten Zahl. Schreibe zuerst eine 0 an jede Stelle rechts von der %2.</translation>
+    </message>
+    <message>
+        <source>First write 0 in each place to its right.</source>
+        <extracomment>Show how, long multiplication on one line whose only row ends under a digit with zeros to its right (such as the 6 of 60): a 0 is written under each of them.</extracomment>
+        <translation>Schreibe zuerst eine 0 an jede Stelle rechts davon.</translation>
+    </message>
+    <message>
+        <source>Only one row is written, so it is the result.</source>
+        <extracomment>Show how, long multiplication whose second number has one digit that is not 0: its one row is the result.</extracomment>
+        <translation>Es gibt nur eine Zeile, darum ist sie schon das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2 in bites: take away as many times %2 as fit, a round number of times, and write each count beside its bite.</source>
+        <extracomment>Show how, first step of division by bites: %1 is the number divided, %2 the divisor. Each bite is the divisor times a round number (such as 100, 40 or 3).</extracomment>
+        <translation>Teile %1 durch %2 in Portionen: Nimm immer ein rundes Vielfaches von %2 weg, so viel wie passt, und schreibe daneben, wie oft.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3 fits into %4. Take it away: %4 - %3 = %5. Write %1 beside it.</source>
+        <extracomment>Show how, division by bites, one bite: %1 x %2 = %3 is taken from %4, leaving %5; the count %1 is written beside it.</extracomment>
+        <translation>%1 · %2 = %3 passt in %4. Nimm es weg: %4 - %3 = %5. Schreibe %1 daneben.</translation>
+    </message>
+    <message>
+        <source>%1 is left, less than %2, so no more bites fit: the remainder is %1.</source>
+        <extracomment>Show how, division by bites, the end: %1 is left, which is less than the divisor %2; it is the remainder.</extracomment>
+        <translation>Es bleibt %1 übrig, weniger als %2, darum passt nichts mehr: Der Rest ist %1.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2, so no bite fits: the quotient is 0 and the remainder is %2.</source>
+        <extracomment>Show how, division by bites, when the divisor %1 is more than the number divided, %2: nothing fits.</extracomment>
+        <translation>%1 passt nicht in %2: Das Ergebnis ist 0 und der Rest ist %2.</translation>
+    </message>
+    <message>
+        <source>Add the counts: %1 = %2. That is the quotient.</source>
+        <extracomment>Show how, division by bites, after the bites: the counts %1 (such as &quot;100 + 40 + 3&quot;) are added, making the quotient %2.</extracomment>
+        <translation>Addiere, wie oft: %1 = %2. Das ist das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Only one bite was taken, so its count, %1, is the quotient.</source>
+        <extracomment>Show how, division by bites, after a single bite: its count %1 is the quotient.</extracomment>
+        <translation>Es gab nur eine Portion, darum ist %1 das Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Did you add 10 to the top digit? Here it is smaller than the digit under it.</source>
+        <extracomment>Show how, equal additions, a hint after a wrong digit in a column whose top digit was smaller than the digit under it and got 10.</extracomment>
+        <translation>Hast du die obere Ziffer um 10 erweitert? Hier ist sie kleiner als die darunter.</translation>
+    </message>
+    <message>
+        <source>Did you add the 1 written by the bottom digit?</source>
+        <extracomment>Show how, equal additions, a hint after a wrong digit in a column whose bottom digit had 1 written by it.</extracomment>
+        <translation>Hast du die übertragene 1 zur unteren Ziffer addiert?</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "practice/layout.h"
 #include "practice/numbers.h"
 
 namespace practice {
@@ -62,6 +63,34 @@ constexpr TTextSource kLeadingZero = PRACTICE_TEXT("ShowHowMethod", "Only 0 is l
 //: Show how, last step of a subtraction whose first number was the smaller: the minus sign is written in front of the result.
 constexpr TTextSource kNegative = PRACTICE_TEXT("ShowHowMethod", "Write a minus sign in front: the result is negative.");
 
+// Subtracting by decomposition with dots: the digit that lends gets a dot and keeps its digit.
+//: Show how, subtraction with dots, the column that lends: a dot is put over its digit %1, which now counts %2 (one less).
+constexpr TTextSource kLendDot = PRACTICE_TEXT("ShowHowMethod", "Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.");
+//: Show how, subtraction with dots, borrowing across a 0: the column got 10 from the left and lends 1 of it to the right, keeping 9.
+constexpr TTextSource kLendThroughZeroDot = PRACTICE_TEXT("ShowHowMethod", "This column now holds 10. Put a dot over the 0: it lends 1 to the next column to the right and now counts as 9.");
+//: Show how, subtraction with dots, the column that borrowed: its digit %1 and the 10 lent make %2; then %2 - %3 = %4, and %4 is written.
+constexpr TTextSource kBorrowedDot = PRACTICE_TEXT("ShowHowMethod", "%1 and the 10 lent make %2. %2 - %3 = %4. Write %4.");
+//: Show how, subtraction with dots, a dotted column: its digit %1 counts one less, %2; then %2 - %3 = %4, and %4 is written.
+constexpr TTextSource kSubtractDotted = PRACTICE_TEXT("ShowHowMethod", "%1 has a dot, so it counts as %2. %2 - %3 = %4. Write %4.");
+
+// Subtracting by equal additions: a too small top digit gets 10, and the next bottom digit 1.
+//: Show how, equal additions: the 1 written by the bottom digit %1 of this column is added to it, making %2.
+constexpr TTextSource kAddCarryOn = PRACTICE_TEXT("ShowHowMethod", "Add the 1 written by %1: that makes %2.");
+//: Show how, equal additions: the bottom number has no digit in this column, only the 1 written small there, which is taken away.
+constexpr TTextSource kCarryOnAlone = PRACTICE_TEXT("ShowHowMethod", "Only the 1 written at the bottom is to be taken away here.");
+//: Show how, equal additions said as taking away: the top digit %1 is less than %2, so it gets 10, making %3; %3 - %2 = %4 is written, and 1 is written small by the next digit of the bottom number.
+constexpr TTextSource kTenAdded = PRACTICE_TEXT("ShowHowMethod", "%1 is less than %2, so add 10 to it: %3 - %2 = %4. Write %4, and write 1 by the next digit of the bottom number.");
+//: Show how, equal additions said as taking away, a leftmost column: as above, but the difference %3 - %2 is 0, which is not written.
+constexpr TTextSource kTenAddedLeadingZero = PRACTICE_TEXT("ShowHowMethod", "%1 is less than %2, so add 10 to it: %3 - %2 = 0, and write 1 by the next digit of the bottom number. A 0 in front of a number is not written.");
+//: Show how, equal additions said by counting up: from the bottom digit %1 up to the top digit %2 is %3, which is written.
+constexpr TTextSource kCountUp = PRACTICE_TEXT("ShowHowMethod", "From %1 up to %2 is %3. Write %3.");
+//: Show how, equal additions said by counting up, when the top digit is smaller: from %1 up to %2 (the top digit and 10) is %3; %3 is written and 1 carried to the next digit of the bottom number.
+constexpr TTextSource kCountUpTen = PRACTICE_TEXT("ShowHowMethod", "From %1 up to %2 is %3. Write %3, carry 1.");
+//: Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0, which is not written.
+constexpr TTextSource kCountUpLeadingZero = PRACTICE_TEXT("ShowHowMethod", "From %1 up to %2 is 0. A 0 in front of a number is not written.");
+//: Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0; 1 is carried on, and the 0 is not written.
+constexpr TTextSource kCountUpTenLeadingZero = PRACTICE_TEXT("ShowHowMethod", "From %1 up to %2 is 0, carry 1. A 0 in front of a number is not written.");
+
 // Multiplying a row.
 //: Show how, a product with a factor 0: %1 x %2 = 0.
 constexpr TTextSource kTimesZero = PRACTICE_TEXT("ShowHowMethod", "%1 x %2 = 0, because a product with a factor 0 is 0.");
@@ -81,6 +110,22 @@ constexpr TTextSource kTimesCarry = PRACTICE_TEXT("ShowHowMethod", "%1 x %2 = %3
 constexpr TTextSource kTimesPlus = PRACTICE_TEXT("ShowHowMethod", "%1 x %2 + %3 = %4. Write %4.");
 //: Show how, multiplying one digit and adding the carry %3: of the result %4, %5 is written and %6 carried.
 constexpr TTextSource kTimesPlusCarry = PRACTICE_TEXT("ShowHowMethod", "%1 x %2 + %3 = %4. Write %5, carry %6.");
+//: Show how, first step of multiplication written on one line (German schools): %1 x %2, the sign as the school writes it.
+constexpr TTextSource kWriteInLine = PRACTICE_TEXT("ShowHowMethod", "Write %1 x %2 on one line.");
+//: Show how, first step of long multiplication on one line: %1 is the first factor, %2 the second, worked from its highest digit.
+constexpr TTextSource kPlanMultiplyHighest = PRACTICE_TEXT("ShowHowMethod", "Multiply %1 by each digit of %2 in turn, starting with its highest digit, and then add the rows.");
+//: Show how, long multiplication on one line, the first row: %1 is the first factor, %2 the highest digit of the second; the row's last digit stands under %2.
+constexpr TTextSource kRowFirstHighest = PRACTICE_TEXT("ShowHowMethod", "Multiply %1 by %2, the first digit of the second number. Its row ends under the %2.");
+//: Show how, long multiplication on one line, each further row: %1 is the first factor, %2 the next digit of the second; the row's last digit stands under %2.
+constexpr TTextSource kRowNextHighest = PRACTICE_TEXT("ShowHowMethod", "Now multiply %1 by %2, the next digit of the second number. Its row ends under the %2.");
+//: Show how, long multiplication on one line, a digit 0 in the second number %1; %2 is the first factor. No row is written for it.
+constexpr TTextSource kZeroRowHighest = PRACTICE_TEXT("ShowHowMethod", "The next digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row ends one more place to the right.");
+//: Show how, long multiplication with placeholder zeros, before each further row: %1 is the top number, %2 the next digit of the second number; a 0 is written first in each place right of %2.
+constexpr TTextSource kRowNextPlaceholder = PRACTICE_TEXT("ShowHowMethod", "Now multiply %1 by %2, the next digit of the second number. First write 0 in each place to the right of the %2.");
+//: Show how, long multiplication on one line whose only row ends under a digit with zeros to its right (such as the 6 of 60): a 0 is written under each of them.
+constexpr TTextSource kZerosRight = PRACTICE_TEXT("ShowHowMethod", "First write 0 in each place to its right.");
+//: Show how, long multiplication whose second number has one digit that is not 0: its one row is the result.
+constexpr TTextSource kOneRow = PRACTICE_TEXT("ShowHowMethod", "Only one row is written, so it is the result.");
 //: Show how, long multiplication, after the last row: the rows are added column by column.
 constexpr TTextSource kAddRows = PRACTICE_TEXT("ShowHowMethod", "Now add the rows column by column, starting with the ones.");
 
@@ -101,6 +146,20 @@ constexpr TTextSource kZeroFits = PRACTICE_TEXT("ShowHowMethod", "%1 does not go
 constexpr TTextSource kRemainderIs = PRACTICE_TEXT("ShowHowMethod", "No digits are left to bring down, and %1 is left over: the remainder is %1.");
 //: Show how, last step of long division when nothing is left over.
 constexpr TTextSource kNoRemainder = PRACTICE_TEXT("ShowHowMethod", "No digits are left to bring down, and nothing is left over: the remainder is 0.");
+
+// Dividing by bites (the Dutch way): round multiples of the divisor taken away, their counts added.
+//: Show how, first step of division by bites: %1 is the number divided, %2 the divisor. Each bite is the divisor times a round number (such as 100, 40 or 3).
+constexpr TTextSource kPlanBites = PRACTICE_TEXT("ShowHowMethod", "Divide %1 by %2 in bites: take away as many times %2 as fit, a round number of times, and write each count beside its bite.");
+//: Show how, division by bites, one bite: %1 x %2 = %3 is taken from %4, leaving %5; the count %1 is written beside it.
+constexpr TTextSource kBite = PRACTICE_TEXT("ShowHowMethod", "%1 x %2 = %3 fits into %4. Take it away: %4 - %3 = %5. Write %1 beside it.");
+//: Show how, division by bites, the end: %1 is left, which is less than the divisor %2; it is the remainder.
+constexpr TTextSource kBitesDone = PRACTICE_TEXT("ShowHowMethod", "%1 is left, less than %2, so no more bites fit: the remainder is %1.");
+//: Show how, division by bites, when the divisor %1 is more than the number divided, %2: nothing fits.
+constexpr TTextSource kBitesNone = PRACTICE_TEXT("ShowHowMethod", "%1 does not go into %2, so no bite fits: the quotient is 0 and the remainder is %2.");
+//: Show how, division by bites, after the bites: the counts %1 (such as "100 + 40 + 3") are added, making the quotient %2.
+constexpr TTextSource kAddCounts = PRACTICE_TEXT("ShowHowMethod", "Add the counts: %1 = %2. That is the quotient.");
+//: Show how, division by bites, after a single bite: its count %1 is the quotient.
+constexpr TTextSource kOneCount = PRACTICE_TEXT("ShowHowMethod", "Only one bite was taken, so its count, %1, is the quotient.");
 
 // The summary at the end of the working.
 //: Show how, the last sentence of an addition: the problem and its result.
@@ -143,6 +202,10 @@ constexpr TTextSource kHintCarry = PRACTICE_TEXT("ShowHowMethod", "Did you add t
 constexpr TTextSource kHintBorrow = PRACTICE_TEXT("ShowHowMethod", "Did you borrow? The top digit here is smaller than the one under it.");
 //: Show how, a hint after a wrong digit in a subtraction column that lent 1 to the column on its right.
 constexpr TTextSource kHintLent = PRACTICE_TEXT("ShowHowMethod", "Did you take away the 1 that this column lent?");
+//: Show how, equal additions, a hint after a wrong digit in a column whose top digit was smaller than the digit under it and got 10.
+constexpr TTextSource kHintTen = PRACTICE_TEXT("ShowHowMethod", "Did you add 10 to the top digit? Here it is smaller than the digit under it.");
+//: Show how, equal additions, a hint after a wrong digit in a column whose bottom digit had 1 written by it.
+constexpr TTextSource kHintCarryOn = PRACTICE_TEXT("ShowHowMethod", "Did you add the 1 written by the bottom digit?");
 //: Show how: the learner's answer lacks the minus sign of a negative result.
 constexpr TTextSource kSignMissing = PRACTICE_TEXT("ShowHowMethod", "Your answer has the right digits but no minus sign, and the result is negative.");
 //: Show how: the learner's answer has a minus sign, but the result is not negative.
@@ -359,6 +422,8 @@ std::vector<std::vector<int>> ResultTerms(const TWorking &w)
             if (m == 0)
                 continue;
             const std::string row = Product(w.top, std::string(1, static_cast<char>('0' + m)));
+            for (int place = 0; w.placeholderZeros && place < j; ++place)
+                add(place, 0);
             for (int i = 0; i < Length(row); ++i)
                 add(j + i, DigitAt(row, i));
         }
@@ -397,7 +462,7 @@ public:
 
     std::size_t Mark(TMarkRole role, int row, int column, std::string text, int width = 1)
     {
-        w_.marks.push_back({role, row, column, width, std::move(text), w_.steps.size(), TMark::kNever});
+        w_.marks.push_back({role, row, column, width, std::move(text), w_.steps.size(), TMark::kNever, 0, 0, 1});
         return w_.marks.size() - 1;
     }
     // Writes the digits of `number` in `row` with its ones in column `ones`.
@@ -407,7 +472,11 @@ public:
             Mark(role, row, ones + place, std::string(1, static_cast<char>('0' + DigitAt(number, place))));
     }
     void CrossOut(std::size_t mark) { w_.marks[mark].crossedOut = w_.steps.size(); }
-    void Step(int column, std::vector<TText> words) { w_.steps.push_back({std::move(words), column}); }
+    void Step(int column, std::vector<TText> words) { w_.steps.push_back({{}, std::move(words), column}); }
+    void Step(int column, TText heading, std::vector<TText> words)
+    {
+        w_.steps.push_back({std::move(heading), std::move(words), column});
+    }
     // Adds words to the last step.
     void Append(TText text) { w_.steps.back().words.push_back(std::move(text)); }
 
@@ -420,7 +489,8 @@ public:
         for (TMark &mark : w_.marks) {
             mark.row -= top;
             w_.rows = std::max(w_.rows, mark.row + 1);
-            if (w_.type != ptDivision || mark.role != TMarkRole::Second)
+            if (w_.type != ptDivision ||
+                (mark.role != TMarkRole::Second && mark.role != TMarkRole::Count && mark.role != TMarkRole::Quotient))
                 w_.columns = std::max(w_.columns, mark.column + mark.width);
         }
     }
@@ -478,59 +548,138 @@ void AddColumns(TPaper &paper, const std::vector<std::vector<int>> &columns, int
             paper.Mark(TMarkRole::Carry, carryRow, column + 1, Str(carry));
         std::vector<TText> words = std::move(lead);
         lead.clear();
-        words.push_back(PlaceHeading(column));
         words.push_back(ColumnSentence(terms, sum, onlyCarry));
-        paper.Step(column, std::move(words));
+        paper.Step(column, PlaceHeading(column), std::move(words));
     }
     if (carry > 0) {
         const int column = static_cast<int>(columns.size());
         paper.Number(TMarkRole::Result, resultRow, column, Str(carry));
-        paper.Step(column, {PlaceHeading(column), Say(kWriteCarry, {Str(carry)})});
+        paper.Step(column, PlaceHeading(column), {Say(kWriteCarry, {Str(carry)})});
     }
 }
 
-// Rows: carries -1, top 0, second 1, result 2.
-void WorkAddition(TWorking &w, TPaper &paper)
+// Is the problem a fact of the tables: a one-digit number and a one-digit number?
+bool Fact(const TWorking &w) { return Length(w.top) == 1 && Length(w.bottom) == 1; }
+
+// Rows: carries -1 (or, with carries above the rule, 2 under the second number), top 0,
+// second 1, result under the rule. A fact is written in one step.
+void WorkAddition(TWorking &w, TPaper &paper, const TSchool &school)
 {
     const int width = std::max(Length(w.top), Length(w.bottom));
+    const std::vector<std::vector<int>> columns = ResultTerms(w);
+    const bool below = school.carries == TCarryPlace::AboveRule && AnyCarry(columns) && !Fact(w);
     paper.Number(TMarkRole::First, 0, 0, w.top);
     paper.Number(TMarkRole::Second, 1, 0, w.bottom);
     paper.Mark(TMarkRole::Sign, 1, width, "+");
-    paper.Mark(TMarkRole::Rule, 1, 0, "", width + 1);
-    paper.Step(-1, {Say(kWriteUnder, {w.top, w.bottom}), Say(kPlanAdd)});
-    AddColumns(paper, ResultTerms(w), -1, 2);
+    paper.Mark(TMarkRole::Rule, below ? 2 : 1, 0, "", width + 1);
     w.result = Sum(w.top, w.bottom);
+    if (Fact(w)) {
+        paper.Step(-1, {Say(kWriteUnder, {w.top, w.bottom})});
+        paper.Number(TMarkRole::Result, 2, 0, w.result);
+        paper.Step(0, {Say(kSumWrite, {Terms(columns[0]), w.result}), Say(kSoAdd, {w.top, w.bottom, w.result})});
+        return;
+    }
+    paper.Step(-1, {Say(kWriteUnder, {w.top, w.bottom}), Say(kPlanAdd)});
+    AddColumns(paper, columns, below ? 2 : -1, below ? 3 : 2);
     paper.Append(Say(kSoAdd, {w.top, w.bottom, w.result}));
 }
 
-// Rows: lowered values -1 and -2 (the later one higher), top 0, second 1, result 2.
-void WorkSubtraction(TWorking &w, TPaper &paper)
+// What equal additions do in each column of top - bottom (top >= bottom): whether the top digit
+// gets 10, and whether 1 was written by the bottom digit from the column to the right.
+struct TEqualColumn {
+    bool ten = false;
+    bool carriedOn = false;
+};
+
+std::vector<TEqualColumn> EqualAdditionColumns(std::string_view top, std::string_view bottom)
+{
+    std::vector<TEqualColumn> columns(top.size());
+    bool carry = false;
+    for (int c = 0; c < Length(top); ++c) {
+        auto &column = columns[static_cast<std::size_t>(c)];
+        column.carriedOn = carry;
+        column.ten = DigitAt(top, c) < std::max(DigitAt(bottom, c), 0) + (carry ? 1 : 0);
+        carry = column.ten;
+    }
+    return columns;
+}
+
+// What decomposition does in each column: whether it borrows (its top digit gets 10 for its own
+// subtraction) and whether it lends 1 to the right (a lender, or a 0 it passes through).
+struct TDecomposedColumn {
+    bool borrowed = false;
+    bool lent = false;
+};
+
+std::vector<TDecomposedColumn> DecomposedColumns(std::string_view top, std::string_view bottom)
+{
+    const int width = Length(top);
+    std::vector<int> value(static_cast<std::size_t>(width));
+    for (int c = 0; c < width; ++c)
+        value[static_cast<std::size_t>(c)] = DigitAt(top, c);
+    std::vector<TDecomposedColumn> columns(static_cast<std::size_t>(width));
+    for (int c = 0; c < width; ++c) {
+        const int under = DigitAt(bottom, c);
+        if (under < 0 || value[static_cast<std::size_t>(c)] >= under)
+            continue;
+        columns[static_cast<std::size_t>(c)].borrowed = true;
+        int lender = c + 1;
+        while (value[static_cast<std::size_t>(lender)] == 0) {
+            value[static_cast<std::size_t>(lender)] = 9;
+            columns[static_cast<std::size_t>(lender++)].lent = true;
+        }
+        --value[static_cast<std::size_t>(lender)];
+        columns[static_cast<std::size_t>(lender)].lent = true;
+    }
+    return columns;
+}
+
+// Writes the problem of a subtraction: the top number in row 0, the second in row 1 with its
+// sign, the rule under `ruleRow`; gives the marks of the top digits by column.
+std::vector<std::size_t> WriteSubtraction(TWorking &w, TPaper &paper, int ruleRow)
 {
     const int width = Length(w.top);
-    const std::string difference = Difference(w.top, w.bottom);
-    std::vector<int> value(static_cast<std::size_t>(width));
-    std::vector<std::size_t> latest(static_cast<std::size_t>(width)); // the mark showing the value
-    std::vector<int> levels(static_cast<std::size_t>(width), 0);
-    for (int c = 0; c < width; ++c) {
-        value[static_cast<std::size_t>(c)] = DigitAt(w.top, c);
-        latest[static_cast<std::size_t>(c)] =
+    std::vector<std::size_t> top(static_cast<std::size_t>(width));
+    for (int c = 0; c < width; ++c)
+        top[static_cast<std::size_t>(c)] =
             paper.Mark(TMarkRole::First, 0, c, std::string(1, w.top[static_cast<std::size_t>(width - 1 - c)]));
-    }
     paper.Number(TMarkRole::Second, 1, 0, w.bottom);
     paper.Mark(TMarkRole::Sign, 1, width, "-");
-    paper.Mark(TMarkRole::Rule, 1, 0, "", width + 1);
+    paper.Mark(TMarkRole::Rule, ruleRow, 0, "", width + 1);
     std::vector<TText> first;
     if (w.swapped)
         first.push_back(Say(kSwapped, {w.bottom, w.top}));
     first.push_back(Say(kWriteUnder, {w.top, w.bottom}));
     first.push_back(Say(kPlanSubtract));
     paper.Step(-1, std::move(first));
+    return top;
+}
 
-    // Crosses out the value shown in column c and writes `now` above it.
+// Rows: lowered values -1 and -2 (the later one higher), or the dots in -1; top 0, second 1,
+// result 2.
+void DecomposeColumns(TWorking &w, TPaper &paper, bool dots, std::string_view difference)
+{
+    const int width = Length(w.top);
+    std::vector<int> value(static_cast<std::size_t>(width));
+    std::vector<std::size_t> latest = WriteSubtraction(w, paper, 1); // the mark showing the value
+    std::vector<int> levels(static_cast<std::size_t>(width), 0);
+    std::vector<bool> dotted(static_cast<std::size_t>(width), false);
+    for (int c = 0; c < width; ++c)
+        value[static_cast<std::size_t>(c)] = DigitAt(w.top, c);
+
+    // Lowers the value of column c to `now`: crosses out the value shown and writes `now` above
+    // it, or (with dots) puts a dot over a digit that lends.
     const auto lower = [&](int c, int now) {
         const auto i = static_cast<std::size_t>(c);
-        paper.CrossOut(latest[i]);
-        latest[i] = paper.Mark(TMarkRole::Lowered, -++levels[i], c, Str(now));
+        if (dots) {
+            if (now < 10) { // a digit that lends; the column that borrows gets no mark
+                paper.Mark(TMarkRole::Dot, -1, c, ".");
+                dotted[i] = true;
+            }
+        } else {
+            paper.CrossOut(latest[i]);
+            latest[i] = paper.Mark(TMarkRole::Lowered, -++levels[i], c, Str(now));
+        }
         value[i] = now;
     };
     for (int c = 0; c < width; ++c) {
@@ -540,76 +689,156 @@ void WorkSubtraction(TWorking &w, TPaper &paper)
             int lender = c + 1;
             while (value[static_cast<std::size_t>(lender)] == 0)
                 ++lender;
-            paper.Step(c, {PlaceHeading(c), Say(lender == c + 1 ? kNeedBorrow : kNeedBorrowFar,
-                                                {Str(value[i]),
-                                                 Str(under)})});
+            paper.Step(c, PlaceHeading(c), {Say(lender == c + 1 ? kNeedBorrow : kNeedBorrowFar,
+                                                {Str(value[i]), Str(under)})});
             const int had = value[static_cast<std::size_t>(lender)];
             lower(lender, had - 1);
-            paper.Step(lender, {PlaceHeading(lender), Say(kLend, {Str(had),
-                                                                  Str(had - 1)})});
+            paper.Step(lender, PlaceHeading(lender), {Say(dots ? kLendDot : kLend, {Str(had), Str(had - 1)})});
             for (int zero = lender - 1; zero > c; --zero) {
                 lower(zero, 9);
-                paper.Step(zero, {PlaceHeading(zero), Say(kLendThroughZero)});
+                paper.Step(zero, PlaceHeading(zero), {Say(dots ? kLendThroughZeroDot : kLendThroughZero)});
             }
             const int was = value[i];
             lower(c, was + 10);
             const int digit = was + 10 - under;
             paper.Mark(TMarkRole::Result, 2, c, Str(digit));
-            paper.Step(c, {PlaceHeading(c), Say(kBorrowed, {Str(was),
-                                                            Str(was + 10),
-                                                            Str(under),
-                                                            Str(digit)})});
+            paper.Step(c, PlaceHeading(c), {Say(dots ? kBorrowedDot : kBorrowed,
+                                                {Str(was), Str(was + 10), Str(under), Str(digit)})});
         } else if (c > 0 && c >= Length(difference)) {
             if (under >= 0)
-                paper.Step(c, {PlaceHeading(c), Say(kSubtractLeadingZero, {Str(value[i]),
-                                                                           Str(under)})});
+                paper.Step(c, PlaceHeading(c), {Say(kSubtractLeadingZero, {Str(value[i]), Str(under)})});
             else
-                paper.Step(c, {PlaceHeading(c), Say(kLeadingZero)});
+                paper.Step(c, PlaceHeading(c), {Say(kLeadingZero)});
         } else {
             const int digit = value[i] - std::max(under, 0);
             paper.Mark(TMarkRole::Result, 2, c, Str(digit));
-            if (under >= 0)
-                paper.Step(c, {PlaceHeading(c), Say(kSubtract, {Str(value[i]),
-                                                                Str(under),
-                                                                Str(digit)})});
+            if (dotted[i] && under >= 0)
+                paper.Step(c, PlaceHeading(c), {Say(kSubtractDotted, {Str(DigitAt(w.top, c)), Str(value[i]), Str(under), Str(digit)})});
+            else if (under >= 0)
+                paper.Step(c, PlaceHeading(c), {Say(kSubtract, {Str(value[i]), Str(under), Str(digit)})});
             else
-                paper.Step(c, {PlaceHeading(c), Say(kOnlyDigit, {Str(digit)})});
+                paper.Step(c, PlaceHeading(c), {Say(kOnlyDigit, {Str(digit)})});
         }
+    }
+}
+
+// Rows: top 0 and second 1, the 1s of equal additions small in the corners of their squares
+// (or, with the carries above the rule, in a small row 2 under the second number); result under
+// the rule.
+void EqualAdditions(TWorking &w, TPaper &paper, const TSchool &school, std::string_view difference)
+{
+    const bool countUp = school.subtraction == TSubtractionMethod::EqualAdditionsCountUp;
+    const std::vector<TEqualColumn> columns = EqualAdditionColumns(w.top, w.bottom);
+    const bool anyTen = std::any_of(columns.begin(), columns.end(), [](const TEqualColumn &c) { return c.ten; });
+    const bool carryRow = school.carries == TCarryPlace::AboveRule && anyTen;
+    const int resultRow = carryRow ? 3 : 2;
+    WriteSubtraction(w, paper, carryRow ? 2 : 1);
+    for (int c = 0; c < Length(w.top); ++c) {
+        const TEqualColumn &column = columns[static_cast<std::size_t>(c)];
+        const int top = DigitAt(w.top, c);
+        const int bottom = DigitAt(w.bottom, c);
+        const int under = std::max(bottom, 0) + (column.carriedOn ? 1 : 0);
+        const int from = top + (column.ten ? 10 : 0);
+        const int digit = from - under;
+        const bool leading = c > 0 && c >= Length(difference);
+        std::vector<TText> words;
+        if (column.carriedOn && bottom < 0)
+            words.push_back(Say(kCarryOnAlone));
+        else if (column.carriedOn)
+            words.push_back(Say(kAddCarryOn, {Str(bottom), Str(under)}));
+        if (column.ten) {
+            if (!countUp)
+                paper.Mark(TMarkRole::Added, 0, c, "1");
+            if (carryRow)
+                paper.Mark(TMarkRole::Carry, 2, c + 1, "1");
+            else
+                paper.Mark(TMarkRole::Added, 1, c + 1, "1");
+        }
+        if (!leading)
+            paper.Mark(TMarkRole::Result, resultRow, c, Str(digit));
+        if (column.ten && countUp)
+            words.push_back(Say(leading ? kCountUpTenLeadingZero : kCountUpTen, {Str(under), Str(from), Str(digit)}));
+        else if (column.ten)
+            words.push_back(Say(leading ? kTenAddedLeadingZero : kTenAdded, {Str(top), Str(under), Str(from), Str(digit)}));
+        else if (leading && under == 0)
+            words.push_back(Say(kLeadingZero));
+        else if (leading)
+            words.push_back(countUp ? Say(kCountUpLeadingZero, {Str(under), Str(from)})
+                                    : Say(kSubtractLeadingZero, {Str(from), Str(under)}));
+        else if (under == 0 && bottom < 0)
+            words.push_back(Say(kOnlyDigit, {Str(digit)}));
+        else
+            words.push_back(countUp ? Say(kCountUp, {Str(under), Str(from), Str(digit)})
+                                    : Say(kSubtract, {Str(from), Str(under), Str(digit)}));
+        paper.Step(c, PlaceHeading(c), std::move(words));
+    }
+}
+
+void WorkSubtraction(TWorking &w, TPaper &paper, const TSchool &school)
+{
+    const std::string difference = Difference(w.top, w.bottom);
+    int resultRow = 2;
+    if (w.subtraction == TSubtractionMethod::Decomposition) {
+        DecomposeColumns(w, paper, school.borrowMark == TBorrowMark::Dot, difference);
+    } else {
+        EqualAdditions(w, paper, school, difference);
+        for (const TMark &mark : w.marks)
+            if (mark.role == TMarkRole::Carry)
+                resultRow = 3;
     }
     w.result = w.swapped ? "-" + difference : difference;
     if (w.swapped) {
-        paper.Mark(TMarkRole::Sign, 2, Length(difference), "-");
+        paper.Mark(TMarkRole::Sign, resultRow, Length(difference), "-");
         paper.Step(-1, {Say(kNegative)});
     }
     paper.Append(Say(kSoSubtract, {w.swapped ? w.bottom : w.top, w.swapped ? w.top : w.bottom, w.result}));
 }
 
-// Rows: top 0, second 1; then per written row an optional small carry row and the row; then,
-// with more than one row, an optional small carry row of the sum and the result.
-void WorkMultiplication(TWorking &w, TPaper &paper)
+// Rows: top 0, second 1 (or both on row 0 in the one-line layout); then per written row an
+// optional small carry row and the row; then, with more than one row, an optional small carry
+// row of the sum and the result. A single written row is the result itself; a fact is written
+// in one step.
+void WorkMultiplication(TWorking &w, TPaper &paper, const TSchool &school)
 {
     const std::string &a = w.top;
     const std::string &b = w.bottom;
+    const bool oneLine = school.multiplication == TMultiplicationLayout::OneLine;
     const int width = std::max(Length(a), Length(b));
+    const std::string times(school.timesSign);
     paper.Number(TMarkRole::First, 0, 0, a);
-    paper.Number(TMarkRole::Second, 1, 0, b);
-    paper.Mark(TMarkRole::Sign, 1, width, "x");
-    paper.Mark(TMarkRole::Rule, 1, 0, "", width + 1);
+    paper.Number(TMarkRole::Second, oneLine ? 0 : 1, 0, b);
+    paper.Mark(TMarkRole::Sign, oneLine ? 0 : 1, width, times);
+    if (!oneLine)
+        paper.Mark(TMarkRole::Rule, 1, 0, "", width + 1);
     const bool single = Length(b) == 1;
-    paper.Step(-1, {Say(kWriteUnder, {a, b}), Say(single ? kPlanMultiplyOne : kPlanMultiplyMany, {a, b})});
+    const int rows = static_cast<int>(std::count_if(b.begin(), b.end(), [](char c) { return c != '0'; }));
+    const bool alone = !single && rows == 1; // one row written: it is the result
+    w.placeholderZeros = !single && (alone || (!oneLine && school.placeholderZero));
+    std::vector<TText> first = {Say(oneLine ? kWriteInLine : kWriteUnder, {a, b})};
+    if (!Fact(w))
+        first.push_back(Say(single ? kPlanMultiplyOne : oneLine ? kPlanMultiplyHighest : kPlanMultiplyMany, {a, b}));
+    paper.Step(-1, std::move(first));
     w.result = Product(a, b);
+    int row = oneLine ? 1 : 2;
     if (a == "0" || b == "0") {
-        paper.Mark(TMarkRole::Result, 2, 0, "0");
+        paper.Mark(TMarkRole::Result, row, 0, "0");
         paper.Step(0, {Say(kTimesZero, {a, b}), Say(kSoMultiply, {a, b, w.result})});
         return;
     }
-    int row = 2;
-    const TMarkRole role = single ? TMarkRole::Result : TMarkRole::Partial;
-    for (int j = 0; j < Length(b); ++j) {
+    if (Fact(w)) {
+        paper.Number(TMarkRole::Result, row, 0, w.result);
+        paper.Step(0, {Say(kTimes, {a, b, w.result}), Say(kSoMultiply, {a, b, w.result})});
+        return;
+    }
+    const TMarkRole role = single || alone ? TMarkRole::Result : TMarkRole::Partial;
+    int lastRow = row;
+    bool firstRow = true;
+    for (int k = 0; k < Length(b); ++k) {
+        const int j = oneLine ? Length(b) - 1 - k : k; // the place of the digit worked
         const int m = DigitAt(b, j);
         const std::string digitText = Str(m);
         if (m == 0) {
-            paper.Step(j, {Say(j == 0 ? kZeroRowFirst : kZeroRowNext, {b, a})});
+            paper.Step(j, {Say(oneLine ? kZeroRowHighest : j == 0 ? kZeroRowFirst : kZeroRowNext, {b, a})});
             continue;
         }
         std::vector<std::vector<int>> products;
@@ -617,6 +846,8 @@ void WorkMultiplication(TWorking &w, TPaper &paper)
             products.push_back({DigitAt(a, i) * m});
         const int carryRow = AnyCarry(products) ? row++ : -1;
         const int digitRow = row++;
+        lastRow = digitRow;
+        const bool zeros = w.placeholderZeros && j > 0;
         int carry = 0;
         for (int i = 0; i < Length(a); ++i) {
             const int d = DigitAt(a, i);
@@ -626,8 +857,17 @@ void WorkMultiplication(TWorking &w, TPaper &paper)
             const std::string written = Str(p % 10);
             const std::string carried = Str(p / 10);
             std::vector<TText> words;
-            if (i == 0)
+            if (i == 0 && oneLine)
+                words.push_back(Say(firstRow ? kRowFirstHighest : kRowNextHighest, {a, digitText}));
+            if (i == 0 && oneLine && zeros)
+                words.push_back(Say(kZerosRight));
+            else if (i == 0 && zeros)
+                words.push_back(Say(kRowNextPlaceholder, {a, digitText}));
+            else if (i == 0)
                 words.push_back(Say(j == 0 ? kRowFirst : kRowNext, {a, digitText}));
+            if (i == 0 && zeros)
+                for (int place = 0; place < j; ++place)
+                    paper.Mark(role, digitRow, place, "0");
             if (carry == 0 && p < 10)
                 words.push_back(Say(kTimes, {ds, digitText, ps}));
             else if (carry == 0)
@@ -648,15 +888,86 @@ void WorkMultiplication(TWorking &w, TPaper &paper)
             paper.Mark(role, digitRow, column, Str(carry));
             paper.Step(column, {Say(kWriteCarry, {Str(carry)})});
         }
+        firstRow = false;
     }
-    if (!single) {
-        // The sum's carries sit in a small row just above the rule, if there are any.
+    if (alone) {
+        paper.Append(Say(kOneRow));
+    } else if (!single) {
         const std::vector<std::vector<int>> columns = ResultTerms(w);
+        if (school.plusSign) {
+            int left = 0;
+            for (const TMark &mark : w.marks)
+                if (mark.role == TMarkRole::Partial)
+                    left = std::max(left, mark.column + 1);
+            paper.Mark(TMarkRole::Sign, lastRow, left, "+");
+        }
+        // The sum's carries sit in a small row just above the rule, if there are any.
         const int carryRow = AnyCarry(columns) ? row++ : -1;
         paper.Mark(TMarkRole::Rule, row - 1, 0, "", Length(w.result));
         AddColumns(paper, columns, carryRow, row, {Say(kAddRows)});
     }
     paper.Append(Say(kSoMultiply, {a, b, w.result}));
+}
+
+// Rows: the problem 0, then per bite a row of the bite (its count beside it, a "-" Sign left of
+// it, a Rule under it) and a row of what is left; the counts' sum, the quotient, beside the last
+// row under a rule of its own. Counts and the quotient carry their place + 1 as column, the
+// count's times sign column 0.
+void WorkBites(TWorking &w, TPaper &paper, const TSchool &school)
+{
+    const std::string &dividend = w.top;
+    const std::string &divisorText = w.bottom;
+    const std::uint64_t divisor = Value(divisorText);
+    paper.Number(TMarkRole::First, 0, 0, dividend);
+    paper.Number(TMarkRole::Second, 0, 0, divisorText);
+    paper.Step(-1, {Say(kPlanBites, {dividend, divisorText})});
+    std::uint64_t rest = Value(dividend);
+    std::vector<std::uint64_t> counts;
+    int row = 0;
+    for (int place = Length(dividend) - 1; place >= 0; --place) {
+        std::uint64_t power = 1;
+        for (int i = 0; i < place; ++i)
+            power *= 10;
+        const std::uint64_t times = rest / power / divisor;
+        if (times == 0)
+            continue;
+        const std::uint64_t count = times * power;
+        const std::uint64_t bite = count * divisor;
+        const std::string restText = Str(rest);
+        const std::string biteText = Str(bite);
+        rest -= bite;
+        paper.Number(TMarkRole::Product, row + 1, 0, biteText);
+        paper.Mark(TMarkRole::Sign, row + 1, Length(restText), "-");
+        paper.Mark(TMarkRole::Rule, row + 1, 0, "", Length(restText));
+        paper.Number(TMarkRole::Difference, row + 2, 0, Str(rest));
+        paper.Number(TMarkRole::Count, row + 1, 1, Str(count));
+        paper.Mark(TMarkRole::Count, row + 1, 0, std::string(school.timesSign));
+        paper.Step(-1, {Say(kBite, {Str(count), divisorText, biteText, restText, Str(rest)})});
+        counts.push_back(count);
+        row += 2;
+    }
+    std::uint64_t quotient = 0;
+    std::string terms;
+    for (const std::uint64_t count : counts) {
+        quotient += count;
+        terms += (terms.empty() ? "" : " + ") + Str(count);
+    }
+    w.result = Str(quotient);
+    w.remainder = Str(rest);
+    const int sumRow = std::max(row, 1);
+    paper.Number(TMarkRole::Quotient, sumRow, 1, w.result);
+    std::vector<TText> words;
+    if (counts.empty())
+        words.push_back(Say(kBitesNone, {divisorText, dividend}));
+    else
+        words.push_back(Say(kBitesDone, {w.remainder, divisorText}));
+    if (counts.size() == 1)
+        words.push_back(Say(kOneCount, {w.result}));
+    else if (counts.size() > 1)
+        words.push_back(Say(kAddCounts, {terms, w.result}));
+    words.push_back(rest == 0 ? Say(kSoDivideExactly, {dividend, divisorText, w.result})
+                              : Say(kSoDivide, {dividend, divisorText, w.result, w.remainder}));
+    paper.Step(-1, std::move(words));
 }
 
 // One quotient digit of a long division: what it divides and what it leaves.
@@ -718,8 +1029,12 @@ void Estimate(std::uint64_t divisor, const TDivisionMove &move, std::vector<TTex
 }
 
 // Rows: dividend 0, then per subtraction a row of the product and a row of what is left.
-void WorkDivision(TWorking &w, TPaper &paper)
+void WorkDivision(TWorking &w, TPaper &paper, const TSchool &school)
 {
+    if (school.division == TDivisionMethod::DutchHapjes) {
+        WorkBites(w, paper, school);
+        return;
+    }
     const std::string &dividend = w.top;
     const std::uint64_t divisor = Value(w.bottom);
     const std::string divisorText = w.bottom;
@@ -757,7 +1072,9 @@ void WorkDivision(TWorking &w, TPaper &paper)
             paper.Mark(TMarkRole::Sign, row + 1, move.column + Length(productText), "-");
             paper.Mark(TMarkRole::Rule, row + 1, move.column,
                        "", std::max(Length(productText), Length(Str(move.part))));
-            paper.Number(TMarkRole::Difference, row + 2, move.column, Str(left));
+            // Nothing left before a digit brought down is not written: the row would read "08".
+            if (left > 0 || k + 1 == moves.size())
+                paper.Number(TMarkRole::Difference, row + 2, move.column, Str(left));
             paper.Step(move.column, {Say(kMultiplySubtract, {digit, divisorText, productText, Str(move.part), Str(left)})});
             row += 2;
         }
@@ -829,15 +1146,21 @@ std::size_t StepOfColumn(const TWorking &w, int column)
 // A hint after a wrong digit `given` where the result has `right`, at `column`.
 void AddColumnHint(const TWorking &w, int column, int given, int right, std::vector<TText> &words)
 {
+    if (w.type == ptSubtraction && column >= Length(w.top))
+        return;
+    if (w.type == ptSubtraction && w.subtraction != TSubtractionMethod::Decomposition) {
+        const TEqualColumn equal = EqualAdditionColumns(w.top, w.bottom)[static_cast<std::size_t>(column)];
+        if (equal.ten)
+            words.push_back(Say(kHintTen));
+        else if (equal.carriedOn && given == (right + 1) % 10)
+            words.push_back(Say(kHintCarryOn));
+        return;
+    }
     if (w.type == ptSubtraction) {
-        bool borrowed = false;
-        bool lent = false;
-        for (const TMark &mark : w.marks)
-            if (mark.role == TMarkRole::Lowered && mark.column == column)
-                (std::stoi(mark.text) >= 10 ? borrowed : lent) = true;
-        if (borrowed)
+        const TDecomposedColumn decomposed = DecomposedColumns(w.top, w.bottom)[static_cast<std::size_t>(column)];
+        if (decomposed.borrowed)
             words.push_back(Say(kHintBorrow));
-        else if (lent && given == (right + 1) % 10)
+        else if (decomposed.lent && given == (right + 1) % 10)
             words.push_back(Say(kHintLent));
         return;
     }
@@ -866,14 +1189,15 @@ TWrongDigit FirstWrongColumn(const TWorking &w, const TAnswer &answer)
         wrong.given = given < 0 ? "" : Str(given);
         wrong.right = right < 0 ? "" : Str(right);
         wrong.step = StepOfColumn(w, c);
-        wrong.words.push_back(PlaceHeading(c));
+        wrong.heading = PlaceHeading(c);
         if (given < 0) {
             wrong.words.push_back(Say(kYourMissing, {wrong.right}));
         } else if (right < 0) {
             wrong.words.push_back(Say(kYourExtra, {wrong.given}));
         } else {
             wrong.words.push_back(Say(kYourDigit, {wrong.given, wrong.right}));
-            AddColumnHint(w, c, given, right, wrong.words);
+            if (!Fact(w))
+                AddColumnHint(w, c, given, right, wrong.words);
         }
         return wrong;
     }
@@ -899,6 +1223,7 @@ TWrongDigit FirstWrongQuotient(const TWorking &w, const TAnswer &answer, std::st
     const std::uint64_t divisor = Value(w.bottom);
     std::uint64_t remainder = 0;
     const std::vector<TDivisionMove> moves = PlanDivision(w.top, divisor, remainder); // one a digit
+    const bool bites = std::any_of(w.marks.begin(), w.marks.end(), [](const TMark &m) { return m.role == TMarkRole::Count; });
     const std::size_t length = std::max(quotient.size(), answer.digits.size());
     for (std::size_t p = 0; p < length; ++p) {
         const char given = p < answer.digits.size() ? answer.digits[p] : '\0';
@@ -918,6 +1243,8 @@ TWrongDigit FirstWrongQuotient(const TWorking &w, const TAnswer &answer, std::st
             wrong.words.push_back(Say(kQuotientExtra, {wrong.given}));
         } else {
             wrong.words.push_back(Say(kQuotientDigit, {wrong.given, wrong.right}));
+            if (bites)
+                return wrong; // the bites' counts are not the quotient's digits one by one
             const std::uint64_t part = moves[p].part;
             const auto g = static_cast<std::uint64_t>(given - '0');
             const std::vector<std::string> args = {wrong.given, w.bottom, Str(g * divisor), Str(part)};
@@ -972,6 +1299,11 @@ TWrongDigit FirstWrongQuotient(const TWorking &w, const TAnswer &answer, std::st
 
 TWorking WorkWritten(TPracticeType type, std::string_view first, std::string_view second)
 {
+    return WorkWritten(type, first, second, Schools().front());
+}
+
+TWorking WorkWritten(TPracticeType type, std::string_view first, std::string_view second, const TSchool &school)
+{
     TWorking w;
     w.type = type < ptDivision ? type : ptDivision;
     const TOperand a = ReadOperand(first);
@@ -984,16 +1316,18 @@ TWorking WorkWritten(TPracticeType type, std::string_view first, std::string_vie
     if (!w.reason.empty())
         return w;
     w.swapped = w.type == ptSubtraction && Less(a.digits, b.digits);
+    w.subtraction = school.subtraction;
     w.top = w.swapped ? b.digits : a.digits;
     w.bottom = w.swapped ? a.digits : b.digits;
     TPaper paper(w);
     switch (w.type) {
-    case ptAddition: WorkAddition(w, paper); break;
-    case ptSubtraction: WorkSubtraction(w, paper); break;
-    case ptMultiplication: WorkMultiplication(w, paper); break;
-    case ptDivision: WorkDivision(w, paper); break;
+    case ptAddition: WorkAddition(w, paper, school); break;
+    case ptSubtraction: WorkSubtraction(w, paper, school); break;
+    case ptMultiplication: WorkMultiplication(w, paper, school); break;
+    case ptDivision: WorkDivision(w, paper, school); break;
     }
     paper.Finish();
+    SetOut(w, school);
     return w;
 }
 
@@ -1020,6 +1354,14 @@ TText PlaceHeading(int place)
     if (place >= 0 && static_cast<std::size_t>(place) < kPlaceHeadings.size())
         return Say(kPlaceHeadings[static_cast<std::size_t>(place)]);
     return Say(kPlaceNumbered, {Str(static_cast<std::uint64_t>(place) + 1)});
+}
+
+std::string English(const TText &heading, const std::vector<TText> &words)
+{
+    const std::string sentences = English(words);
+    if (!Headed(heading))
+        return sentences;
+    return sentences.empty() ? English(heading) : English(heading) + ' ' + sentences;
 }
 
 std::string English(const std::vector<TText> &words)

@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "practice/school.h"
 #include "practice/sheet.h"
 #include "practice/text.h"
 
@@ -44,6 +45,19 @@ enum class TMarkRole {
     Quotient,    // division: a digit of the quotient
     Result,      // a digit of the result under the last rule (addition, subtraction, multiplication)
     Rule,        // a horizontal line along the bottom of `row`, over `width` columns
+    Added,       // small, in the corner of a digit's square (equal additions): the 1 of the ten
+                 // added to a top digit, or the 1 carried on to the next bottom digit
+    Dot,         // small, over a digit that lends (decomposition with dots)
+    Count,       // the Dutch bites: a digit of a bite's count ("100") or its "x", beside it
+    // The layout's own marks, placed by squares only (`row` and `column` repeat `y` and `x`):
+    Stroke,      // a vertical line along the left edge of square `x`, over `height` rows
+    Line,        // a horizontal line along the bottom of row `y`, over `width` squares: under
+                 // the divisor in the potence, under the bites' counts
+    Bracket,     // the English division bracket: a line over row `y` from `x` over `width`
+                 // squares, curving down at its left
+    Symbol,      // a sign of the layout: ":", "=", "/", "\"
+    RemainderMark, // the school's word or letter before the remainder ("R", "Rest"), over `width`
+    Remainder,   // a digit of the remainder written after that mark
 };
 
 // One mark on the squared paper.
@@ -83,6 +97,12 @@ struct TMark {
     std::string text;        // one or two ASCII digits, a sign, or "" for a Rule
     std::size_t written;     // the step that writes it
     std::size_t crossedOut;  // the step that crosses it out, or kNever
+    // Where the school's layout puts it on the squared paper: the square from the left (x) and
+    // from the top (y), and the rows it covers (a Stroke's length). Every mark of a working has
+    // them; the window draws each mark in its square and places nothing itself.
+    int x = 0;
+    int y = 0;
+    int height = 1;
     static constexpr std::size_t kNever = static_cast<std::size_t>(-1);
 };
 
@@ -97,10 +117,12 @@ inline bool CrossedOutBy(const TMark &mark, std::size_t step)
 inline bool CrossedOutIn(const TMark &mark, std::size_t step) { return mark.crossedOut == step; }
 
 // One step of the working: its words, one or more whole sentences in order. The window shows
-// them joined with a space. A step about one column starts with that column's heading
-// (PlaceHeading, "Tens:"), so no sentence ever names a place inside itself and a place name
-// never has to be inflected.
+// them joined with a space. A step about one column has that column's heading (PlaceHeading,
+// "Tens:") apart from its sentences, shown on a line of its own above them, so no sentence ever
+// names a place inside itself, a place name never has to be inflected, and each sentence begins
+// as its language begins a sentence.
 struct TStep {
+    TText heading{};              // no source: the step has no heading
     std::vector<TText> words;
     int column = -1; // the column the step writes in or works on (for a digit 0 of the second
                      // factor, that digit's column), or -1: the first step, which writes the
@@ -123,8 +145,16 @@ struct TWorking {
     std::string result;    // the result's digits, "-" in front when negative; the quotient
     std::string remainder; // division only: the remainder's digits
 
+    int paperRows = 0;     // the squares the school's layout uses: every mark's y + height and
+    int paperColumns = 0;  // x + width are at most these
+    TSubtractionMethod subtraction = TSubtractionMethod::Decomposition; // as the school works it
+    bool placeholderZeros = false; // multiplication: a 0 written in each empty place of a shifted row
+
     bool Worked() const { return reason.empty(); }
 };
+
+// Has a step (or a wrong digit) a heading?
+inline bool Headed(const TText &heading) { return heading.source.source != nullptr; }
 
 // Works the problem of a block of practice type `type` from its operand texts exactly as they
 // stand in the block (First, Second). Accepted operands: blanks (character 32) before and after,
@@ -142,6 +172,11 @@ struct TWorking {
 // The result agrees with the sheet's judged result wherever that does not wrap around (the
 // sheet adds and subtracts in 32 bits). A block the sheet judges from an operand it reads but
 // the method does not ("+7", " $1F", "7.5") gives the reason instead of a working.
+// The marks' rows and columns are as above for every school; `x` and `y` set them out as the
+// school writes them, and the school's method and words shape the steps.
+TWorking WorkWritten(TPracticeType type, std::string_view first, std::string_view second,
+                     const TSchool &school);
+// The same, as the first row of Schools() (English, United States) writes it.
 TWorking WorkWritten(TPracticeType type, std::string_view first, std::string_view second);
 
 // Where the learner's answer goes wrong first, as the method meets it.
@@ -167,8 +202,9 @@ struct TWrongDigit {
     std::size_t step = 0;      // the step of the working that produces it: the one writing that
                                // digit (or working its column); for a digit past the result, a
                                // sign, a remainder or an unreadable answer, the last step
-    std::vector<TText> words;  // what the window says about it, whole sentences in order; a
-                               // digit of a column starts with its PlaceHeading; Unreadable
+    TText heading{};           // a digit of a column: its PlaceHeading; otherwise none
+    std::vector<TText> words;  // what the window says about it, whole sentences in order;
+                               // Unreadable
                                // quotes the answer in `given`, cut short after 24 characters
 };
 
@@ -192,5 +228,7 @@ TText PlaceHeading(int place);
 
 // A step's words (or a reason) in English, joined with a space: for tests and messages.
 std::string English(const std::vector<TText> &words);
+// A heading and its words in English, the heading first: for tests and messages.
+std::string English(const TText &heading, const std::vector<TText> &words);
 
 } // namespace practice

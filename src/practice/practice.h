@@ -8,6 +8,7 @@
 #include "practice/mistakes.h"
 #include "practice/numbers.h"
 #include "practice/random.h"
+#include "practice/school.h"
 #include "practice/sheet.h"
 #include "practice/text.h"
 #include "practice/worked.h"

@@ -41,10 +41,11 @@ struct TBlockTexts {
     std::abort();
 }
 
-// The mistake the catalogue names for the answer, "" for none. The catalogue's own entry point
-// goes here, once it is in the practice logic: practice::MistakeId(type, first, second, answer,
-// remainder).
-std::string_view NamedMistake(const TBlockTexts &) { return {}; }
+// The mistake the catalogue names for the answer, "" for none.
+std::string_view NamedMistake(const TBlockTexts &block)
+{
+    return MistakeId(block.type, block.first, block.second, block.answer, block.remainder);
+}
 
 // The operand as the written method takes it: blanks, then decimal digits, then blanks, at most
 // kMaxMethodDigits of them significant; its digits without leading zeros, or nothing.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <set>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,7 +35,7 @@ std::vector<std::string> Paper(const practice::TWorking &w, std::size_t step, bo
     std::vector<std::string> rules(static_cast<std::size_t>(w.rows), blank());
     std::string quotient = blank();
     for (const practice::TMark &m : w.marks) {
-        if (!practice::OnPaper(m, step) || (division && m.role == TMarkRole::Second))
+        if (!practice::OnPaper(m, step) || (division && m.role == TMarkRole::Second) || m.role >= TMarkRole::Stroke)
             continue;
         const auto at = [&](int column) { return gutter.size() + 3 * static_cast<std::size_t>(cells - 1 - column); };
         if (m.role == TMarkRole::Rule) {
@@ -69,7 +71,7 @@ std::vector<std::string> Sentences(const TWorking &w)
 {
     std::vector<std::string> out;
     for (const TStep &step : w.steps)
-        out.push_back(English(step.words));
+        out.push_back(English(step.heading, step.words));
     return out;
 }
 
@@ -145,8 +147,8 @@ const WorkedCase workedCases[] = {
      }},
     {"OneDigitEach", ptAddition, "5", "3", "8", "",
      {
-         "Write 3 under 5, ones under ones. Add column by column, starting with the ones.",
-         "Ones: 5 + 3 = 8. Write 8. So 5 + 3 = 8.",
+         "Write 3 under 5, ones under ones.",
+         "5 + 3 = 8. Write 8. So 5 + 3 = 8.",
      },
      {
          "        5",
@@ -156,12 +158,10 @@ const WorkedCase workedCases[] = {
      }},
     {"LeadingZerosNotWritten", ptAddition, "007", "5", "12", "",
      {
-         "Write 5 under 7, ones under ones. Add column by column, starting with the ones.",
-         "Ones: 7 + 5 = 12. Write 2, carry 1.",
-         "Tens: Write the carry 1. So 7 + 5 = 12.",
+         "Write 5 under 7, ones under ones.",
+         "7 + 5 = 12. Write 12. So 7 + 5 = 12.",
      },
      {
-         "     1",
          "        7",
          "     +  5",
          "   ------",
@@ -314,15 +314,13 @@ const WorkedCase workedCases[] = {
      }},
     {"OneDigitEach", ptMultiplication, "7", "8", "56", "",
      {
-         "Write 8 under 7, ones under ones. Multiply 7 by 8 digit by digit, starting with the ones.",
-         "Multiply 7 by 8, the ones digit of the second number. 7 x 8 = 56. Write 6, carry 5.",
-         "Write the carry 5. So 7 x 8 = 56.",
+         "Write 8 under 7, ones under ones.",
+         "7 x 8 = 56. Write 56. So 7 x 8 = 56.",
      },
      {
          "        7",
          "     x  8",
          "   ------",
-         "     5",
          "     5  6",
      }},
     {"ZeroInsideSecond", ptMultiplication, "347", "208", "72176", "",
@@ -336,7 +334,7 @@ const WorkedCase workedCases[] = {
          "Now multiply 347 by 2, the next digit of the second number. Its row starts under the 2. 7 x 2 = 14. Write 4, carry 1.",
          "4 x 2 + 1 = 9. Write 9.",
          "3 x 2 = 6. Write 6.",
-         "Now add the rows column by column, starting with the ones. Ones: Only 6 here, so write 6.",
+         "Ones: Now add the rows column by column, starting with the ones. Only 6 here, so write 6.",
          "Tens: Only 7 here, so write 7.",
          "Hundreds: 7 + 4 = 11. Write 1, carry 1.",
          "Thousands: 2 + 9 + 1 = 12. Write 2, carry 1.",
@@ -358,26 +356,20 @@ const WorkedCase workedCases[] = {
      {
          "Write 30 under 47, ones under ones. Multiply 47 by each digit of 30 in turn, starting with its ones digit, and then add the rows.",
          "The ones digit of 30 is 0, and 47 x 0 = 0: its row would hold only zeros, so it is left out, and the next row starts one place to the left.",
-         "Now multiply 47 by 3, the next digit of the second number. Its row starts under the 3. 7 x 3 = 21. Write 1, carry 2.",
+         "Now multiply 47 by 3, the next digit of the second number. First write 0 in each place to the right of the 3. 7 x 3 = 21. Write 1, carry 2.",
          "4 x 3 + 2 = 14. Write 4, carry 1.",
-         "Write the carry 1.",
-         "Now add the rows column by column, starting with the ones. Ones: No row has a digit here, so write 0.",
-         "Tens: Only 1 here, so write 1.",
-         "Hundreds: Only 4 here, so write 4.",
-         "Thousands: Only 1 here, so write 1. So 47 x 30 = 1410.",
+         "Write the carry 1. Only one row is written, so it is the result. So 47 x 30 = 1410.",
      },
      {
          "           4  7",
          "        x  3  0",
          "      ---------",
          "     1  2",
-         "     1  4  1",
-         "   ------------",
          "     1  4  1  0",
      }},
     {"ZeroFactor", ptMultiplication, "5", "0", "0", "",
      {
-         "Write 0 under 5, ones under ones. Multiply 5 by 0 digit by digit, starting with the ones.",
+         "Write 0 under 5, ones under ones.",
          "5 x 0 = 0, because a product with a factor 0 is 0. So 5 x 0 = 0.",
      },
      {
@@ -431,7 +423,7 @@ const WorkedCase workedCases[] = {
          "9 x 9 + 8 = 89. Write 9, carry 8.",
          "9 x 9 + 8 = 89. Write 9, carry 8.",
          "Write the carry 8.",
-         "Now add the rows column by column, starting with the ones. Ones: Only 1 here, so write 1.",
+         "Ones: Now add the rows column by column, starting with the ones. Only 1 here, so write 1.",
          "Tens: 9 + 1 = 10. Write 0, carry 1.",
          "Hundreds: 9 + 9 + 1 + 1 = 20. Write 0, carry 2.",
          "Thousands: 9 + 9 + 9 + 1 + 2 = 30. Write 0, carry 3.",
@@ -511,7 +503,7 @@ const WorkedCase workedCases[] = {
          "7)        7  0  3  5",
          "       -  7",
          "        ---",
-         "          0  0  3  5",
+         "             0  3  5",
          "             -  3  5",
          "              ------",
          "                   0",
@@ -553,19 +545,19 @@ const WorkedCase workedCases[] = {
          "1)        9  9  9  9  9  9",
          "       -  9",
          "        ---",
-         "          0  9",
+         "             9",
          "          -  9",
          "           ---",
-         "             0  9",
+         "                9",
          "             -  9",
          "              ---",
-         "                0  9",
+         "                   9",
          "                -  9",
          "                 ---",
-         "                   0  9",
+         "                      9",
          "                   -  9",
          "                    ---",
-         "                      0  9",
+         "                         9",
          "                      -  9",
          "                       ---",
          "                         0",
@@ -841,7 +833,7 @@ TEST_P(WrongDigit, FirstWrongDigitAndItsStep)
     EXPECT_EQ(wrong.given, c.given);
     EXPECT_EQ(wrong.right, c.right);
     EXPECT_EQ(wrong.step, c.step);
-    EXPECT_EQ(English(wrong.words), c.words);
+    EXPECT_EQ(English(wrong.heading, wrong.words), c.words);
 }
 
 const WrongCase wrongCases[] = {
@@ -885,7 +877,7 @@ const WrongCase wrongCases[] = {
      "Thousands: Your answer has 1 here; the right digit is 2. Did you add the carry?"},
     {"WrongInTheOnes", ptMultiplication, "347", "208", "72177", "", TWrongAt::Digit, 0, "7", "6", 9,
      "Ones: Your answer has 7 here; the right digit is 6."},
-    {"ZeroRowPlaceholderMissing", ptMultiplication, "47", "30", "141", "", TWrongAt::Digit, 0, "1", "0", 5,
+    {"ZeroRowPlaceholderMissing", ptMultiplication, "47", "30", "141", "", TWrongAt::Digit, 0, "1", "0", 2,
      "Ones: Your answer has 1 here; the right digit is 0."},
     // division
     {"QuotientDigitTooSmall", ptDivision, "1001", "7", "133", "0", TWrongAt::Digit, 1, "3", "4", 5,
@@ -947,14 +939,60 @@ std::vector<std::pair<std::uint64_t, std::uint64_t>> DealtPairs(int type)
 
 class AgainstJudging : public testing::TestWithParam<TPracticeType> {};
 
+// Is a mark full size, one to a square?
+bool FullSize(TMarkRole role)
+{
+    switch (role) {
+    case TMarkRole::Carry:
+    case TMarkRole::Lowered:
+    case TMarkRole::Dot:
+    case TMarkRole::Added:
+    case TMarkRole::Rule:
+    case TMarkRole::Line:
+    case TMarkRole::Stroke:
+    case TMarkRole::Bracket: return false;
+    default: return true;
+    }
+}
+
+// The squared paper as the school sets it out: every mark inside it, no two full-size marks in
+// one square, and no row holding both small digits and full-size ones (a corner digit shares its
+// digit's square).
+void ExpectPaperSetOut(const TWorking &w)
+{
+    std::map<std::pair<int, int>, const TMark *> squares;
+    std::set<int> smallRows, fullRows;
+    for (const TMark &m : w.marks) {
+        EXPECT_GE(m.x, 0);
+        EXPECT_GE(m.y, 0);
+        EXPECT_LE(m.x + m.width, w.paperColumns);
+        EXPECT_LE(m.y + m.height, w.paperRows);
+        if (m.role == TMarkRole::Carry || m.role == TMarkRole::Lowered || m.role == TMarkRole::Dot)
+            smallRows.insert(m.y);
+        if (!FullSize(m.role))
+            continue;
+        fullRows.insert(m.y);
+        for (int x = m.x; x < m.x + m.width; ++x) {
+            const auto [at, placed] = squares.insert({{x, m.y}, &m});
+            EXPECT_TRUE(placed) << "'" << m.text << "' and '" << at->second->text << "' in square " << x << ", "
+                                << m.y;
+        }
+    }
+    for (const int row : smallRows)
+        EXPECT_FALSE(fullRows.count(row)) << "row " << row;
+}
+
+// For every school: the working's result is the sheet's, the paper is set out, and the learner's
+// wrong digit agrees with the sheet's verdict.
 TEST_P(AgainstJudging, ResultPaperAndWrongDigitAgree)
 {
     const TPracticeType type = GetParam();
+    for (const TSchool &school : Schools())
     for (const auto &[a, b] : DealtPairs(type)) {
         const std::string first = std::to_string(a);
         const std::string second = std::to_string(b);
-        SCOPED_TRACE(first + " " + OperatorSign(type) + " " + second);
-        const TWorking w = WorkWritten(type, first, second);
+        SCOPED_TRACE(std::string(school.code) + ": " + first + " " + OperatorSign(type) + " " + second);
+        const TWorking w = WorkWritten(type, first, second, school);
         ASSERT_TRUE(w.Worked());
         TMemorySheet sheet;
         sheet.type = type;
@@ -966,15 +1004,19 @@ TEST_P(AgainstJudging, ResultPaperAndWrongDigitAgree)
             EXPECT_EQ(w.remainder, WholeNumberText(DivisionRemainder(sheet.Block('A'))));
         }
         EXPECT_EQ(ResultOnPaper(w), w.result);
+        ExpectPaperSetOut(w);
 
         // Every mark is written by a step, crossed out (if ever) by a later one, and on the paper.
         for (const TMark &m : w.marks) {
             EXPECT_LT(m.written, w.steps.size());
             EXPECT_TRUE(m.crossedOut == TMark::kNever || (m.crossedOut > m.written && m.crossedOut < w.steps.size()));
+            if (m.role >= TMarkRole::Stroke)
+                continue; // the layout's own marks are placed by squares only
             EXPECT_GE(m.row, 0);
             EXPECT_LT(m.row, w.rows);
             EXPECT_GE(m.column, 0);
-            if (type != ptDivision || m.role != TMarkRole::Second) {
+            if (type != ptDivision ||
+                (m.role != TMarkRole::Second && m.role != TMarkRole::Count && m.role != TMarkRole::Quotient)) {
                 EXPECT_LE(m.column + m.width, w.columns);
             }
         }
@@ -1014,7 +1056,7 @@ INSTANTIATE_TEST_SUITE_P(Method, AgainstJudging,
                          testing::Values(ptAddition, ptSubtraction, ptMultiplication, ptDivision), TypeName);
 
 // Whatever the learner leaves in the fields: a working or a reason, and a search that names a
-// step of the working, for every type.
+// step of the working, for every type and school.
 TEST(Method, AnyTextsGiveAWorkingOrAReason)
 {
     // Half the texts digits only, some with blanks around, so that many are worked; some have
@@ -1034,8 +1076,9 @@ TEST(Method, AnyTextsGiveAWorkingOrAReason)
         const auto type = static_cast<TPracticeType>(i % 4);
         const std::string first = text();
         const std::string second = text();
-        const TWorking w = WorkWritten(type, first, second);
-        ASSERT_EQ(w.Worked(), !w.steps.empty()) << first << " | " << second;
+        const TSchool &school = Schools()[static_cast<std::size_t>(i) % Schools().size()];
+        const TWorking w = WorkWritten(type, first, second, school);
+        ASSERT_EQ(w.Worked(), !w.steps.empty()) << school.code << ": " << first << " | " << second;
         worked += w.Worked();
         const TWrongDigit wrong = FindWrongDigit(w, text(), text());
         if (wrong.at != TWrongAt::Nothing) {

@@ -54,7 +54,7 @@ const MistakeCase mistakeCases[] = {
      "Ones: 7 + 5 is 12, not 13."},
     // a neighbour named first
     {"OneCarryNeverAndForgottenAlike", ptAddition, "15", "16", "21", "", "add.carry-forgotten", "Tens:", ""},
-    {"OneColumnCarryDroppedNotNoCarry", ptAddition, "5", "5", "0", "", "add.last-carry-dropped", "Tens:", ""},
+    {"OneColumnCarryDroppedNotNoCarry", ptAddition, "5", "5", "0", "", "add.last-carry-dropped", "5 + 5 = 10", ""},
     {"CarryTwiceNotASlip", ptAddition, "347", "285", "642", "", "add.carry-added-twice", "Tens: 4 + 8 + 1 = 13", ""},
     {"CarryOfTwoForgottenNotASlip", ptAddition, "19", "1", "10", "", "add.carry-forgotten", "Tens:", ""},
     // never named
@@ -179,8 +179,10 @@ TEST_P(NamedMistake, IdStepAndWords)
         return;
     }
     ASSERT_LT(mistake.step, working.steps.size());
-    EXPECT_NE(English(working.steps[mistake.step].words).find(c.stepText), std::string::npos)
-        << "opens on: " << English(working.steps[mistake.step].words);
+    const TStep &opened = working.steps[mistake.step];
+    const std::string openedText =
+        Headed(opened.heading) ? English(opened.heading) + " " + English(opened.words) : English(opened.words);
+    EXPECT_NE(openedText.find(c.stepText), std::string::npos) << "opens on: " << openedText;
     if (*c.words != '\0') {
         EXPECT_EQ(Told(mistake), c.words);
     }

@@ -32,19 +32,34 @@ T *Control(const TForm1 &form, const char *name)
     return form.findChild<T *>(QString::fromLatin1(name));
 }
 
-// The "Show how" window on block A of `picture`'s type, as F1 opens it after the answer.
+// The "Show how" window on block A of `picture`'s type, as F1 opens it after the answer, in the
+// language the tool runs in (and, in English, the school's way the window's language gives).
 struct TShowHowShot {
+    const char *language;
     const char *file;
     const char *picture;
     const char *first, *second, *answer, *remainder;
     TDivisionLayout layout;
 };
 constexpr TShowHowShot ShowHowShots[] = {
-    {"showhow-addition.png", "SpeedButton2", "47", "85", "122", nullptr, TDivisionLayout::English}, // wrong
-    {"showhow-subtraction.png", "SpeedButton1", "503", "278", "225", nullptr, TDivisionLayout::English},
-    {"showhow-multiplication.png", "SpeedButton3", "123", "45", "5535", nullptr, TDivisionLayout::English},
-    {"showhow-division.png", "SpeedButton4", "1001", "7", "143", "0", TDivisionLayout::English},
-    {"showhow-division-german.png", "SpeedButton4", "1001", "7", "143", "0", TDivisionLayout::German},
+    {"en", "showhow-addition.png", "SpeedButton2", "47", "85", "122", nullptr, TDivisionLayout::English}, // wrong
+    {"en", "showhow-subtraction.png", "SpeedButton1", "503", "278", "225", nullptr, TDivisionLayout::English},
+    {"en", "showhow-multiplication.png", "SpeedButton3", "123", "45", "5535", nullptr, TDivisionLayout::English},
+    {"en", "showhow-division.png", "SpeedButton4", "1001", "7", "143", "0", TDivisionLayout::English},
+    {"en", "showhow-division-german.png", "SpeedButton4", "1001", "7", "143", "0", TDivisionLayout::German},
+    // Each school's own way, in its language: one division and one subtraction.
+    {"fr", "showhow-division-fr.png", "SpeedButton4", "975", "4", "243", "3", TDivisionLayout::FromLanguage},
+    {"fr", "showhow-subtraction-fr.png", "SpeedButton1", "503", "178", "335", nullptr, TDivisionLayout::FromLanguage},
+    {"es", "showhow-division-es.png", "SpeedButton4", "975", "4", "243", "3", TDivisionLayout::FromLanguage},
+    {"es", "showhow-subtraction-es.png", "SpeedButton1", "503", "178", "335", nullptr, TDivisionLayout::FromLanguage},
+    {"de", "showhow-division-de.png", "SpeedButton4", "975", "4", "243", "3", TDivisionLayout::FromLanguage},
+    {"de", "showhow-subtraction-de.png", "SpeedButton1", "503", "178", "335", nullptr, TDivisionLayout::FromLanguage},
+    {"pl", "showhow-division-pl.png", "SpeedButton4", "1215", "4", "303", "3", TDivisionLayout::FromLanguage},
+    {"pl", "showhow-subtraction-pl.png", "SpeedButton1", "503", "178", "335", nullptr, TDivisionLayout::FromLanguage},
+    {"nl", "showhow-division-nl.png", "SpeedButton4", "1001", "7", "143", "0", TDivisionLayout::FromLanguage},
+    {"nl", "showhow-subtraction-nl.png", "SpeedButton1", "503", "178", "335", nullptr, TDivisionLayout::FromLanguage},
+    {"ru", "showhow-division-ru.png", "SpeedButton4", "1215", "4", "303", "3", TDivisionLayout::FromLanguage},
+    {"ru", "showhow-subtraction-ru.png", "SpeedButton1", "503", "178", "335", nullptr, TDivisionLayout::FromLanguage},
 };
 
 bool SaveShowHow(const TShowHowShot &shot, const QDir &folder)
@@ -100,8 +115,8 @@ int main(int argc, char *argv[])
     ok = Save(form, folder.filePath(QStringLiteral("workspace%1.png").arg(suffix))) && ok;
     form.hide();
 
-    if (suffix.isEmpty())
-        for (const TShowHowShot &shot : ShowHowShots)
+    for (const TShowHowShot &shot : ShowHowShots)
+        if (language == QLatin1String(shot.language))
             ok = SaveShowHow(shot, folder) && ok;
     return ok ? 0 : 1;
 }
