@@ -187,8 +187,15 @@ void CheckWorking(const TBlockTexts &block, const TWorking &w)
         if (m.written >= w.steps.size()
             || (m.crossedOut != TMark::kNever && (m.crossedOut <= m.written || m.crossedOut >= w.steps.size())))
             Fail("a mark written or crossed out by no step", block, w);
-        if (m.row < 0 || m.row >= w.rows || m.column < 0
-            || ((block.type != ptDivision || m.role != TMarkRole::Second) && m.column + m.width > w.columns))
+        // Every mark stands in the squares of the school's layout.
+        if (m.x < 0 || m.y < 0 || m.x + m.width > w.paperColumns || m.y + m.height > w.paperRows)
+            Fail("a mark off the squared paper", block, w);
+        if (m.role >= TMarkRole::Stroke)
+            continue; // the layout's own marks are placed by squares only
+        const bool besideTheWorking = block.type == ptDivision && (m.role == TMarkRole::Second ||
+                                                                   m.role == TMarkRole::Count ||
+                                                                   m.role == TMarkRole::Quotient);
+        if (m.row < 0 || m.row >= w.rows || m.column < 0 || (!besideTheWorking && m.column + m.width > w.columns))
             Fail("a mark off the paper", block, w);
     }
     for (const TStep &step : w.steps)
