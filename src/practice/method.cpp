@@ -814,6 +814,7 @@ void WorkMultiplication(TWorking &w, TPaper &paper, const TSchool &school)
     const int rows = static_cast<int>(std::count_if(b.begin(), b.end(), [](char c) { return c != '0'; }));
     const bool alone = !single && rows == 1; // one row written: it is the result
     w.placeholderZeros = !single && (alone || (!oneLine && school.placeholderZero));
+    w.fromHighest = oneLine;
     std::vector<TText> first = {Say(oneLine ? kWriteInLine : kWriteUnder, {a, b})};
     if (!Fact(w))
         first.push_back(Say(single ? kPlanMultiplyOne : oneLine ? kPlanMultiplyHighest : kPlanMultiplyMany, {a, b}));
@@ -857,11 +858,11 @@ void WorkMultiplication(TWorking &w, TPaper &paper, const TSchool &school)
             const std::string written = Str(p % 10);
             const std::string carried = Str(p / 10);
             std::vector<TText> words;
-            if (i == 0 && oneLine)
+            if (i == 0 && oneLine) {
                 words.push_back(Say(firstRow ? kRowFirstHighest : kRowNextHighest, {a, digitText}));
-            if (i == 0 && oneLine && zeros)
-                words.push_back(Say(kZerosRight));
-            else if (i == 0 && zeros)
+                if (zeros)
+                    words.push_back(Say(kZerosRight));
+            } else if (i == 0 && zeros)
                 words.push_back(Say(kRowNextPlaceholder, {a, digitText}));
             else if (i == 0)
                 words.push_back(Say(j == 0 ? kRowFirst : kRowNext, {a, digitText}));

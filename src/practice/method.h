@@ -149,6 +149,8 @@ struct TWorking {
     int paperColumns = 0;  // x + width are at most these
     TSubtractionMethod subtraction = TSubtractionMethod::Decomposition; // as the school works it
     bool placeholderZeros = false; // multiplication: a 0 written in each empty place of a shifted row
+    bool fromHighest = false;      // multiplication: the rows worked from the second number's highest
+                                   // digit (on one line), so the top row is the highest digit's
 
     bool Worked() const { return reason.empty(); }
 };

@@ -204,9 +204,11 @@ public:
             if (mark.role == TMarkRole::Partial && std::find(rows.begin(), rows.end(), mark.row) == rows.end())
                 rows.push_back(mark.row);
         std::sort(rows.begin(), rows.end());
-        int k = 0; // the written rows before digit j's
-        for (int d = 0; d < j; ++d)
-            k += w_.bottom[w_.bottom.size() - 1 - static_cast<std::size_t>(d)] != '0';
+        int k = 0; // the written rows before digit j's, in the order the rows are worked
+        const int digits = static_cast<int>(w_.bottom.size());
+        for (int d = 0; d < digits; ++d)
+            if (w_.fromHighest ? d > j : d < j)
+                k += w_.bottom[w_.bottom.size() - 1 - static_cast<std::size_t>(d)] != '0';
         for (const TMark &mark : w_.marks) {
             const bool inRow = single ? mark.role == TMarkRole::Result
                                       : mark.role == TMarkRole::Partial && static_cast<std::size_t>(k) < rows.size()

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "practice/practice.h"
+#include "practice/school.h"
 
 using namespace practice;
 
@@ -193,6 +194,22 @@ INSTANTIATE_TEST_SUITE_P(Mistakes, NamedMistake, testing::ValuesIn(mistakeCases)
 
 // An equal-additions learner with the same mistake writes the same answer and gets the same
 // id; only the words are that school's.
+// The rows of a long multiplication stand in the order the school works them: stacked from the
+// second number's ones digit, or on one line from its highest. A mistake inside one row opens
+// on that row's step either way.
+TEST(Mistakes, OpenOnTheirRowInEverySchoolsLayout)
+{
+    for (const char *code : {"en_US", "en_GB", "de", "fr", "ru"}) {
+        SCOPED_TRACE(code);
+        const TWorking working = WorkWritten(ptMultiplication, "123", "45", *FindSchool(code));
+        const TMistake mistake = NameMistake(working, "5525", "");
+        EXPECT_EQ(mistake.id, "mul.carry-forgotten");
+        ASSERT_LT(mistake.step, working.steps.size());
+        EXPECT_NE(English(working.steps[mistake.step].words).find("2 x 5 + 1 = 11"), std::string::npos)
+            << English(working.steps[mistake.step].words);
+    }
+}
+
 TEST(Mistakes, EqualAdditionsNamesTheSameMistakesInItsOwnWords)
 {
     const struct {

@@ -178,11 +178,11 @@ const SchoolCase kSchoolCases[] = {
     {"OneLineFromTheHighestDigit", "de", std::nullopt, ptMultiplication, "347", "208",
      {
          "Write 347 x 208 on one line. Multiply 347 by each digit of 208 in turn, starting with its highest digit, and then add the rows.",
-         "Multiply 347 by 2, the first digit of the second number. Its row ends under the 2. Now multiply 347 by 2, the next digit of the second number. Its row starts under the 2. 7 x 2 = 14. Write 4, carry 1.",
+         "Multiply 347 by 2, the first digit of the second number. Its row ends under the 2. 7 x 2 = 14. Write 4, carry 1.",
          "4 x 2 + 1 = 9. Write 9.",
          "3 x 2 = 6. Write 6.",
          "The next digit of 208 is 0, and 347 x 0 = 0: its row would hold only zeros, so it is left out, and the next row ends one more place to the right.",
-         "Now multiply 347 by 8, the next digit of the second number. Its row ends under the 8. Multiply 347 by 8, the ones digit of the second number. 7 x 8 = 56. Write 6, carry 5.",
+         "Now multiply 347 by 8, the next digit of the second number. Its row ends under the 8. 7 x 8 = 56. Write 6, carry 5.",
          "4 x 8 + 5 = 37. Write 7, carry 3.",
          "3 x 8 + 3 = 27. Write 7, carry 2.",
          "Write the carry 2.",
