@@ -181,7 +181,7 @@ constexpr TPictureEntry WelcomePictures[] = {
     {"Image4", {48, 191, 100, 101}, ":/assets/multiplication.jpg", false, nullptr},
     {"Image2", {168, 191, 100, 101}, ":/assets/division.jpg", false, nullptr},
     {"Image5", {376, 80, 170, 225}, ":/assets/cover.jpg", false,
-     //: Screen reader: the cover picture, which shows the English slogan and the web address (keep both as they stand)
+     //: Screen reader: the cover picture, which shows the slogan drawn in your language (the "Pictures" text) and the web address
      QT_TRANSLATE_NOOP("TForm1", "Tallimo cover: Sharpen your mental maths! www.tallimo.example")},
 };
 

@@ -1158,8 +1158,8 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
-        <extracomment>Screen reader: the cover picture, which shows the English slogan and the web address (keep both as they stand)</extracomment>
-        <translation>Titelbild von Tallimo: „Sharpen your mental maths!“ www.tallimo.example</translation>
+        <extracomment>Screen reader: the cover picture, which shows the slogan drawn in your language (the &quot;Pictures&quot; text) and the web address</extracomment>
+        <translation>Titelbild von Tallimo: „Fit im schriftlichen Rechnen!“ www.tallimo.example</translation>
     </message>
     <message>
         <source>Addition</source>

@@ -1162,8 +1162,8 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
-        <extracomment>Screen reader: the cover picture, which shows the English slogan and the web address (keep both as they stand)</extracomment>
-        <translation>Обложка Tallimo: «Sharpen your mental maths!» www.tallimo.example</translation>
+        <extracomment>Screen reader: the cover picture, which shows the slogan drawn in your language (the &quot;Pictures&quot; text) and the web address</extracomment>
+        <translation>Обложка Tallimo: «Решай примеры в столбик!» www.tallimo.example</translation>
     </message>
     <message>
         <source>Addition</source>
