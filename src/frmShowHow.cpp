@@ -251,12 +251,11 @@ QString SpokenMark(const std::string &text)
         return {};
     // A sign stands alone on its row of the paper (before the second number, a product), where
     // the spoken door, which says signs between numbers, would leave it: it is said as its word.
-    static constexpr std::pair<const char *, int> signs[] = {
-        {"+", 0}, {"-", 1}, {"\u2212", 1}, {"x", 2}, {"\u00d7", 2}, {"\u00b7", 2}, {":", 3}, {"\u00f7", 3}};
-    for (const auto &[sign, type] : signs)
-        if (text == sign)
-            return SpokenSign(type);
-    return QString::fromStdString(text);
+    const QString mark = QString::fromStdString(text);
+    if (mark.size() == 1)
+        if (const QString sign = SpokenSignOf(mark.front()); !sign.isEmpty())
+            return sign;
+    return mark;
 }
 
 // A mark of the working as the window draws it, in the square the school's layout gave it.

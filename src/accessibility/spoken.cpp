@@ -40,20 +40,6 @@ QString ReplaceEach(const QString &text, const QRegularExpression &pattern, Make
     return result;
 }
 
-// The spoken sign of a sign the screen writes between two numbers.
-QString SignBetween(QChar sign)
-{
-    switch (sign.unicode()) {
-    case u'+': return SpokenSign(0);
-    case u'-':
-    case u'\u2212': return SpokenSign(1);
-    case u'x':
-    case u'\u00D7':
-    case u'\u00B7': return SpokenSign(2);
-    case u'=': return SpokenEquals();
-    default: return SpokenSign(3); // ":", "÷", "/"
-    }
-}
 
 // "%n percent", as the language says it after a number.
 QString SpokenPercent(const QString &number)
@@ -104,6 +90,23 @@ QString SpokenEquals()
     return QCoreApplication::translate("Spoken signs", "=");
 }
 
+QString SpokenSignOf(QChar sign)
+{
+    switch (sign.unicode()) {
+    case u'+': return SpokenSign(0);
+    case u'-':
+    case u'\u2212': return SpokenSign(1);
+    case u'x':
+    case u'\u00D7':
+    case u'\u00B7': return SpokenSign(2);
+    case u':':
+    case u'\u00F7':
+    case u'/': return SpokenSign(3);
+    case u'=': return SpokenEquals();
+    default: return {};
+    }
+}
+
 QString Spoken(const QString &shown)
 {
     if (shown.isEmpty())
@@ -132,10 +135,10 @@ QString Spoken(const QString &shown)
     };
 
     QString text = ReplaceEach(shown, between, [](const QRegularExpressionMatch &m) {
-        return QLatin1Char(' ') + SignBetween(m.captured(1).front()) + QLatin1Char(' ');
+        return QLatin1Char(' ') + SpokenSignOf(m.captured(1).front()) + QLatin1Char(' ');
     });
     text = ReplaceEach(text, leading, [](const QRegularExpressionMatch &m) {
-        return SignBetween(m.captured(1).front()) + QLatin1Char(' ');
+        return SpokenSignOf(m.captured(1).front()) + QLatin1Char(' ');
     });
     text = ReplaceEach(text, middleDot, [](const QRegularExpressionMatch &) {
         return QLatin1Char(' ') + SpokenSign(2) + QLatin1Char(' ');

@@ -39,6 +39,10 @@ QString SpokenSign(int practiceType);
 // The equals sign as the language says it between two numbers.
 QString SpokenEquals();
 
+// A sign the screen writes ("+", "-", "−", "x", "×", "·", ":", "÷", "/", "=") as the
+// language says it; the empty text for any other character.
+QString SpokenSignOf(QChar sign);
+
 // Gives a widget of Qt's own (a label, a button, a dialog) the spoken form of `shown` as the name
 // or the description a screen reader reads; the screen keeps `shown`.
 void SetSpokenName(QWidget *widget, const QString &shown);
