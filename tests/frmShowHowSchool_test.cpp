@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "accessibility/accessibletest.h"
 #include "accessibility/spoken.h"
 #include "frmShowHow.h"
 #include "practice/school.h"
@@ -80,6 +81,8 @@ private slots:
         QCOMPARE(FocusName(), QStringLiteral("Working"));
         Key(Qt::Key_Tab);
         QCOMPARE(FocusName(), QStringLiteral("School"));
+        const ScreenReaderListening listening;
+        QVERIFY(listening.on());
         QStringList labels; // a screen reader reads the choice after its label
         for (const auto &[label, relation] :
              QAccessible::queryAccessibleInterface(Choice())->relations(QAccessible::Label))

@@ -170,7 +170,6 @@ private slots:
         QCOMPARE(LastAnswer(), QStringLiteral("47 + 85 = 132"));
         QCOMPARE(Window()->objectName(), QStringLiteral("ShowHow"));
         QCOMPARE(Window()->windowTitle(), QStringLiteral("Show how: 47 + 85"));
-        QCOMPARE(Window()->accessibleName(), QStringLiteral("Show how, 47 + 85,"));
         QVERIFY(!Window()->isModal());
         QCOMPARE(FocusName(), QStringLiteral("Working"));
         QCOMPARE(Window()->CurrentStep(), Window()->StepCount() - 1);
@@ -580,6 +579,8 @@ private slots:
         SetProblem('A', QStringLiteral("1000"), QStringLiteral("1"));
         Answer('A', QStringLiteral("999"));
         PressF1();
+        QCOMPARE(QAccessible::queryAccessibleInterface(Window())->text(QAccessible::Name),
+                 QStringLiteral("Show how, 1000 \u2212 1,")); // its title, worded for the ear
         QAccessibleInterface *step = QAccessible::queryAccessibleInterface(Find(QStringLiteral("StepText")));
         QCOMPARE(step->text(QAccessible::Name), QString()); // silent: the paper says it
         QAccessibleInterface *paper = QAccessible::queryAccessibleInterface(Find(QStringLiteral("Working")));

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "accessibility/accessibletest.h"
 #include "accessibility/heard.h"
 #include "language.h"
 #include "pictures.h"
@@ -278,6 +279,9 @@ private slots:
     }
     void heardAsMeant()
     {
+        // The window was made before the screen reader came; everything after, while it listens.
+        const ScreenReaderListening listening;
+        QVERIFY(listening.on());
         for (const TLongest &problem : LongestProblems)
             LastAnswer(problem);
         Find<QAbstractButton>(QStringLiteral("SpeedButton1"))->click();

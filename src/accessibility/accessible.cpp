@@ -49,6 +49,7 @@ QString RegisteredText(const QObject *object, QAccessible::Text t)
 }
 
 int QuietDepth = 0;
+int QuietNamesDepth = 0;
 const QObject *Focused = nullptr; // what the last focus event told of
 TAccessibleEventSink EventSink = nullptr;
 QAccessible::UpdateHandler PlatformHandler = nullptr; // a handler installed before ours
@@ -87,6 +88,9 @@ void FilterEvent(QAccessibleEvent *event)
     if (event->type() == QAccessible::Focus)
         Focused = event->object();
     if (Quietened(event) || BeforeItsFocus(event))
+        return;
+    if (QuietNamesDepth > 0
+        && (event->type() == QAccessible::NameChanged || event->type() == QAccessible::DescriptionChanged))
         return;
     if (EventSink) {
         EventSink(event);
@@ -644,6 +648,9 @@ void NotifyAccessible(QObject *object, QAccessible::Event event)
 
 TQuietFields::TQuietFields() { ++QuietDepth; }
 TQuietFields::~TQuietFields() { --QuietDepth; }
+
+TQuietNames::TQuietNames() { ++QuietNamesDepth; }
+TQuietNames::~TQuietNames() { --QuietNamesDepth; }
 
 void SetAccessibleEventSink(TAccessibleEventSink sink)
 {

@@ -65,6 +65,17 @@ public:
     TQuietFields &operator=(const TQuietFields &) = delete;
 };
 
+// While one lives, a change of a control's name or description reaches no screen reader: the
+// names worded for the ear as a screen reader starts to listen, which it has not read yet. Nests.
+class TQuietNames
+{
+public:
+    TQuietNames();
+    ~TQuietNames();
+    TQuietNames(const TQuietNames &) = delete;
+    TQuietNames &operator=(const TQuietNames &) = delete;
+};
+
 // Where the events that pass the filter go instead of the platform's screen-reader bridge (a
 // test's log of what screen readers are sent); nullptr sends them to the bridge again.
 using TAccessibleEventSink = void (*)(QAccessibleEvent *event);

@@ -1,12 +1,17 @@
 #include "accessibility/spoken.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QHash>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
+#include "accessibility/accessible.h"
 #include "widgets/words.h"
 
 namespace {
@@ -173,16 +178,103 @@ QString SpokenWords(const practice::TText &text)
     return Spoken(Words(text));
 }
 
-void SetSpokenName(QWidget *widget, const QString &shown)
+namespace {
+
+// The names and descriptions given while no screen reader listens. Wording them for the ear
+// compiles the patterns of Spoken(), which nothing on the way to the first frame needs: each
+// widget holds its shown text until a screen reader starts to listen, and is worded then.
+struct TUnspoken {
+    QPointer<QWidget> widget; // null once the widget is gone
+    QString name;             // null: none given
+    QString description;
+};
+
+QHash<const QWidget *, TUnspoken> &Unspoken()
+{
+    static QHash<const QWidget *, TUnspoken> unspoken;
+    return unspoken;
+}
+
+// Gives `widget` the spoken form of `shown` as its name or description, sending a change only
+// when the text changes.
+void GiveSpoken(QWidget *widget, const QString &shown, QAccessible::Text t)
 {
     const QString spoken = Spoken(shown);
-    if (widget && widget->accessibleName() != spoken)
+    if (t == QAccessible::Name && widget->accessibleName() != spoken)
         widget->setAccessibleName(spoken);
+    if (t == QAccessible::Description && widget->accessibleDescription() != spoken)
+        widget->setAccessibleDescription(spoken);
+}
+
+// Words every widget's held texts once a screen reader listens. The screen reader has asked
+// for nothing yet, so the changes are not sent: it reads the spoken texts when it first looks.
+class TFirstListener final : public QAccessible::ActivationObserver
+{
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        const TQuietNames quiet;
+        const QHash<const QWidget *, TUnspoken> unspoken = std::exchange(Unspoken(), {});
+        for (const TUnspoken &held : unspoken) {
+            if (!held.widget)
+                continue;
+            if (!held.name.isNull())
+                GiveSpoken(held.widget, held.name, QAccessible::Name);
+            if (!held.description.isNull())
+                GiveSpoken(held.widget, held.description, QAccessible::Description);
+        }
+    }
+};
+
+// Holds `shown` for `widget` until a screen reader listens; the widget shows it meanwhile, so
+// that a control named and a control left unnamed stay told apart.
+void Hold(QWidget *widget, const QString &shown, QAccessible::Text t)
+{
+    static const bool observing = [] {
+        static TFirstListener listener;
+        QAccessible::installActivationObserver(&listener);
+        return true;
+    }();
+    Q_UNUSED(observing);
+    auto &unspoken = Unspoken();
+    // Widgets that went before a screen reader came are let go as they pile up, so that a long
+    // session without one holds no more than twice the widgets alive.
+    static qsizetype pruneAt = 64;
+    if (unspoken.size() >= pruneAt) {
+        unspoken.removeIf([](const auto &held) { return held.value().widget.isNull(); });
+        pruneAt = std::max<qsizetype>(64, 2 * unspoken.size());
+    }
+    TUnspoken &held = unspoken[widget];
+    if (held.widget != widget) // new, or another widget's leftover at the same address
+        held = {widget, {}, {}};
+    (t == QAccessible::Name ? held.name : held.description) = shown;
+    if (t == QAccessible::Name && widget->accessibleName() != shown)
+        widget->setAccessibleName(shown);
+    if (t == QAccessible::Description && widget->accessibleDescription() != shown)
+        widget->setAccessibleDescription(shown);
+}
+
+void SetSpoken(QWidget *widget, const QString &shown, QAccessible::Text t)
+{
+    if (!widget)
+        return;
+    if (!QAccessible::isActive()) {
+        Hold(widget, shown, t);
+        return;
+    }
+    GiveSpoken(widget, shown, t);
+}
+
+} // namespace
+
+void SetSpokenName(QWidget *widget, const QString &shown)
+{
+    SetSpoken(widget, shown, QAccessible::Name);
 }
 
 void SetSpokenDescription(QWidget *widget, const QString &shown)
 {
-    const QString spoken = Spoken(shown);
-    if (widget && widget->accessibleDescription() != spoken)
-        widget->setAccessibleDescription(spoken);
+    SetSpoken(widget, shown, QAccessible::Description);
 }

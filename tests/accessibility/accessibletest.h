@@ -25,6 +25,25 @@ inline bool SwitchAccessibilityOn()
     return true;
 }
 
+// A screen reader listening while it lives, and none after it: for a test of what one hears in
+// a window made before it came. on() is false when the platform has no accessibility.
+class ScreenReaderListening
+{
+public:
+    ScreenReaderListening() : on_(SwitchAccessibilityOn()) {}
+    ~ScreenReaderListening()
+    {
+        if (on_)
+            QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+    }
+    ScreenReaderListening(const ScreenReaderListening &) = delete;
+    ScreenReaderListening &operator=(const ScreenReaderListening &) = delete;
+    bool on() const { return on_; }
+
+private:
+    bool on_;
+};
+
 // The name a control answers to in the tests: its own object name, or its nearest named
 // ancestor's (a spin field's text answers to the spin field).
 inline QString ControlName(const QObject *object)

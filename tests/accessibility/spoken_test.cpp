@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "accessibility/spoken.h"
+#include "accessibletest.h"
 #include "heard.h"
 #include "language.h"
 #include "practice/check.h"
@@ -119,6 +120,38 @@ private slots:
         QCOMPARE(Spoken(QStringLiteral("7 %1 5 = 35").arg(ShownSign(2))),
                  QStringLiteral("7 %1 5 %2 35,").arg(SpokenSign(2), SpokenEquals()));
         QCOMPARE(Spoken(QStringLiteral("-3")), SpokenSign(1) + QStringLiteral(" 3,"));
+    }
+
+    // Wording a text for the ear waits for a screen reader: a name or description given while
+    // none listens stays as shown, and is worded once one starts to, without a change sent that
+    // it would read out; one given while it listens is worded at once, and the change is sent.
+    // A widget gone before the screen reader came is let go.
+    void waitsForAScreenReader()
+    {
+        QWidget named;
+        named.setObjectName(QStringLiteral("named"));
+        const QString score = QStringLiteral("Score: 1 from 2 [ 50% ]");
+        const QString deals = QStringLiteral("Deals a fresh sheet (Ctrl+N)");
+        SetSpokenName(&named, QStringLiteral("first"));
+        SetSpokenName(&named, score); // the last one given is the one worded
+        SetSpokenDescription(&named, deals);
+        for (int i = 0; i < 200; ++i) {
+            QWidget gone;
+            SetSpokenName(&gone, score);
+        }
+        QCOMPARE(named.accessibleName(), score);
+        QCOMPARE(named.accessibleDescription(), deals);
+
+        AccessibleEventLog events;
+        const ScreenReaderListening listening;
+        QVERIFY(listening.on());
+        QCOMPARE(named.accessibleName(), QStringLiteral("Score, 1 from 2, 50 percent"));
+        QCOMPARE(named.accessibleDescription(), QStringLiteral("Deals a fresh sheet, Ctrl+N"));
+        QCOMPARE(events.entries(), QStringList());
+
+        SetSpokenName(&named, QStringLiteral("7 - 2 = 5"));
+        QCOMPARE(named.accessibleName(), QStringLiteral("7 \u2212 2 = 5,"));
+        QVERIFY(events.contains(QStringLiteral("named"), QAccessible::NameChanged));
     }
 };
 
