@@ -1108,7 +1108,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Score %1 from %2, %3</source>
         <extracomment>Screen reader: the score after each judged block, said as a teacher would say it: %1 right answers from %2 judged, %3 the per cent figure with its word (&quot;50 percent&quot;)</extracomment>
-        <translation>Верно %1 из %2, %3</translation>
+        <translation>Верных ответов %1 из %2, %3</translation>
     </message>
     <message>
         <source>%1 ÷ %2 = %3, remainder %4</source>

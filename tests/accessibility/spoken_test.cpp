@@ -116,6 +116,14 @@ private slots:
             static const QRegularExpression spacedPause(QStringLiteral("[\\s\u00A0\u202F][,.]"));
             QVERIFY2(!spacedPause.match(text).hasMatch(), where.constData()); // no pause left alone
         }
+        // The score is said right after a block's verdict ("wrong. Score 1 from 2"): it must not
+        // open with the word the verdict "right" is, as if the wrong block were taken back.
+        practice::TScoreTally tally;
+        tally.Attempts = 2;
+        tally.Correct = 1;
+        const QString right = QCoreApplication::translate("TForm1", "right");
+        QVERIFY2(!SpokenWords(practice::ScoreLine(tally)).startsWith(right, Qt::CaseInsensitive),
+                 qPrintable(SpokenWords(practice::ScoreLine(tally))));
         // The signs are said as the language says them.
         QCOMPARE(Spoken(QStringLiteral("7 %1 5 = 35").arg(ShownSign(2))),
                  QStringLiteral("7 %1 5 %2 35,").arg(SpokenSign(2), SpokenEquals()));
