@@ -115,7 +115,8 @@ private slots:
     {
         Open();
         QVERIFY(!PageMade());
-        if (!SwitchAccessibilityOn())
+        const ScreenReaderListening listening;
+        if (!listening.on())
             QSKIP("the platform has no accessibility");
         QVERIFY(PageMade());
         QMap<QString, QAccessibleInterface *> found;
@@ -124,7 +125,6 @@ private slots:
         QVERIFY(found.contains(QStringLiteral("AddJ3")));
         Open();
         QVERIFY(PageMade());
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
     }
 };
 

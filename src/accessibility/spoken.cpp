@@ -195,15 +195,13 @@ QHash<const QWidget *, TUnspoken> &Unspoken()
     return unspoken;
 }
 
-// Gives `widget` the spoken form of `shown` as its name or description, sending a change only
-// when the text changes.
-void GiveSpoken(QWidget *widget, const QString &shown, QAccessible::Text t)
+// Gives `widget` `text` as its name or description, sending a change only when the text changes.
+void SetText(QWidget *widget, QAccessible::Text t, const QString &text)
 {
-    const QString spoken = Spoken(shown);
-    if (t == QAccessible::Name && widget->accessibleName() != spoken)
-        widget->setAccessibleName(spoken);
-    if (t == QAccessible::Description && widget->accessibleDescription() != spoken)
-        widget->setAccessibleDescription(spoken);
+    if (t == QAccessible::Name && widget->accessibleName() != text)
+        widget->setAccessibleName(text);
+    if (t == QAccessible::Description && widget->accessibleDescription() != text)
+        widget->setAccessibleDescription(text);
 }
 
 // Words every widget's held texts once a screen reader listens. The screen reader has asked
@@ -221,9 +219,9 @@ public:
             if (!held.widget)
                 continue;
             if (!held.name.isNull())
-                GiveSpoken(held.widget, held.name, QAccessible::Name);
+                SetText(held.widget, QAccessible::Name, Spoken(held.name));
             if (!held.description.isNull())
-                GiveSpoken(held.widget, held.description, QAccessible::Description);
+                SetText(held.widget, QAccessible::Description, Spoken(held.description));
         }
     }
 };
@@ -250,10 +248,7 @@ void Hold(QWidget *widget, const QString &shown, QAccessible::Text t)
     if (held.widget != widget) // new, or another widget's leftover at the same address
         held = {widget, {}, {}};
     (t == QAccessible::Name ? held.name : held.description) = shown;
-    if (t == QAccessible::Name && widget->accessibleName() != shown)
-        widget->setAccessibleName(shown);
-    if (t == QAccessible::Description && widget->accessibleDescription() != shown)
-        widget->setAccessibleDescription(shown);
+    SetText(widget, t, shown);
 }
 
 void SetSpoken(QWidget *widget, const QString &shown, QAccessible::Text t)
@@ -264,7 +259,7 @@ void SetSpoken(QWidget *widget, const QString &shown, QAccessible::Text t)
         Hold(widget, shown, t);
         return;
     }
-    GiveSpoken(widget, shown, t);
+    SetText(widget, t, Spoken(shown));
 }
 
 } // namespace
