@@ -1,5 +1,7 @@
 #include "widgets/TStatusBar.h"
 
+#include "widgets/zoom.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -64,7 +66,7 @@ QSize TStatusBar::sizeHint() const
 {
     int width = 0;
     for (const Panel &p : m_panels)
-        width += p.width;
+        width += Zoomed(p.width, ZoomOf(*this));
     return {width + m_grip->sizeHint().width(), fontMetrics().height() + 6};
 }
 
@@ -74,12 +76,25 @@ void TStatusBar::resizeEvent(QResizeEvent *event)
     layOut();
 }
 
+bool TStatusBar::event(QEvent *event)
+{
+    if (event->type() == ZoomChangeEvent()) {
+        const qreal zoom = ZoomOf(*this);
+        for (const Panel &p : std::as_const(m_panels)) {
+            p.label->setLineWidth(Zoomed(1, zoom));
+            p.label->setIndent(Zoomed(kTextIndent, zoom));
+        }
+        layOut();
+    }
+    return QWidget::event(event);
+}
+
 void TStatusBar::layOut()
 {
     int left = 0;
     for (qsizetype i = 0; i < m_panels.size(); ++i) {
         const bool last = i + 1 == m_panels.size();
-        const int width = last ? std::max(0, this->width() - left) : m_panels.at(i).width;
+        const int width = last ? std::max(0, this->width() - left) : Zoomed(m_panels.at(i).width, ZoomOf(*this));
         m_panels.at(i).label->setGeometry(left, 0, width, height());
         left += width;
     }
