@@ -107,10 +107,11 @@ void Print(const char *what, int runs, const TFigures &figures)
 }
 
 template <typename T>
-T *Find(TForm1 &form, const char *name)
+T *Find(QWidget &window, const char *name)
 {
-    form.EnsureWorkspacePage(); // the workspace page is made when first needed
-    T *widget = form.findChild<T *>(QString::fromLatin1(name));
+    if (auto *form = dynamic_cast<TForm1 *>(&window))
+        form->EnsureWorkspacePage(); // the workspace page is made when first needed
+    T *widget = window.findChild<T *>(QString::fromLatin1(name));
     if (!widget) {
         std::fprintf(stderr, "window_bench: no control named %s\n", name);
         std::exit(2);

@@ -319,8 +319,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     SetFontColour(this, clBlack);
     resize(ClientSize);
 
-    PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"),
-                                      {0, 0, ClientSize.width(), ClientSize.height() - StatusBarHeight});
+    // The page control and the status bar are laid out by the window (LayOutSheet).
+    PageControl1 = new TPageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 0, ClientSize.width(), ClientSize.height() - StatusBarHeight);
     PageControl1->setTabFont(VerdanaFont(true));
     PageControl1->setTabTextColor(clBlue);
     PageControl1->setTabSize(QSize(294, 20));
@@ -337,8 +339,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // The welcome page is what the window opens on; the workspace's controls wait for their need.
     TabSheet2->setContents([this] { BuildWorkspacePage(); });
 
-    StatusBar1 = Make<TStatusBar>(this, QStringLiteral("StatusBar1"),
-                                  {0, ClientSize.height() - StatusBarHeight, ClientSize.width(), StatusBarHeight});
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setGeometry(0, ClientSize.height() - StatusBarHeight, ClientSize.width(), StatusBarHeight);
     StatusBar1->addPanel(250);
     StatusBar1->addPanel(0);
     //: Status bar, right panel (324 pixels): the hint how to move on

@@ -28,6 +28,7 @@
 #include "schoolchoice.h"
 #include "widgets/win1252.h"
 #include "widgets/words.h"
+#include "widgets/zoom.h"
 
 // The paper: the marks of one page on a grid of squares, black on white with the step's marks in
 // colour. It holds the window's focus; screen readers read its lines as a text.
@@ -58,7 +59,8 @@ public:
                 rows = std::max(rows, mark.row + mark.height);
             }
         square_ = std::clamp(TallestPaper / (rows + 2 * Margin), SmallestSquare, LargestSquare);
-        setFixedSize((columns + 2 * Margin) * square_, (rows + 2 * Margin) * square_);
+        unzoomed_ = QSize((columns + 2 * Margin) * square_, (rows + 2 * Margin) * square_);
+        setFixedSize(Zoomed(unzoomed_, ZoomOf(*this)));
     }
     void SetPage(const TPaperPage *page)
     {
@@ -110,8 +112,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    // Zoomed with its window: drawn at 100 % on a painter scaled by the zoom.
+    bool event(QEvent *event) override
+    {
+        if (event->type() == ZoomChangeEvent())
+            setFixedSize(Zoomed(unzoomed_, ZoomOf(*this)));
+        return QWidget::event(event);
+    }
 
 private:
+    QSize unzoomed_;
     const TPaperPage *page_ = nullptr;
     int line_ = 0;
     QString sentence_;
@@ -554,11 +564,12 @@ void TPaper::paintEvent(QPaintEvent *)
     const int Square = square_;
     QPainter painter(this);
     painter.fillRect(rect(), TShowHow::PaperColour);
+    painter.scale(ZoomOf(*this), ZoomOf(*this));
     painter.setPen(GridColour);
-    for (int x = 0; x < width(); x += Square)
-        painter.drawLine(x, 0, x, height());
-    for (int y = 0; y < height(); y += Square)
-        painter.drawLine(0, y, width(), y);
+    for (int x = 0; x < unzoomed_.width(); x += Square)
+        painter.drawLine(x, 0, x, unzoomed_.height());
+    for (int y = 0; y < unzoomed_.height(); y += Square)
+        painter.drawLine(0, y, unzoomed_.width(), y);
     if (!page_)
         return;
 

@@ -98,6 +98,10 @@ void TStatusBar::layOut()
         m_panels.at(i).label->setGeometry(left, 0, width, height());
         left += width;
     }
-    const QSize grip = m_grip->sizeHint().boundedTo(size());
+    // The grip as large as at 100 %, times the zoom.
+    const qreal zoom = ZoomOf(*this);
+    if (zoom == 1.0 || !m_gripSize.isValid())
+        m_gripSize = m_grip->sizeHint();
+    const QSize grip = Zoomed(m_gripSize, zoom).boundedTo(size());
     m_grip->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(), grip.height());
 }

@@ -41,4 +41,5 @@ private:
     };
     QList<Panel> m_panels;
     QSizeGrip *m_grip;
+    QSize m_gripSize; // at 100 %
 };

@@ -1,6 +1,7 @@
 #include "widgets/zoom.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -39,10 +40,12 @@ QSize ScaledSize(QSize size, qreal factor)
                  size.height() < 0 ? size.height() : Up(size.height(), factor));
 }
 
-QFont ScaledFont(QFont font, qreal factor)
+// A font `factor` times as large, exactly: a font set in pixels gets the fractional size in
+// points that its scaled pixels make at `dpi` dots per inch.
+QFont ScaledFont(QFont font, qreal factor, int dpi)
 {
     if (font.pixelSize() > 0)
-        font.setPixelSize(std::max(1, Up(font.pixelSize(), factor)));
+        font.setPointSizeF(font.pixelSize() * factor * 72.0 / std::max(1, dpi));
     else if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * factor);
     return font;
@@ -139,7 +142,7 @@ std::unique_ptr<QStyleOption> Unzoomed(const QStyleOption &option, qreal zoom, c
     case QStyleOption::SO_ViewItem: {
         auto item = std::make_unique<QStyleOptionViewItem>(*qstyleoption_cast<const QStyleOptionViewItem *>(&option));
         item->decorationSize = ScaledSize(item->decorationSize, down);
-        item->font = ScaledFont(item->font, down);
+        item->font = ScaledFont(item->font, down, widget ? widget->logicalDpiY() : 96);
         copy = std::move(item);
         break;
     }
@@ -149,7 +152,7 @@ std::unique_ptr<QStyleOption> Unzoomed(const QStyleOption &option, qreal zoom, c
     copy->rect = ScaledRect(copy->rect, down);
     // The control's font at 100 %: the base style measures its texts with it.
     if (widget)
-        copy->fontMetrics = QFontMetrics(ScaledFont(widget->font(), down));
+        copy->fontMetrics = QFontMetrics(ScaledFont(widget->font(), down, widget->logicalDpiY()));
     return copy;
 }
 
@@ -169,11 +172,12 @@ QMargins Zoomed(const QMargins &margins, qreal zoom)
     return {Zoomed(margins.left(), zoom), Zoomed(margins.top(), zoom), Zoomed(margins.right(), zoom),
             Zoomed(margins.bottom(), zoom)};
 }
-QFont Zoomed(const QFont &font, qreal zoom) { return zoom == 1.0 ? font : ScaledFont(font, zoom); }
+QFont Zoomed(const QFont &font, qreal zoom, int dpi) { return zoom == 1.0 ? font : ScaledFont(font, zoom, dpi); }
 
 void PlaceZoomed(QWidget &widget, const QRect &geometry)
 {
     widget.setProperty(kBaseGeometry, geometry);
+    widget.setProperty(kSizedToText, false);
     widget.setGeometry(Zoomed(geometry, ZoomOf(widget)));
 }
 
@@ -233,7 +237,7 @@ void ZoomWindow(QWidget &window, qreal zoom)
                 base = control->font();
                 control->setProperty(kBaseFont, base);
             }
-            control->setFont(Zoomed(base.value<QFont>(), zoom));
+            control->setFont(Zoomed(base.value<QFont>(), zoom, control->logicalDpiY()));
         }
     }
     // The window's minimum size (a dialog's), kept at 100 % the first time.
@@ -262,6 +266,10 @@ void ZoomWindow(QWidget &window, qreal zoom)
         control->updateGeometry();
         control->update();
     }
+    // Layouts (a dialog's) take the new sizes now, so that the window can be sized at once.
+    for (QWidget *control : std::as_const(controls))
+        if (QLayout *layout = control->layout())
+            layout->activate();
 }
 
 // --- lines in device pixels ---------------------------------------------------------------------
@@ -321,7 +329,7 @@ public:
             return;
         m_painter->save();
         m_painter->scale(style.m_zoom, style.m_zoom);
-        m_painter->setFont(ScaledFont(m_painter->font(), 1.0 / style.m_zoom));
+        m_painter->setFont(ScaledFont(m_painter->font(), 1.0 / style.m_zoom, m_painter->device()->logicalDpiY()));
     }
     ~Inside()
     {

@@ -25,8 +25,9 @@ int Zoomed(int length, qreal zoom);
 QSize Zoomed(QSize size, qreal zoom);
 QRect Zoomed(const QRect &rect, qreal zoom);
 QMargins Zoomed(const QMargins &margins, qreal zoom);
-// A font at a zoom: its pixel size (or point size) times the zoom.
-QFont Zoomed(const QFont &font, qreal zoom);
+// A font at a zoom: its pixel size (or point size) times the zoom, exactly (a pixel size then
+// given as the fractional point size it makes at `dpi` dots per inch).
+QFont Zoomed(const QFont &font, qreal zoom, int dpi);
 
 // Places a control of a window's 100 % layout; at other zooms ZoomWindow places it at that zoom.
 // A label `sizedToText` keeps only its position and takes the size its text needs.
