@@ -1282,7 +1282,7 @@ void TForm1::ShowZoomNote(int percent)
 {
     //: Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window
     //: would not fit on the screen; %1 is the step in percent, such as 250
-    const QString note = tr("%1 % does not fit on this screen").arg(percent);
+    const QString note = tr("%1% does not fit on this screen").arg(percent);
     StatusBar1->setPanelText(1, note);
     SetSpokenName(StatusBar1->panel(1), note);
     Announce(Spoken(note));

@@ -457,7 +457,7 @@ private:
         auto *hint = bar->findChild<QLabel *>(QStringLiteral("panel1"));
         for (const int step : ZoomSteps)
             Fits(overflows, QStringLiteral("zoom note"), hint,
-                 QCoreApplication::translate("TForm1", "%1 % does not fit on this screen").arg(step),
+                 QCoreApplication::translate("TForm1", "%1% does not fit on this screen").arg(step),
                  hint->contentsRect().width() - z(16));
         return overflows;
     }

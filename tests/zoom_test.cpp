@@ -326,7 +326,7 @@ void TZoomTest::stepTooLargeRefused()
     QCOMPARE(form->Zoom(), 150);
     QCOMPARE(form->size(), size);
     auto *hint = form->findChild<QWidget *>(QStringLiteral("StatusBar1"))->findChild<QLabel *>(QStringLiteral("panel1"));
-    QCOMPARE(hint->text(), QStringLiteral("175 % does not fit on this screen"));
+    QCOMPARE(hint->text(), QStringLiteral("175% does not fit on this screen"));
     QVERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
     // The hint comes back.
     QTRY_COMPARE_WITH_TIMEOUT(hint->text(), QStringLiteral("Use 'Tab' to move to next answer block"), 8000);
