@@ -717,6 +717,8 @@ void TForm1::OpenShowHow(char letter)
         // would judge anything.
         connect(showHow_, &TShowHow::StepAnnounced, this, &TForm1::Announce);
         connect(showHow_, &QDialog::finished, this, [this] {
+            if (FillsScreen())
+                FitZoomToWindow(); // the sheet takes back the room "Show how" had
             activateWindow();
             if (focusBeforeShowHow_ && focusBeforeShowHow_->isVisible())
                 focusBeforeShowHow_->setFocus(Qt::ActiveWindowFocusReason);
@@ -727,7 +729,14 @@ void TForm1::OpenShowHow(char letter)
     showHow_->ShowProblem(JudgedProblem(shown), JudgedBlocks(shown));
     if (!showHow_->isVisible()) {
         showHow_->adjustSize();
-        PlaceShowHow(shown, false);
+        // Filling the screen, the sheet makes room for it where a smaller step does.
+        if (FillsScreen()) {
+            showHowOpening_ = true;
+            FitZoomToWindow();
+            showHowOpening_ = false;
+            showHow_->adjustSize();
+        }
+        PlaceShowHow(shown, !movedForShowHow_);
     }
     showHow_->show();
     showHow_->raise();
@@ -736,8 +745,9 @@ void TForm1::OpenShowHow(char letter)
 
 // The "Show how" window opens clear of the ten blocks, the last-answer line and the score where
 // the screen has room, and never over the block it explains. The main window moves for it once in
-// the program's run at most, where that makes the room; a learner who moves it back keeps it there.
-void TForm1::PlaceShowHow(char explained, bool following)
+// the program's run at most, where that makes the room (and again when a zoom step resizes it); a
+// learner who moves it back keeps it there. Open, it follows the main window (FollowMainWindow).
+void TForm1::PlaceShowHow(char explained, bool mayMoveMain)
 {
     // The blocks' places are needed before the workspace page was ever shown (F1 on the welcome
     // page opens the window too).
@@ -771,7 +781,7 @@ void TForm1::PlaceShowHow(char explained, bool following)
     request.window = showHow_->size() + (showHow_->isWindow() && showHow_->testAttribute(Qt::WA_WState_Created)
                                              ? showHow_->frameGeometry().size() - showHow_->size()
                                              : frameGeometry().size() - size());
-    request.mayMoveMain = !following && !movedForShowHow_;
+    request.mayMoveMain = mayMoveMain;
     const TPlacement placement = PlaceBeside(request);
     if (placement.main) {
         move(*placement.main);
@@ -1226,7 +1236,8 @@ void TForm1::ShowZoom(int percent)
         ZoomWindow(*showHow_, zoom);
         if (showHow_->isVisible()) {
             showHow_->adjustSize();
-            FollowMainWindow();
+            // The window grew or shrank for the zoom: it may move again to leave "Show how" room.
+            FollowMainWindow(!FillsScreen());
         }
     }
 }
@@ -1264,17 +1275,43 @@ void TForm1::ResizeToZoom()
 }
 
 // Maximised or full screen: the learner's step while it fits, else the largest that fits.
+//
+// With "Show how" open the sheet also leaves it room beside or above or below the ten blocks, so
+// that it covers none of them, as long as a step does.
 void TForm1::FitZoomToWindow()
 {
     int fit = ZoomSteps.front();
     for (const int step : ZoomSteps) {
         const QSize sheet = Zoomed(ClientSize, step / 100.0);
-        if (sheet.width() <= width() && sheet.height() <= height())
+        if (sheet.width() <= width() && sheet.height() <= height() && LeavesRoomForShowHow(step))
             fit = step;
     }
     const int target = filledChoice_ ? std::min(*filledChoice_, fit) : fit;
     if (target != shownZoom_)
         ShowZoom(target);
+}
+
+// Whether, with the sheet centred in the window at `percent`, an open "Show how" window at that
+// zoom has room left or right of the ten blocks, or above or below them, on the screen.
+bool TForm1::LeavesRoomForShowHow(int percent) const
+{
+    const bool open = showHow_ && showHow_->isVisible();
+    if (!open && !showHowOpening_)
+        return true;
+    const qreal zoom = percent / 100.0;
+    const qreal scale = zoom / (shownZoom_ / 100.0);
+    // About as much larger as the zoom; before it first shows, with a frame like the main window's.
+    const QSize frame = open ? showHow_->frameGeometry().size() : showHow_->size() + (frameGeometry().size() - size());
+    const QSize dialog = frame * scale;
+    // The blocks at 100 %, in the sheet: the page's inset and the sheet's panel, the first
+    // column's left edge to the last one's right, the first operands to the last remainders.
+    constexpr QRect Blocks(QPoint(4 + 42, 20 + 6 + 68 + 16), QPoint(4 + 458 + 80 - 1, 20 + 6 + 68 + 266 + 21 - 1));
+    const QSize sheet = Zoomed(ClientSize, zoom);
+    const QPoint origin = mapToGlobal(QPoint((width() - sheet.width()) / 2, (height() - sheet.height()) / 2));
+    const QRect blocks = Zoomed(Blocks, zoom).translated(origin);
+    const QRect room = screen() ? screen()->availableGeometry() : frameGeometry();
+    return blocks.left() - room.left() >= dialog.width() || room.right() - blocks.right() >= dialog.width()
+           || blocks.top() - room.top() >= dialog.height() || room.bottom() - blocks.bottom() >= dialog.height();
 }
 
 // The refusal stands where the hint stands, for a few seconds, and a screen reader hears it.
@@ -1315,15 +1352,16 @@ void TForm1::FullScreenShortcut()
 
 // An open "Show how" window follows the main window wherever it goes, once the move or the
 // resize is done: beside the sheet, never over the block it explains.
-void TForm1::FollowMainWindow()
+void TForm1::FollowMainWindow(bool mayMoveMain)
 {
+    followMayMoveMain_ = followMayMoveMain_ || mayMoveMain;
     if (!showHow_ || !showHow_->isVisible() || followPending_)
         return;
     followPending_ = true;
     QTimer::singleShot(0, this, [this] {
         followPending_ = false;
         if (showHow_ && showHow_->isVisible())
-            PlaceShowHow(explained_, true);
+            PlaceShowHow(explained_, std::exchange(followMayMoveMain_, false));
     });
 }
 

@@ -144,8 +144,8 @@ private:
     void OpenShowHow(char letter);
     // Places the "Show how" window before it opens, beside the sheet and clear of the block
     // `explained` (0: none), moving the main window once at most.
-    // `following` the main window, it stays where it is.
-    void PlaceShowHow(char explained, bool following);
+    // With `mayMoveMain`, the main window may move to make room.
+    void PlaceShowHow(char explained, bool mayMoveMain);
     // The zoom: its keys on a window; a step of the keys; drawing the window at a zoom; the
     // window's size for it; the step that fits a window filling the screen; the note of a step
     // refused; the page control and the status bar laid out for the zoom and the window's size.
@@ -158,10 +158,12 @@ private:
     void LayOutSheet();
     bool FillsScreen() const;
     bool FitsOnScreen(int percent) const;
+    bool LeavesRoomForShowHow(int percent) const;
     QSize FrameMargins() const; // the window frame's size less the window's, once it has one
     void FullScreenShortcut();
-    // Places an open "Show how" window again beside the main window, once events settle.
-    void FollowMainWindow();
+    // Places an open "Show how" window again beside the main window, once events settle; with
+    // `mayMoveMain` (a zoom that resized the main window), the main window may move for it.
+    void FollowMainWindow(bool mayMoveMain = false);
     static QString TabHint();
     std::optional<TJudgedProblem> JudgedProblem(char letter) const;
     // The sheet's judged blocks but the one lettered `except`, as they stood when judged.
@@ -190,6 +192,8 @@ private:
     TShowHow *showHow_ = nullptr;          // made the first time it opens
     char explained_ = 0;                   // the block "Show how" shows, 0 for none
     bool followPending_ = false;
+    bool followMayMoveMain_ = false;
+    bool showHowOpening_ = false;          // "Show how" is about to show: the zoom leaves it room
     int zoomPercent_ = 100;                // the learner's zoom of the window
     int shownZoom_ = 100;                  // the zoom drawn: the learner's, or one that fills the screen
     std::optional<int> filledChoice_;      // a step chosen while the window fills the screen

@@ -828,6 +828,14 @@ void TShowHow::KeepRoomForEveryStep()
     stepText_->setMinimumHeight(height + stepText_->height() - stepText_->contentsRect().height());
 }
 
+// Zoomed with the main window: what changes between the steps is sized again in the new fonts.
+bool TShowHow::event(QEvent *event)
+{
+    if (event->type() == ZoomChangeEvent())
+        KeepRoomForEveryStep();
+    return QDialog::event(event);
+}
+
 void TShowHow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);

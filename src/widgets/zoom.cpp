@@ -260,7 +260,10 @@ void ZoomWindow(QWidget &window, qreal zoom)
             control->setGeometry(geometry);
         }
     }
-    for (QWidget *control : std::as_const(controls)) {
+    // Children before their parents, the window last, so that each sizes itself with its
+    // children's new sizes.
+    for (auto at = controls.crbegin(); at != controls.crend(); ++at) {
+        QWidget *control = *at;
         QEvent changed(ZoomChangeEvent());
         QCoreApplication::sendEvent(control, &changed);
         control->updateGeometry();

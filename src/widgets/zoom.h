@@ -39,7 +39,7 @@ QRect BaseGeometry(const QWidget &widget);
 // Zooms the window `window` and every control in it (but not the windows it owns) to `zoom`:
 // the controls placed with PlaceZoomed and the window's minimum size, every font set on a control
 // and the window's own, every style metric and everything the style draws. Each control then gets
-// a ZoomChange event, for what it sizes itself. The window's own size is the caller's to set.
+// a ZoomChange event, for what it sizes itself, children before parents and the window last. The window's own size is the caller's to set.
 // Run again at the same zoom, it brings controls made since then to that zoom.
 void ZoomWindow(QWidget &window, qreal zoom);
 
