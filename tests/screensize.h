@@ -8,7 +8,8 @@
 #include <QTest>
 #include <QtGui/qpa/qplatformnativeinterface.h>
 
-// Gives the offscreen platform's one screen this size, as a desktop of that size would be.
+// Gives the offscreen platform's one screen this size, as a desktop of that size would be (in the
+// screen's own pixels; on a screen scaled by QT_SCALE_FACTOR the size in device-independent ones).
 inline void SetScreenSize(QSize size)
 {
     QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
@@ -21,8 +22,9 @@ inline void SetScreenSize(QSize size)
     QJsonObject configuration = get(native);
     QJsonArray screens = configuration[QStringLiteral("screens")].toArray();
     QJsonObject screen = screens.at(0).toObject();
-    screen[QStringLiteral("width")] = size.width();
-    screen[QStringLiteral("height")] = size.height();
+    const qreal scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+    screen[QStringLiteral("width")] = qRound(size.width() * scale);
+    screen[QStringLiteral("height")] = qRound(size.height() * scale);
     screens[0] = screen;
     configuration[QStringLiteral("screens")] = screens;
     set(configuration, native);

@@ -1,7 +1,8 @@
 // The window zoomed: the steps and their keys from both pages and from "Show how"; at 100 % the
 // pages pixel for pixel as stored; at 150, 200 and 300 % every control as much larger, inside the
 // window and clear of the controls it is clear of at 100 %, the focus frame around the focused
-// control, the same judging and what a screen reader gets at the new extents; a step the screen
+// control, the marks and rules sharp, the same judging and what a screen reader gets at the new
+// extents, on screens of every scale CTest runs it at (QT_SCALE_FACTOR 1, 1.5, 2); a step the screen
 // has no room for refused with a note; maximised, the largest step that fits, and the zoom before
 // once restored; "Show how" following the main window.
 
@@ -13,6 +14,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <QSet>
+
+#include <algorithm>
 #include <map>
 
 #include "frmShowHow.h"
@@ -71,6 +75,8 @@ private slots:
     void controlsScaleAlike();
     void focusFrame_data();
     void focusFrame();
+    void sharpLines_data();
+    void sharpLines();
     void keys();
     void judgingUnchanged();
     void screenReaderExtents();
@@ -116,6 +122,8 @@ void TZoomTest::hundredPercentAsStored_data()
 void TZoomTest::hundredPercentAsStored()
 {
     QFETCH(bool, zoomedBefore);
+    if (form->devicePixelRatioF() != 1.0)
+        QSKIP("the pictures are stored at the screen's own scale");
     if (zoomedBefore) {
         Click(QStringLiteral("SpeedButton2"));
         form->SetZoom(300);
@@ -225,7 +233,8 @@ void TZoomTest::focusFrame()
     const QImage drawn = field->grab().toImage();
     const QColor colour = FocusFrameColour(field->palette().color(field->foregroundRole()),
                                            field->palette().color(field->backgroundRole()));
-    const int thickness = Zoomed(2, zoom / 100.0);
+    // In device pixels: two at 100 % times the zoom and the screen's scale, rounded.
+    const int thickness = std::max(1, qRound(2 * zoom / 100.0 * drawn.devicePixelRatio()));
     const QPoint middle(drawn.width() / 2, drawn.height() / 2);
     for (int i = 0; i < thickness; ++i) {
         for (const QPoint at : {QPoint(middle.x(), i), QPoint(middle.x(), drawn.height() - 1 - i),
@@ -236,6 +245,41 @@ void TZoomTest::focusFrame()
     }
     // Inside the frame, the field's ground.
     QVERIFY(drawn.pixelColor(thickness + 1, middle.y()).rgb() != colour.rgb());
+}
+
+void TZoomTest::sharpLines_data()
+{
+    QTest::addColumn<int>("zoom");
+    for (const int zoom : {125, 150, 175, 250, 300})
+        QTest::addRow("%d %%", zoom) << zoom;
+}
+
+// A judged block's mark and the rule above the answer are drawn in whole device pixels at every
+// zoom: black outline and rule, the verdict's colour inside, nothing blended between.
+void TZoomTest::sharpLines()
+{
+    QFETCH(int, zoom);
+    Click(QStringLiteral("SpeedButton2"));
+    Type(QStringLiteral("99"));
+    Key(Qt::Key_Tab); // a wrong answer: the mark is red
+    form->SetZoom(zoom);
+    QCoreApplication::processEvents();
+    const auto colours = [](QWidget *control) {
+        QSet<QRgb> seen;
+        const QImage drawn = control->grab().toImage();
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                seen.insert(drawn.pixel(x, y) & RGB_MASK);
+        return seen;
+    };
+    QCOMPARE(colours(Find(QStringLiteral("shpA"))), (QSet<QRgb>{0x000000, 0xFF0000}));
+    QCOMPARE(colours(Find(QStringLiteral("Shape3"))), QSet<QRgb>{0x000000});
+    // The outline as thick as the zoom makes one pixel, on the screen's pixels.
+    const QImage bar = Find(QStringLiteral("shpA"))->grab().toImage();
+    const int outline = std::max(1, qRound(zoom / 100.0 * bar.devicePixelRatio()));
+    const int middle = bar.width() / 2;
+    for (int y = 0; y < bar.height(); ++y)
+        QCOMPARE(bar.pixel(middle, y) & RGB_MASK, y < outline || y >= bar.height() - outline ? 0x000000u : 0xFF0000u);
 }
 
 // Ctrl+Plus (or Ctrl+=), Ctrl+Minus and Ctrl+0 from either page and from "Show how"; the window's
