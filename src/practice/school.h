@@ -37,6 +37,13 @@ enum class TMultiplicationLayout {
              // each ending under its digit, one place further right
 };
 
+// Where a long multiplication's carries are written.
+enum class TMultiplicationCarries {
+    OwnRow,  // small, in a row of their own just above each row of the product
+    AboveTop, // small above the top number, each row's above the last row's (which are crossed out)
+    InMind,  // not written: kept in mind ("merke", "в уме")
+};
+
 // How a long division is set out (and, for the last, worked).
 enum class TDivisionMethod {
     EnglishBracket,    // the divisor left of a bracket over the dividend, the quotient above it
@@ -57,6 +64,7 @@ struct TSchool {
     TBorrowMark borrowMark = TBorrowMark::CrossOut;
     TCarryPlace carries = TCarryPlace::AboveTop;
     TMultiplicationLayout multiplication = TMultiplicationLayout::Stacked;
+    TMultiplicationCarries multiplicationCarries = TMultiplicationCarries::OwnRow;
     bool placeholderZero = false; // a 0 written in each empty place of a shifted row
     bool plusSign = false;        // a "+" before the rows of a long multiplication that are added
     std::string_view timesSign = "x"; // the times sign on the paper (UTF-8)
