@@ -481,11 +481,7 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, const std::vector<TJudg
     const bool marked = wrong.at != practice::TWrongAt::Nothing && wrong.at != practice::TWrongAt::Unreadable;
     // The learner's mistake, when a known one explains the answer: the window opens where it shows.
     const practice::TMistake mistake =
-        marked ? practice::NameMistake(working, problem.answer, problem.remainder,
-                                       school.subtraction == practice::TSubtractionMethod::Decomposition
-                                           ? practice::TBorrowWords::Decomposition
-                                           : practice::TBorrowWords::EqualAdditions)
-               : practice::TMistake{};
+        marked ? practice::NameMistake(working, problem.answer, problem.remainder) : practice::TMistake{};
     const bool named = !mistake.id.empty();
     QString sameElsewhere;
     if (named)

@@ -975,11 +975,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>%1 = %2, a tu jest zapisane całe %2. Pisz tylko %3, a %4 dalej, do kolumny po lewej.</translation>
     </message>
     <message>
-        <source>%1 is %2, not %3.</source>
-        <extracomment>Show how, the learner&apos;s mistake: one basic fact a little wrong. %1 is the fact written out (such as &quot;7 x 6&quot; or &quot;12 - 7&quot;), %2 its right value, %3 the learner&apos;s.</extracomment>
-        <translation>%1 to %2, a nie %3.</translation>
-    </message>
-    <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so borrow 1 from the next column to the left first: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out after borrowing (such as &quot;10 - 3 = 7&quot;).</extracomment>
         <translation>Na górze jest tu 0, a w wyniku jest %1. 0 jest mniejsze od %1, więc najpierw pożycz 1 z kolumny po lewej: %2.</translation>
@@ -1000,24 +995,9 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>Pożyczanie przeskoczyło to 0 i zostało ono bez zmian. Ono dostaje 10 z lewej i pożycza 1 w prawo, więc skreśl 0 i napisz wyżej 9.</translation>
     </message>
     <message>
-        <source>You added 10 in the column on the right, but nothing lent it. This 0 has nothing to lend: it borrows from the left first, and then 9 is left here.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner added 10 on the right but lowered nothing.</extracomment>
-        <translation>W kolumnie po prawej doszło 10, ale nikt go nie pożyczył. To 0 nie ma czego pożyczyć: najpierw pożycza z lewej, a potem zostaje tu 9.</translation>
-    </message>
-    <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner did not lower its digit %1; %2 is one less.</extracomment>
         <translation>Ta kolumna pożyczyła 1, ale %1 zostało bez zmian. Skreśl %1 i napisz wyżej %2.</translation>
-    </message>
-    <message>
-        <source>The column on the right got 10, but you did not add the 1 below here. Take away %1 and 1: %2.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of the column left of one that got 10: the learner did not add 1 to the digit below, %1; %2 is the column worked out with it (such as &quot;5 - 3 = 2&quot;).</extracomment>
-        <translation>Kolumna po prawej dostała 10, ale tu na dole brakuje dodanej 1. Odejmij %1 i 1: %2.</translation>
-    </message>
-    <message>
-        <source>A 0 on top lends nothing. Add 10 to the top digit on the right and 1 to the digit below here: %1.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of a column holding 0 on the top: the learner borrowed across it. %1 is the column on the right worked out with the 10 added (such as &quot;14 - 7 = 7&quot;).</extracomment>
-        <translation>0 na górze niczego nie pożycza. Dodaj 10 do górnej cyfry po prawej i 1 do dolnej cyfry tutaj: %1.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
@@ -1060,11 +1040,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>Iloraz jest dobry, ale zostaje %1: zapisz %1 jako resztę.</translation>
     </message>
     <message>
-        <source>You left out the 0. %1 does not go into %2, so write 0 in the quotient: every digit brought down gives a digit of the quotient.</source>
-        <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient. %1 (the divisor) does not go into %2.</extracomment>
-        <translation>Brakuje 0. %1 nie mieści się w %2, więc napisz w ilorazie 0: każda opuszczona cyfra daje cyfrę ilorazu.</translation>
-    </message>
-    <message>
         <source>%1 leaves %2, and %3 still goes into %2 once more: the digit is %4. A remainder is always less than the divisor.</source>
         <extracomment>Show how, the learner&apos;s mistake: the last quotient digit is one too small. %1 is the subtraction with the learner&apos;s digit (such as &quot;47 - 40&quot;), %2 what it leaves, %3 the divisor, %4 the right digit.</extracomment>
         <translation>%1 = %2, a %3 mieści się w %2 jeszcze raz: ta cyfra to %4. Reszta jest zawsze mniejsza od dzielnika.</translation>
@@ -1078,6 +1053,106 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <source>You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. The divisor %1 does not go into %2, the first digit, so the next digit is taken too, making %3.</extracomment>
         <translation>Tu każda cyfra jest dzielona osobno. %1 nie mieści się w %2, więc weź też następną cyfrę: %3.</translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is %2, so write %3 and carry %4.</source>
+        <extracomment>Show how, the learner&apos;s answer is explained by one basic fact one off: %1 is the sum or product worked in this column, written out with its carry (such as &quot;5 x 5 + 4&quot;), %2 its value; %3 is written and %4 carried. Say it as a check (&quot;look again&quot;), never as what the learner thought.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is %2, so write %2.</source>
+        <extracomment>Show how, as above when nothing is carried: %1 is the sum, difference or product worked in this column, written out (such as &quot;12 - 7&quot;), %2 its value, which is written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is %3, so write %3.</source>
+        <extracomment>Show how, subtraction by counting up, the learner&apos;s answer is explained by one difference one off: from the bottom digit %1 up to the top digit %2 is %3, which is written. Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You put a dot over the 0, but a 0 has nothing to lend: it first borrows from here. Put a dot over %1: it now counts as %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put a dot over the 0 on the right but not over %1 here; %1 then counts as %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You borrowed past this 0 without a dot over it. It gets 10 from the left and lends 1 to the right, so put a dot over it: it now counts as 9.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of a column holding 0: the learner borrowed past this 0 and put no dot over it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: cross out %1 and write %2, and each 0 on the way becomes 9.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner added 10 in a column further right, but lowered nothing, as the 0 next to it has nothing to lend; %1 is this column&apos;s digit, %2 one less.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: put a dot over %1 and over each 0 on the way.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: as above, with dots; %1 is this column&apos;s digit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This column lent 1, but you put no dot over %1. Put a dot over it: it now counts as %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put no dot over its digit %1, which then counts as %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as &quot;10 - 3 = 7&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You counted up from %1 to %2. Count up from the bottom digit: from %2 up to %3 is %4. Write %4 and carry 1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after a column heading: the learner counted up from the top digit %1 to the bottom digit %2; counting up from %2 to %3 (the top digit and 10) gives %4.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You added 10 to the top digit here, but did not write 1 by the next digit of the bottom number. Write it there, and take it away in that column too.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner did not write the 1 by the next digit of the bottom number, one column to the left.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You counted up to %1, but did not carry 1 to the next digit of the bottom number. Carry it, and count up from that digit and 1 in the next column.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to %1 (the top digit and 10): the learner did not carry 1 to the next digit of the bottom number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You took the 1 away here, in the column that got 10. It belongs by the next digit of the bottom number, one column to the left. Here: %1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner took the 1 away in this column instead of by the next bottom digit; %1 is this column worked out right (such as &quot;12 - 7 = 5&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You counted up from %1 and 1 here. The 1 is carried to the next digit of the bottom number; here, from %1 up to %2 is %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to the top digit and 10: the learner counted up from the bottom digit %1 and 1 here; the 1 is carried to the next column. From %1 up to %2 is %3.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You left out the row of the 0 but did not move the next row one more place to the right. %1 ends under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner left out the row of a digit 0 but did not move the next row, %1, one more place to the right; it belongs with its last digit under its digit %2.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You wrote the rows without moving them to the right. %1 comes from the %2 of %3, so it ends under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner wrote the rows without moving them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You added the carry %1 of the row before here too. Each row has its own carries: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1, left over the top number from the row before, to this product too; %2 is the product worked out with this row&apos;s own carry (such as &quot;5 x 5 + 4 = 29&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You left out this 0. Every digit brought down gives a digit of the quotient, even when %1 does not go in.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%3 is left, and %2 still goes into %3: take one more bite. A remainder is always less than the divisor.</source>
+        <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner&apos;s last bite was one %2 too small, so %3 is left, and %2 still goes into it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You added only the first digits of the counts. Add the counts as they stand: %1 = %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner added only the first digits of the counts; %1 is the counts&apos; sum written out (such as &quot;100 + 40 + 3&quot;), %2 its value.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,8 @@ TWorking WorkWritten(TPracticeType type, std::string_view first, std::string_vie
 // have only their rows and columns, which is all a comparison with another working needs.
 TWorking WorkAsLearner(TPracticeType type, std::string_view first, std::string_view second, const TSchool &school,
                        TLearner &learner, bool layout = true);
+// The same problem as `working`, on the same school's paper, worked again by `learner`.
+TWorking WorkAgain(const TWorking &working, TLearner &learner, bool layout = true);
 
 // Where the learner's answer goes wrong first, as the method meets it.
 enum class TWrongAt {

@@ -92,10 +92,10 @@ std::string WrittenNumber(const std::vector<TMark> &marks, TMarkRole role)
 }
 
 void AddColumns(TPaper &paper, const std::vector<std::vector<int>> &columns, int carryRow, int resultRow,
-                std::vector<TText> lead, TLearner &learner)
+                std::vector<TText> lead, TLearner &learner, std::size_t start)
 {
     int carry = 0;
-    for (std::size_t c = 0; c < columns.size(); ++c) {
+    for (std::size_t c = start; c < columns.size(); ++c) {
         const int column = static_cast<int>(c);
         std::vector<int> terms = columns[c];
         const bool onlyCarry = terms.empty() && carry > 0;

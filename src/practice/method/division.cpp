@@ -123,7 +123,7 @@ void WorkBites(TWorking &w, TPaper &paper, const TSchool &school, TLearner &lear
             continue;
         // The last bite: the learner may stop one divisor short of what fits.
         if (place == 0 && learner.Ask(TDecision::BiteCount, place, [&] {
-                return std::vector<std::string>{Str(times), divisorText, Str(rest - times * divisor)};
+                return std::vector<std::string>{Str(times - 1), divisorText, Str(rest - (times - 1) * divisor)};
             }) == TWay::OneTooSmall)
             --times;
         if (times == 0)

@@ -25,12 +25,12 @@ enum class TDecision : unsigned char {
     SumFact,    // a column's sum. FactLess, FactMore: one off. Args: the sum written out with its
                 // carry, its value, the digit to write, the carry (or "").
     // Subtracting columns
-    TopZero,    // a top 0 with a digit under it. ZeroGivesUnder: that digit written. Args: the
-                // digit under, the column worked the school's way ("10 - 3 = 7").
+    TopZero,    // a top 0 with a digit under it. ZeroGivesUnder: that digit written. Args as
+                // TopSmaller's.
     TopSmaller, // a top digit smaller than the one under it (with equal additions: under it and
                 // the 1 written by it). SmallerFromLarger: the top one taken from it. Args: the top
-                // digit, the digit under, the column worked the school's way, the same counted up
-                // ("from 7 up to 12 is 5").
+                // digit, the digit under, the column worked the school's way ("12 - 7 = 5"), the
+                // top digit with its 10, what is left.
     Lend,       // decomposition: a digit lends 1 (directly, or past 0s). NotLowered: it keeps its
                 // value; NothingLowered: neither it nor the 0s it lends past are lowered. Args: the
                 // digit, its lowered value.
@@ -41,9 +41,10 @@ enum class TDecision : unsigned char {
                 // digit, its lowered value.
     CarryOn,    // equal additions: the 1 written by the next bottom digit. NotWritten: left out;
                 // SameColumn: taken away in the column that got 10. Args: the next bottom digit
-                // (or "0" past its front), the column that got 10 worked the right way.
+                // (or 0 past its front), the column that got 10 worked ("12 - 7 = 5"), what is
+                // taken away there, the top digit with its 10, what is left.
     DifferenceFact, // a column's difference. FactLess, FactMore: one off. Args: the difference
-                // written out ("12 - 7"), its value.
+                // written out ("12 - 7"), its value, the digit taken away, the top digit.
     // Multiplying rows
     RowCarryIn, // a carry goes into a digit's product. Forgotten: not added (once); NotAdded:
                 // never added, the last product written whole; AddedFirst: added to the digit
@@ -54,7 +55,7 @@ enum class TDecision : unsigned char {
     MoreRows,   // a long multiplication goes on after its first row. Stop: the first row taken
                 // as the result. Args: the top number, the digit multiplied, the second number.
     RowPlace,   // a further row's place. Unshifted: where the first row stands. Args: the row's
-                // product, its digit.
+                // product, its digit, the second number.
     ZeroRow,    // a 0 digit's row is left out. NoExtraShift: the next row not moved the extra
                 // place. Args: the next row's product, its digit.
     ProductFact, // a digit's product. FactLess, FactMore: the times-table neighbour on either
@@ -73,8 +74,8 @@ enum class TDecision : unsigned char {
                 // divisor, the first digit, the first two digits.
     Remainder,  // what is left at the end. LeftOut: the remainder written as 0. Args: it.
     BiteCount,  // the bites: the count of the last bite. OneTooSmall: a bite one divisor too
-                // small, the rest not less than the divisor. Args: the bite's count, the divisor,
-                // what is left.
+                // small, the rest not less than the divisor. Args: the smaller count, the divisor,
+                // what it leaves.
     CountsAdded, // the bites: the counts added. WithoutPlaces: their first digits added. Args:
                 // the counts written out ("100 + 40 + 3"), their sum.
 };
@@ -120,6 +121,8 @@ struct TTurn {
     TDecision decision = TDecision::CarryOut;
     TWay way = TWay::Right;
     int occurrence = -1;
+    bool alsoTurns = false;               // a second decision turned the same way at every ask
+    TDecision also = TDecision::CarryOut;
 };
 
 // One ask of a decision point, as the right learner met it.
@@ -143,11 +146,13 @@ public:
         const auto d = static_cast<std::size_t>(decision);
         const int number = counts_[d]++;
         asks_.push_back({decision, column, value});
-        if (turn_.way == TWay::Right || decision != turn_.decision
-            || (turn_.occurrence >= 0 && number != turn_.occurrence))
+        const bool second = turn_.alsoTurns && decision == turn_.also;
+        if (turn_.way == TWay::Right || (!second && decision != turn_.decision)
+            || (!second && turn_.occurrence >= 0 && number != turn_.occurrence))
             return TWay::Right;
         if (!turned_) {
             turned_ = true;
+            turnedAt_ = decision;
             column_ = column;
             args_ = args();
         }
@@ -160,6 +165,7 @@ public:
 
     // Did the learner go another way anywhere, and where first, with what arguments?
     bool Turned() const { return turned_; }
+    TDecision TurnedDecision() const { return turnedAt_; }
     int TurnedColumn() const { return column_; }
     const std::vector<std::string> &TurnedArgs() const { return args_; }
     // Every ask in order, and how often each decision was asked.
@@ -171,6 +177,7 @@ private:
     std::array<int, kDecisions> counts_{};
     std::vector<TAsk> asks_;
     bool turned_ = false;
+    TDecision turnedAt_ = TDecision::CarryOut;
     int column_ = -1;
     std::vector<std::string> args_;
 };

@@ -378,17 +378,34 @@ TWorking WorkAsLearner(TPracticeType type, std::string_view first, std::string_v
     w.top = w.swapped ? b.digits : a.digits;
     w.bottom = w.swapped ? a.digits : b.digits;
     w.method = MethodOf(w.type, school, w.bottom);
+    return WorkAgain(w, learner, layout);
+}
+
+TWorking WorkAgain(const TWorking &problem, TLearner &learner, bool layout)
+{
+    TWorking w;
+    w.type = problem.type;
+    if (!problem.Worked()) {
+        w.reason = problem.reason;
+        return w;
+    }
+    w.swapped = problem.swapped;
+    w.subtraction = problem.subtraction;
+    w.school = problem.school;
+    w.top = problem.top;
+    w.bottom = problem.bottom;
+    w.method = problem.method;
     TPaper paper(w);
     switch (w.type) {
-    case ptAddition: WorkAddition(w, paper, school, learner); break;
-    case ptSubtraction: WorkSubtraction(w, paper, school, learner); break;
-    case ptMultiplication: WorkMultiplication(w, paper, school, learner); break;
-    case ptDivision: WorkDivision(w, paper, school, learner); break;
+    case ptAddition: WorkAddition(w, paper, w.school, learner); break;
+    case ptSubtraction: WorkSubtraction(w, paper, w.school, learner); break;
+    case ptMultiplication: WorkMultiplication(w, paper, w.school, learner); break;
+    case ptDivision: WorkDivision(w, paper, w.school, learner); break;
     }
     paper.Finish();
     w.asks = learner.Asks();
     if (layout)
-        SetOut(w, school);
+        SetOut(w, w.school);
     return w;
 }
 

@@ -108,7 +108,7 @@ int ProductOf(TLearner &learner, int column, int d, int m, int carry)
                                         Str(value), Str(value % 10), value >= 10 ? Str(value / 10) : ""};
     });
     switch (way) {
-    case TWay::FactLess: return product - m;
+    case TWay::FactLess: return product >= m ? product - m : product;
     case TWay::FactMore: return product + m;
     case TWay::FactOtherLess: return std::max(product - d, 0);
     case TWay::FactOtherMore: return product + d;
@@ -184,7 +184,7 @@ void WorkMultiplication(TWorking &w, TPaper &paper, const TSchool &school, TLear
             firstPlace = place;
         } else {
             if (learner.Ask(TDecision::RowPlace, j, [&] {
-                    return std::vector<std::string>{Product(a, digitText), digitText};
+                    return std::vector<std::string>{Product(a, digitText), digitText, b};
                 }) == TWay::Unshifted)
                 place = firstPlace;
         }
@@ -287,7 +287,14 @@ void WorkMultiplication(TWorking &w, TPaper &paper, const TSchool &school, TLear
         // The sum's carries sit in a small row just above the rule, if there are any.
         const int carryRow = AnyCarry(columns) ? row++ : -1;
         paper.Mark(TMarkRole::Rule, row - 1, 0, "", SumLength(columns));
-        AddColumns(paper, columns, carryRow, row, {Say(kAddRows)}, learner);
+        // The columns right of every row: the right working writes a 0 in each under the second
+        // number's last 0s; where the learner's rows stop further left, nothing is written there.
+        std::size_t lowest = 0, trailing = 0;
+        while (lowest < columns.size() && columns[lowest].empty())
+            ++lowest;
+        while (trailing < b.size() && b[b.size() - 1 - trailing] == '0')
+            ++trailing;
+        AddColumns(paper, columns, carryRow, row, {Say(kAddRows)}, learner, lowest > trailing ? lowest : 0);
         w.result = WrittenNumber(paper.Marks(), TMarkRole::Result);
     }
     paper.Append(Say(kSoMultiply, {a, b, w.result}));

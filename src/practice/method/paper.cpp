@@ -12,6 +12,11 @@ std::size_t TPaper::Mark(TMarkRole role, int row, int column, std::string text, 
     return w_.marks.size() - 1;
 }
 
+void TPaper::MarkIn(std::size_t step, TMarkRole role, int row, int column, std::string text)
+{
+    w_.marks.push_back({role, row, column, 1, std::move(text), step, TMark::kNever, 0, 0, 1});
+}
+
 void TPaper::Number(TMarkRole role, int row, int ones, std::string_view number)
 {
     for (int place = 0; place < digits::Length(number); ++place)

@@ -19,6 +19,8 @@ public:
     explicit TPaper(TWorking &working) : w_(working) {}
 
     std::size_t Mark(TMarkRole role, int row, int column, std::string text, int width = 1);
+    // A mark that belongs to an earlier step.
+    void MarkIn(std::size_t step, TMarkRole role, int row, int column, std::string text);
     // Writes the digits of `number` in `row` with its ones in column `ones`.
     void Number(TMarkRole role, int row, int ones, std::string_view number);
     void CrossOut(std::size_t mark) { w_.marks[mark].crossedOut = w_.steps.size(); }
@@ -29,8 +31,9 @@ public:
     }
     // Adds words to the last step.
     void Append(TText text) { w_.steps.back().words.push_back(std::move(text)); }
-    // The marks written so far.
+    // The marks and steps written so far.
     const std::vector<TMark> &Marks() const { return w_.marks; }
+    const std::vector<TStep> &Steps() const { return w_.steps; }
 
     // Moves the rows so the top one is 0 and counts the rows and columns used.
     void Finish();

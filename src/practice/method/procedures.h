@@ -21,9 +21,10 @@ void WorkDivision(TWorking &w, TPaper &paper, const TSchool &school, TLearner &l
 
 // Adds columns given as their terms, from the ones, one step each: result digits in
 // `resultRow`, carries in `carryRow`, the carry left at the end written in full; `lead` opens
-// the first step. The learner decides the carries and the sums' facts.
+// the first step. The learner decides the carries and the sums' facts. Columns before `start`
+// are left empty: no row of the learner's reaches them.
 void AddColumns(TPaper &paper, const std::vector<std::vector<int>> &columns, int carryRow, int resultRow,
-                std::vector<TText> lead, TLearner &learner);
+                std::vector<TText> lead, TLearner &learner, std::size_t start = 0);
 
 // Does any carry arise in adding these columns?
 bool AnyCarry(const std::vector<std::vector<int>> &columns);

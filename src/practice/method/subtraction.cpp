@@ -71,7 +71,6 @@ constexpr TTextSource kPlanSubtract = PRACTICE_TEXT("ShowHowMethod", "Subtract c
 //: Show how, first step of subtraction when the first number is the smaller: %1 is the first number, %2 the second; the working that follows is %2 - %1.
 constexpr TTextSource kSwapped = PRACTICE_TEXT("ShowHowMethod", "%1 is less than %2, so work %2 - %1 instead: the result is negative.");
 std::string Worked(int top, int under) { return Str(top) + " - " + Str(under) + " = " + Str(top - under); }
-std::string CountedUp(int under, int top) { return "from " + Str(under) + " up to " + Str(top) + " is " + Str(top - under); }
 
 // The learner's digit of a column whose right difference is `top - under`: a fact one off where
 // the learner slips.
@@ -79,7 +78,7 @@ int DifferenceOf(TLearner &learner, int column, int top, int under)
 {
     const int digit = top - under;
     const TWay way = learner.Ask(TDecision::DifferenceFact, column, [&] {
-        return std::vector<std::string>{Str(top) + " - " + Str(under), Str(digit)};
+        return std::vector<std::string>{Str(top) + " - " + Str(under), Str(digit), Str(under), Str(top)};
     });
     if (way == TWay::FactLess && digit > 0)
         return digit - 1;
@@ -94,7 +93,7 @@ int DifferenceOf(TLearner &learner, int column, int top, int under)
 int WithoutTen(TLearner &learner, int column, int top, int under, int from)
 {
     const auto args = [&] {
-        return std::vector<std::string>{Str(top), Str(under), Worked(from, under), CountedUp(under, from)};
+        return std::vector<std::string>{Str(top), Str(under), Worked(from, under), Str(from), Str(from - under)};
     };
     if (top == 0 && learner.Ask(TDecision::TopZero, column, args) == TWay::ZeroGivesUnder)
         return under;
@@ -254,7 +253,8 @@ void EqualAdditions(TWorking &w, TPaper &paper, const TSchool &school, std::stri
         } else if (ten) {
             const int next = std::max(DigitAt(w.bottom, c + 1), 0);
             const TWay way = learner.Ask(TDecision::CarryOn, c + 1, [&] {
-                return std::vector<std::string>{Str(next), Worked(top + 10, under), CountedUp(under, top + 10)};
+                return std::vector<std::string>{Str(next), Worked(top + 10, under), Str(under), Str(top + 10),
+                                                Str(top + 10 - under)};
             });
             if (!countUp)
                 paper.Mark(TMarkRole::Added, 0, c, "1");
@@ -308,6 +308,19 @@ void WorkSubtraction(TWorking &w, TPaper &paper, const TSchool &school, TLearner
             if (mark.role == TMarkRole::Carry)
                 resultRow = 3;
     }
+    // A learner's digit in front of the result's last one makes the 0s between them digits,
+    // written with it.
+    int front = -1;
+    std::size_t frontStep = 0;
+    for (const TMark &mark : paper.Marks())
+        if (mark.role == TMarkRole::Result && mark.column > front) {
+            front = mark.column;
+            frontStep = mark.written;
+        }
+    for (int c = 0; c < front; ++c)
+        if (std::none_of(paper.Marks().begin(), paper.Marks().end(),
+                         [c](const TMark &m) { return m.role == TMarkRole::Result && m.column == c; }))
+            paper.MarkIn(frontStep, TMarkRole::Result, resultRow, c, "0");
     const std::string written = WrittenNumber(paper.Marks(), TMarkRole::Result);
     w.result = w.swapped ? "-" + written : written;
     if (w.swapped) {
