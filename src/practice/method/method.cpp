@@ -168,7 +168,9 @@ TMethod MethodOf(TPracticeType type, const TSchool &school, std::string_view div
     case ptDivision:
         if (school.division == TDivisionMethod::DutchHapjes)
             return TMethod::Bites;
-        (void)divisor;
+        if (school.shortDivision == TShortDivision::Always
+            || (school.shortDivision == TShortDivision::OneDigitDivisor && divisor.size() == 1))
+            return TMethod::ShortDivision;
         return TMethod::LongDivision;
     }
     return TMethod::Adding;
