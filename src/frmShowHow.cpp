@@ -1,15 +1,11 @@
 #include "frmShowHow.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,187 +19,16 @@
 #include "practice/numbers.h"
 #include "practice/sheet.h"
 #include "practice/text.h"
+#include "accessibility/accessible.h"
 #include "accessibility/spoken.h"
 #include "accessibility/TAnnouncement.h"
 #include "schoolchoice.h"
+#include "widgets/TPaper.h"
+#include "widgets/TStepLabel.h"
 #include "widgets/win1252.h"
 #include "widgets/words.h"
 
-// The paper: the marks of one page on a grid of squares, black on white with the step's marks in
-// colour. It holds the window's focus; screen readers read its lines as a text.
-class TPaper final : public QWidget {
-    Q_OBJECT
-
-public:
-    static constexpr int LargestSquare = 26;  // pixels a side
-    static constexpr int SmallestSquare = 16; // for the tallest workings
-    static constexpr int TallestPaper = 380;  // pixels: the paper shrinks its squares to this
-    static constexpr int Margin = 1;          // squares around the working
-
-    explicit TPaper(QWidget *parent) : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("Working"));
-        setFocusPolicy(Qt::StrongFocus);
-        setAutoFillBackground(false);
-    }
-
-    // Sizes the paper for every page of a working, so that it keeps its size from step to step.
-    void FitPages(const std::vector<TPaperPage> &pages)
-    {
-        int rows = 1, columns = 1;
-        for (const TPaperPage &page : pages)
-            for (const TPaperMark &mark : page.marks) {
-                rows = std::max(rows, mark.row + 1);
-                columns = std::max(columns, mark.column + mark.width);
-                rows = std::max(rows, mark.row + mark.height);
-            }
-        square_ = std::clamp(TallestPaper / (rows + 2 * Margin), SmallestSquare, LargestSquare);
-        setFixedSize((columns + 2 * Margin) * square_, (rows + 2 * Margin) * square_);
-    }
-    void SetPage(const TPaperPage *page)
-    {
-        page_ = page;
-        line_ = std::clamp(line_, 0, std::max(0, LineCount() - 1));
-        update();
-    }
-    QString Text() const { return page_ ? page_->lines.join(QLatin1Char('\n')) : QString(); }
-    int Square() const { return square_; }
-
-    // The lines as a screen reader reads them, each worded for the ear, and the line it is on.
-    QString SpokenText() const
-    {
-        QStringList lines;
-        if (page_)
-            for (const QString &line : page_->lines)
-                lines << Spoken(line);
-        return lines.join(QLatin1Char('\n'));
-    }
-    void SetSentence(const QString &sentence) { sentence_ = sentence; }
-    QString Sentence() const { return sentence_; }
-    int LineCount() const { return page_ ? static_cast<int>(page_->lines.size()) : 0; }
-    int Line() const { return line_; }
-    // Where the line `line` starts in SpokenText().
-    int LineStart(int line) const
-    {
-        const QString text = SpokenText();
-        int offset = 0;
-        for (int i = 0; i < line; ++i) {
-            const qsizetype end = text.indexOf(QLatin1Char('\n'), offset);
-            if (end < 0)
-                break;
-            offset = static_cast<int>(end) + 1;
-        }
-        return offset;
-    }
-    // Moves to the line `delta` lines on, within the page; tells a screen reader of the move,
-    // which then reads the line. False when there is no such line.
-    bool MoveLine(int delta)
-    {
-        const int line = line_ + delta;
-        if (line < 0 || line >= LineCount())
-            return false;
-        line_ = line;
-        QAccessibleTextCursorEvent moved(this, LineStart(line_));
-        QAccessible::updateAccessibility(&moved);
-        return true;
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override;
-
-private:
-    const TPaperPage *page_ = nullptr;
-    int line_ = 0;
-    QString sentence_;
-    int square_ = LargestSquare;
-};
-
-// The step's sentence under the working (a screen reader hears it from the paper and the
-// window's announcement, see TStepLabelAccessible).
-class TStepLabel final : public QLabel {
-    Q_OBJECT
-
-public:
-    explicit TStepLabel(QWidget *parent) : QLabel(parent)
-    {
-        setObjectName(QStringLiteral("StepText"));
-        setTextFormat(Qt::PlainText); // a reason may quote the learner's text, which is never markup
-    }
-
-    void SetSentence(const QString &sentence) { setText(sentence); }
-};
-
 namespace {
-
-// The grid's faint lines: a light blue that only guides the eye, drawn under the marks.
-const QColor GridColour{0xC8, 0xDC, 0xF0};
-
-
-// The paper read as a text, line by line, for screen readers: read only, the whole page.
-class TPaperAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
-public:
-    explicit TPaperAccessible(TPaper *paper) : QAccessibleWidget(paper, QAccessible::EditableText) {}
-
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    // Named by the step's sentence, worked out when asked: a change of name sends nothing, as
-    // the window announces each step the learner moves to.
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return Spoken(paper()->Sentence());
-        return QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.readOnly = true;
-        state.multiLine = true;
-        state.selectableText = true;
-        return state;
-    }
-
-    void selection(int, int *start, int *end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return paper()->LineStart(paper()->Line()); }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override
-    {
-        start = std::max(0, start);
-        return end > start ? paper()->SpokenText().mid(start, end - start) : QString();
-    }
-    int characterCount() const override { return static_cast<int>(paper()->SpokenText().size()); }
-    // Lines stand one square apart from the top of the working.
-    QRect characterRect(int offset) const override
-    {
-        const QString text = paper()->SpokenText();
-        if (offset < 0 || offset >= text.size())
-            return {};
-        const int line = static_cast<int>(text.left(offset).count(QLatin1Char('\n')));
-        const int column = offset - (static_cast<int>(text.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1);
-        const int square = paper()->Square();
-        const QRect local((TPaper::Margin + column) * square, (TPaper::Margin + line) * square, square, square);
-        return local.translated(paper()->mapToGlobal(QPoint(0, 0)));
-    }
-    int offsetAtPoint(const QPoint &) const override { return 0; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int *start, int *end) const override
-    {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-
-private:
-    TPaper *paper() const { return static_cast<TPaper *>(widget()); }
-};
 
 // The working of a problem as the window shows it: one page and one sentence per step, the
 // whole working last, and the step to open on.
@@ -527,116 +352,13 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, const std::vector<TJudg
     return shown;
 }
 
-// The sentence label is silent: a screen reader hears the sentence as the paper's name and, at
-// each step the learner moves to, as the window's announcement; as a label it would be read
-// out again among the window's labels.
-class TStepLabelAccessible final : public QAccessibleWidget {
-public:
-    explicit TStepLabelAccessible(TStepLabel *label) : QAccessibleWidget(label, QAccessible::Client) {}
-    QString text(QAccessible::Text) const override { return {}; }
-};
-
-QAccessibleInterface *PaperFactory(const QString &key, QObject *object)
-{
-    if (key == QLatin1String("TPaper"))
-        return new TPaperAccessible(static_cast<TPaper *>(object));
-    if (key == QLatin1String("TStepLabel"))
-        return new TStepLabelAccessible(static_cast<TStepLabel *>(object));
-    return nullptr;
-}
-
 } // namespace
-
-// --- the paper --------------------------------------------------------------------------------
-
-void TPaper::paintEvent(QPaintEvent *)
-{
-    const int Square = square_;
-    QPainter painter(this);
-    painter.fillRect(rect(), TShowHow::PaperColour);
-    painter.setPen(GridColour);
-    for (int x = 0; x < width(); x += Square)
-        painter.drawLine(x, 0, x, height());
-    for (int y = 0; y < height(); y += Square)
-        painter.drawLine(0, y, width(), y);
-    if (!page_)
-        return;
-
-    QFont digitFont = font();
-    digitFont.setPixelSize(Square * 2 / 3);
-    QFont smallFont = font();
-    smallFont.setPixelSize(Square * 2 / 5);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const TPaperMark &mark : page_->marks) {
-        const QColor ink = mark.wrong ? TShowHow::WrongColour : mark.fresh ? TShowHow::StepColour : TShowHow::InkColour;
-        const QRect square((Margin + mark.column) * Square, (Margin + mark.row) * Square, mark.width * Square, Square);
-        QPen pen(ink, mark.fresh || mark.wrong ? 2 : 1.5);
-        painter.setPen(pen);
-        switch (mark.kind) {
-        case TPaperMark::Kind::Digit:
-            painter.setFont(digitFont);
-            painter.drawText(square, Qt::AlignCenter, mark.text);
-            if (mark.wrong)
-                painter.drawRect(square.adjusted(2, 2, -2, -2));
-            break;
-        case TPaperMark::Kind::Small:
-            painter.setFont(smallFont);
-            // A row of carries or lowered digits: small, close above the digits they belong to.
-            painter.drawText(square, Qt::AlignHCenter | Qt::AlignBottom, mark.text);
-            break;
-        case TPaperMark::Kind::Crossed:
-            painter.setFont(digitFont);
-            painter.drawText(square, Qt::AlignCenter, mark.text);
-            painter.drawLine(square.bottomLeft() + QPoint(5, -4), square.topRight() + QPoint(-5, 4));
-            break;
-        case TPaperMark::Kind::Rule:
-            painter.drawLine(square.bottomLeft(), square.bottomRight());
-            break;
-        case TPaperMark::Kind::Stroke: {
-            const int left = square.left();
-            painter.drawLine(left, square.top(), left, square.top() + mark.height * Square);
-            break;
-        }
-        case TPaperMark::Kind::Dot:
-            painter.setBrush(ink);
-            painter.drawEllipse(QPointF(square.center().x(), square.bottom() - Square / 6.0), 2.5, 2.5);
-            painter.setBrush(Qt::NoBrush);
-            break;
-        case TPaperMark::Kind::Corner:
-            painter.setFont(smallFont);
-            painter.drawText(square.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, mark.text);
-            break;
-        case TPaperMark::Kind::Label:
-            painter.setFont(font());
-            painter.drawText(square, Qt::AlignLeft | Qt::AlignVCenter, mark.text);
-            break;
-        case TPaperMark::Kind::Bracket: {
-            painter.drawLine(square.topLeft(), square.topRight());
-            QPainterPath curve(square.topLeft());
-            curve.quadTo(square.left() + Square / 3, square.center().y(), square.left(), square.bottom());
-            painter.drawPath(curve);
-            break;
-        }
-        }
-    }
-}
 
 // --- the window -------------------------------------------------------------------------------
 
-// Ink is black (21 : 1 on white); the step's marks blue (7.3 : 1), the learner's wrong digit a
-// dark red (7.4 : 1), boxed as well, so it does not rest on its colour alone.
-const QColor TShowHow::InkColour{0x00, 0x00, 0x00};
-const QColor TShowHow::StepColour{0x00, 0x4F, 0xC0};
-const QColor TShowHow::WrongColour{0xB0, 0x00, 0x00};
-const QColor TShowHow::PaperColour{0xFF, 0xFF, 0xFF};
-
 TShowHow::TShowHow(QWidget *parent, TDivisionLayout layout) : QDialog(parent), layout_(layout)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(PaperFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    InstallAccessibleInterfaces(); // the paper's interface among them
     setObjectName(QStringLiteral("ShowHow"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -884,4 +606,3 @@ void TShowHow::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-#include "frmShowHow.moc"

@@ -540,7 +540,7 @@ private slots:
             bool wrongInk = false;
             for (int y = 0; y < image.height() && !wrongInk; ++y)
                 for (int x = 0; x < image.width() && !wrongInk; ++x)
-                    wrongInk = image.pixelColor(x, y) == TShowHow::WrongColour;
+                    wrongInk = image.pixelColor(x, y) == TPaper::WrongColour;
             QVERIFY2(wrongInk, qPrintable(name));
         }
     }
@@ -637,9 +637,9 @@ private slots:
     // The step's new marks stand out in colour, the rest is black on white, every colour readable.
     void colours()
     {
-        for (const QColor &ink : {TShowHow::InkColour, TShowHow::StepColour, TShowHow::WrongColour})
-            QVERIFY2(Contrast(ink, TShowHow::PaperColour) >= 4.5, qPrintable(ink.name()));
-        QVERIFY(Contrast(TShowHow::StepColour, TShowHow::WrongColour) > 1.0);
+        for (const QColor &ink : {TPaper::InkColour, TPaper::StepColour, TPaper::WrongColour})
+            QVERIFY2(Contrast(ink, TPaper::PaperColour) >= 4.5, qPrintable(ink.name()));
+        QVERIFY(Contrast(TPaper::StepColour, TPaper::WrongColour) > 1.0);
         Start("SpeedButton2");
         SetProblem('A', QStringLiteral("47"), QStringLiteral("85"));
         Answer('A', QStringLiteral("132"));
@@ -652,10 +652,10 @@ private slots:
                         return true;
             return false;
         };
-        QVERIFY(uses(TShowHow::InkColour));
-        QVERIFY(!uses(TShowHow::StepColour)); // the whole working: all black
+        QVERIFY(uses(TPaper::InkColour));
+        QVERIFY(!uses(TPaper::StepColour)); // the whole working: all black
         Key(Qt::Key_Home);
-        QVERIFY(uses(TShowHow::StepColour));
+        QVERIFY(uses(TPaper::StepColour));
         const QLabel *label = Find<QLabel>(QStringLiteral("StepText"));
         QVERIFY(Contrast(label->palette().color(QPalette::WindowText), label->palette().color(QPalette::Window)) >= 4.5);
     }
