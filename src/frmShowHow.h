@@ -90,7 +90,7 @@ private:
     std::optional<practice::TSchool> school_;
     std::optional<TJudgedProblem> problem_; // the problem shown
     TPaper *paper_ = nullptr;
-    QLabel *stepNumber_ = nullptr;
+    TStepLabel *stepNumber_ = nullptr;
     TStepLabel *stepText_ = nullptr;
     QPushButton *previous_ = nullptr;
     QPushButton *next_ = nullptr;

@@ -100,11 +100,21 @@ private:
 
 // The sentence label is silent: a screen reader hears the sentence as the paper's name and, at
 // each step the learner moves to, as the window's announcement; as a label it would be read
-// out again among the window's labels.
+// out again among the window's labels. The step's number is a label heard but on the whole
+// working, whose sentence begins with the same words.
 class TStepLabelAccessible final : public QAccessibleWidget {
 public:
     explicit TStepLabelAccessible(TStepLabel *label) : QAccessibleWidget(label, QAccessible::Client) {}
-    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return label()->Heard() ? QAccessible::StaticText : QAccessible::Client; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!label()->Heard() || t != QAccessible::Name)
+            return {};
+        return label()->accessibleName().isEmpty() ? label()->text() : label()->accessibleName();
+    }
+
+private:
+    TStepLabel *label() const { return static_cast<TStepLabel *>(widget()); }
 };
 
 } // namespace

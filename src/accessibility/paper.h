@@ -4,8 +4,9 @@
 //  - the paper (TPaper): a read-only, multi-line text named by the step's sentence; its text is
 //    the working line by line, each line worded for the ear, and its cursor the start of the line
 //    the paper is on. Its lines stand one square apart on the screen;
-//  - the step's sentence (TStepLabel): silent, as the paper's name and the window's announcement
-//    already say it, and as a label it would be read out again among the window's labels.
+//  - a step's label (TStepLabel): silent unless heard (the step's number but on the whole
+//    working), then a label by its accessible name or text. The sentence is never heard: the
+//    paper's name and the window's announcement already say it.
 
 class QAccessibleInterface;
 class QObject;

@@ -27,6 +27,11 @@ TPaper::TPaper(QWidget *parent) : QWidget(parent)
     setAutoFillBackground(false);
 }
 
+int TPaper::SquareFor(int rows)
+{
+    return std::clamp(TallestPaper / (std::max(rows, 1) + 2 * Margin), SmallestSquare, LargestSquare);
+}
+
 void TPaper::FitPages(const std::vector<TPaperPage> &pages)
 {
     int rows = 1, columns = 1;
@@ -36,14 +41,14 @@ void TPaper::FitPages(const std::vector<TPaperPage> &pages)
             columns = std::max(columns, mark.column + mark.width);
             rows = std::max(rows, mark.row + mark.height);
         }
-    square_ = std::clamp(TallestPaper / (rows + 2 * Margin), SmallestSquare, LargestSquare);
+    square_ = SquareFor(rows);
     setFixedSize((columns + 2 * Margin) * square_, (rows + 2 * Margin) * square_);
 }
 
-void TPaper::SetPage(const TPaperPage *page)
+void TPaper::SetPage(const TPaperPage *page, int line)
 {
     page_ = page;
-    line_ = std::clamp(line_, 0, std::max(0, LineCount() - 1));
+    line_ = std::clamp(line, 0, std::max(0, LineCount() - 1));
     update();
 }
 
@@ -58,6 +63,12 @@ bool TPaper::MoveLine(int delta)
     if (line < 0 || line >= LineCount())
         return false;
     line_ = line;
+    SayLine();
+    return true;
+}
+
+void TPaper::SayLine()
+{
     // The cursor's place is the screen reader's offset of the line: the paper's interface words
     // the lines for the ear, so it is the one that knows where each starts.
     if (QAccessible::isActive()) {
@@ -66,7 +77,6 @@ bool TPaper::MoveLine(int delta)
         QAccessibleTextCursorEvent moved(this, text ? text->cursorPosition() : 0);
         QAccessible::updateAccessibility(&moved);
     }
-    return true;
 }
 
 void TPaper::paintEvent(QPaintEvent *)

@@ -24,7 +24,18 @@ struct TPaperMark {
         Corner,  // a small digit in the upper left corner of its square
         Label,   // a word over `width` squares, from the left
     };
+    // What a full-size mark belongs to, so that the working read as text keeps apart what the
+    // paper keeps apart (a dividend and its divisor, a product and the quotient beside it).
+    enum class Part {
+        Number,   // a number of the working, or a sign before one
+        Divisor,  // the divisor, where the layout writes it without a sign before it
+        Quotient, // the quotient, where it shares a row with another number
+        Count,    // a bite's count and its "x", beside the bite
+        Remainder, // the remainder's mark and digits after the quotient
+    };
     Kind kind = Kind::Digit;
+    Part part = Part::Number;
+    int place = -1; // the place of the column it stands in (0 = ones), or -1
     int row = 0;
     int column = 0;
     QString text;
@@ -35,10 +46,12 @@ struct TPaperMark {
     bool wrong = false; // the learner's wrong digit: drawn in the wrong colour, boxed
 };
 
-// The paper at one step: its marks and its lines read as text, top to bottom.
+// The paper at one step: its marks, its lines read as text, top to bottom, and the first line
+// that holds what the step wrote (0 when it wrote nothing).
 struct TPaperPage {
     std::vector<TPaperMark> marks;
     QStringList lines;
+    int freshLine = 0;
 };
 
 class TPaper final : public QWidget {
@@ -58,11 +71,14 @@ public:
 
     explicit TPaper(QWidget *parent);
 
+    // The side of the squares, in pixels, of a paper with `rows` rows of working.
+    static int SquareFor(int rows);
+
     // Sizes the paper for every page of a working, so that it keeps its size from step to step.
     void FitPages(const std::vector<TPaperPage> &pages);
-    // The page drawn (nullptr: a blank paper), which outlives its showing; the line kept stays
-    // on the page.
-    void SetPage(const TPaperPage *page);
+    // The page drawn (nullptr: a blank paper), which outlives its showing, and the line the
+    // paper is on in it.
+    void SetPage(const TPaperPage *page, int line = 0);
     // The page's lines, top to bottom, and all of them as one text.
     QStringList Lines() const;
     QString Text() const { return Lines().join(QLatin1Char('\n')); }
@@ -78,6 +94,9 @@ public:
     // Moves to the line `delta` lines on, within the page; tells a screen reader of the move,
     // which then reads the line. False when there is no such line.
     bool MoveLine(int delta);
+    // Tells a screen reader that the paper is on its line, which it then reads (after a step
+    // changed the page under it).
+    void SayLine();
 
 protected:
     void paintEvent(QPaintEvent *) override;
