@@ -96,9 +96,15 @@ const TOptionCase optionCases[] = {
     {"LastOneWins", {"-l", "de", "-l", "it"}, Kind::Start, "it"},
     {"WithHelp", {"--help", "-l", "nl"}, Kind::Help, "nl"},
     {"WithVersion", {"-l", "es", "--version"}, Kind::Version, "es"},
-    // codes that are not shipped, or not written as the list writes them
+    // as --school takes a code: any case, and a region, whose language is that language
+    {"Capitals", {"-l", "DE"}, Kind::Start, "de"},
+    {"LanguageOfARegion", {"-l", "de_AT"}, Kind::Start, "de"},
+    {"RegionWithADash", {"-l", "pt-br"}, Kind::Start, "pt_BR"},
+    {"LanguageAloneOfAShippedRegion", {"-l", "pt"}, Kind::Start, "pt_BR"},
+    {"AnotherRegionOfAShippedRegion", {"-l", "pt_PT"}, Kind::Start, "pt_BR"},
+    // codes that are not shipped
     {"UnknownCode", {"-l", "ar"}, Kind::UnknownLanguage, ""},
-    {"NotTheListsSpelling", {"-l", "de_DE"}, Kind::UnknownLanguage, ""},
+    {"UnknownRegionOfNoShippedLanguage", {"-l", "ar_EG"}, Kind::UnknownLanguage, ""},
     {"EmptyCode", {"--language="}, Kind::UnknownLanguage, ""},
     {"MissingCode", {"--language"}, Kind::Unreadable, ""},
 };
