@@ -3,14 +3,14 @@
 
 For every .ts file: each text of the sources is there (the catalogue is up to date with the
 code), none is unfinished, obsolete or vanished, every translation and every plural form is
-filled in, each keeps the places of its source (%1 ... %9, %n, %s, as many of each), none
+filled in, each keeps the places of its source (%1 ... %9, %n, %s: every one of them, and
+no other; a place may stand twice), none
 uses a word its language's glossary forbids (the tables under "Glossary" in README.md beside
 this file), and lrelease compiles it without an unfinished or untranslated text. The English
 catalogue holds the plural forms only. Prints each fault and exits 1 when there is any.
 
 usage: check.py LUPDATE LRELEASE SOURCE_DIR LUPDATE_OPTION... -- TS_FILE...
 """
-import collections
 import os
 import re
 import subprocess
@@ -81,7 +81,14 @@ def messages(path):
 
 
 def places(text):
-    return collections.Counter(PLACE.findall(text or ""))
+    return set(PLACE.findall(text or ""))
+
+
+def places_differ(source, form):
+    """Does a translation leave out a place of its source, or bring one the source lacks? A
+    place said twice is no fault ("j'ajoute 10 au %1"): a language may name a digit again, and
+    every copy is filled in."""
+    return places(form) != places(source)
 
 
 def fresh_catalogue(lupdate, sources, options, plural_only):
@@ -114,7 +121,7 @@ def check(path, lupdate, lrelease, sources, options, glossary=()):
         for form in forms:
             if not form:
                 faults.append(f"{where} has an empty translation")
-            elif places(form) != places(source):
+            elif places_differ(source, form):
                 faults.append(f"{where}: the places of {form!r} differ from the source's")
             for word in forbidden_words(form, glossary):
                 faults.append(f"{where}: {form!r} uses {word!r}, which the glossary forbids")

@@ -56,6 +56,26 @@ class ForbiddenWord(unittest.TestCase):
                 self.assertEqual(check.forbidden_words(text, glossary), [word] if matches else [])
 
 
+class Places(unittest.TestCase):
+    CASES = [
+        # name, source, translation, differ
+        ("the same", "%1 - %2 = %3. Write %3.", "%1 - %2 = %3. Escribo %3.", False),
+        ("reordered", "%1 goes into %2 about %3 times", "Dans %2, combien de fois %1 ? Environ %3 fois", False),
+        ("one said again", "%1 is less than %2, so add 10 to it: %3 - %2",
+         "%1 est plus petit que %2, alors j'ajoute 10 au %1 : %3 - %2", False),
+        ("a repeat said once", "but %1 is left over: write %1 as the remainder", "te falta el resto: escribe %1 como resto",
+         False),
+        ("one left out", "%1 x %2 = %3", "%1 × %2", True),
+        ("one the source lacks", "small %1", "%1 et %2", True),
+        ("the count of a plural form left out", "%n other sum(s)", "une autre opération", True),
+    ]
+
+    def test_places(self):
+        for name, source, form, differ in self.CASES:
+            with self.subTest(name):
+                self.assertEqual(check.places_differ(source, form), differ)
+
+
 class Guide(unittest.TestCase):
     def test_every_language_has_its_glossary(self):
         glossaries = check.glossaries()
