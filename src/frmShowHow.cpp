@@ -331,11 +331,11 @@ QStringList PageLines(const std::vector<TPaperMark> &marks)
             //: Show how window, the working read as text: a digit struck through, %1 is the digit
             line += crossed ? QCoreApplication::translate("ShowHow", "%1 crossed out").arg(mark->text)
                     : mark->kind == TPaperMark::Kind::Dot
-                        //: Show how window, the working read as text: a dot over a digit that lends
-                        ? QCoreApplication::translate("ShowHow", "dot")
+                        ? //: Show how window, the working read as text: a dot over a digit that lends
+                          QCoreApplication::translate("ShowHow", "dot")
                         : mark->kind == TPaperMark::Kind::Corner
-                              //: Show how window, the working read as text: a small digit in the corner of a square, %1 the digit
-                              ? QCoreApplication::translate("ShowHow", "small %1").arg(mark->text)
+                              ? //: Show how window, the working read as text: a small digit in the corner of a square, %1 the digit
+                                QCoreApplication::translate("ShowHow", "small %1").arg(mark->text)
                               : mark->spoken;
             next = mark->column + mark->width;
         }
@@ -774,11 +774,11 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem, const s
         pages_.emplace_back();
         step_ = 0;
     } else {
-        //: Show how window: its title, %1 is the problem, e.g. "47 + 85"
         const auto problemText = [&problem](const QString &sign) {
             return TitleOperand(problem->first) + QLatin1Char(' ') + sign + QLatin1Char(' ')
                    + TitleOperand(problem->second);
         };
+        //: Show how window: its title, %1 is the problem, e.g. "47 + 85"
         title = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(ShownSign(problem->practiceType)));
         const QString label = QCoreApplication::translate("ShowHow", "Your answer:");
         // Squares as the smallest the paper draws, so the label fits however tall the working.

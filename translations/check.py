@@ -2,12 +2,12 @@
 """Checks the catalogues in this folder, as Qt 6.4 has no lcheck of its own.
 
 For every .ts file: each text of the sources is there (the catalogue is up to date with the
-code), none is unfinished, obsolete or vanished, every translation and every plural form is
-filled in, each keeps the places of its source (%1 ... %9, %n, %s: every one of them, and
-no other; a place may stand twice), none
-uses a word its language's glossary forbids (the tables under "Glossary" in README.md beside
-this file), and lrelease compiles it without an unfinished or untranslated text. The English
-catalogue holds the plural forms only. Prints each fault and exits 1 when there is any.
+code) and carries its translator's note, none is unfinished, obsolete or vanished, every
+translation and every plural form is filled in, each keeps the places of its source (%1 ...
+%9, %n, %s: every one of them, and no other; a place may stand twice), none uses a word its
+language's glossary forbids (the tables under "Glossary" in README.md beside this file), and
+lrelease compiles it without an unfinished or untranslated text. The English catalogue holds
+the plural forms only. Prints each fault and exits 1 when there is any.
 
 usage: check.py LUPDATE LRELEASE SOURCE_DIR LUPDATE_OPTION... -- TS_FILE...
 """
@@ -21,6 +21,13 @@ import xml.etree.ElementTree as ET
 PLACE = re.compile(r"%(?:[1-9]|n|s)")
 FAULTY_TYPES = {"unfinished", "obsolete", "vanished"}
 GLOSSARY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "README.md")
+
+
+# A forbidden word as a glossary writes it: whole words only (letters, an apostrophe or a hyphen
+# inside one), apart by spaces, each with a `*` at its end or not. Punctuation is never part of it,
+# so that no text escapes by writing the word without it ("Wynik" in "Wynik 2 z 3", said for
+# "Wynik: 2 z 3").
+WORD = re.compile(r"^[^\W\d_]+(?:['’-][^\W\d_]+)*\*?(?: [^\W\d_]+(?:['’-][^\W\d_]+)*\*?)*$")
 
 
 def forbidden_pattern(word):
@@ -56,6 +63,9 @@ def glossaries(path=GLOSSARY):
             elif in_glossary and language and line.startswith("|"):
                 cells = line.strip().strip("|").split("|")
                 for word in re.findall(r"`([^`]+)`", cells[-1]):
+                    if not WORD.match(word):
+                        raise ValueError(f"{path}: the {language} glossary forbids {word!r}, which is not whole "
+                                         "words: write the word without its punctuation")
                     found[language].append((word, forbidden_pattern(word)))
     return found
 
@@ -92,12 +102,15 @@ def places_differ(source, form):
 
 
 def fresh_catalogue(lupdate, sources, options, plural_only):
-    """The texts lupdate finds in the sources now."""
+    """The texts lupdate finds in the sources now: (context, source) -> the translator's note
+    lupdate read for it (empty when it found none)."""
     with tempfile.TemporaryDirectory() as work:
         ts = os.path.join(work, "fresh.ts")
         command = [lupdate, *options, *(["-pluralonly"] if plural_only else []), sources, "-ts", ts]
         subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        return set(messages(ts)) if os.path.exists(ts) else set()
+        if not os.path.exists(ts):
+            return {}
+        return {key: (message.findtext("extracomment") or "").strip() for key, message in messages(ts).items()}
 
 
 def check(path, lupdate, lrelease, sources, options, glossary=()):
@@ -105,10 +118,14 @@ def check(path, lupdate, lrelease, sources, options, glossary=()):
     english = os.path.basename(path) == "tallimo_en.ts"
     found = messages(path)
     wanted = fresh_catalogue(lupdate, sources, options, english)
-    for context, source in sorted(wanted - set(found)):
+    for context, source in sorted(set(wanted) - set(found)):
         faults.append(f"{context}: {source!r} is missing (run the update_translations target)")
-    for context, source in sorted(set(found) - wanted):
+    for context, source in sorted(set(found) - set(wanted)):
         faults.append(f"{context}: {source!r} is no longer in the sources")
+    for (context, source), note in sorted(wanted.items()):
+        if not note:
+            faults.append(f"{context}: {source!r} has no translator's note in the sources (a //: comment "
+                          "just before the call: lupdate loses one inside a conditional or after a brace of its statement)")
     for (context, source), message in found.items():
         where = f"{context}: {source!r}"
         translation = message.find("translation")

@@ -34,8 +34,11 @@ class ForbiddenWord(unittest.TestCase):
         # small letters match in any case; a capital only so written
         ("small word, sentence start", "negativ*", "Negativ ist es nicht.", True),
         ("small word, Cyrillic capital", "отрицательн*", "Отрицательный ответ", True),
-        ("capital word, capital", "Wynik:", "Wynik: 2 z 3 [ 66% ]", True),
-        ("capital word, small", "Wynik:", "twój wynik: 25", False),
+        ("capital word, capital", "Wynik", "Wynik: 2 z 3 [ 66% ]", True),
+        ("capital word, small", "Wynik", "twój wynik: 25", False),
+        # a word is caught whatever follows it: a colon, a number, nothing
+        ("capital word, spoken without its colon", "Wynik", "Wynik %1 z %2, %3", True),
+        ("word, at the end", "note", "Tu as une note", True),
         # whole words only, never inside a longer one
         ("word, whole", "rang", "commence un rang plus à gauche", True),
         ("word, start of a longer word", "rang", "en deux rangées de cinq", False),
@@ -94,6 +97,16 @@ class Guide(unittest.TestCase):
                           "| score | Punkte | |\n\n## After\n\n| x | y | `Später` |\n")
             self.assertEqual([word for word, _ in check.glossaries(guide)["de"]], ["negativ*", "Minus"])
 
+    def test_a_word_with_its_punctuation_is_refused(self):
+        # "Wynik:" would let "Wynik 2 z 3" through, as the spoken score once was.
+        for word in ["Wynik:", "(nota)", "3 Rest"]:
+            with self.subTest(word), tempfile.TemporaryDirectory() as work:
+                guide = os.path.join(work, "README.md")
+                with open(guide, "w", encoding="utf-8") as out:
+                    out.write(f"## Glossary\n\n### pl\n\n| score | Punkty | `{word}` |\n")
+                with self.assertRaises(ValueError):
+                    check.glossaries(guide)
+
 
 @unittest.skipUnless(CHECK_ARGS, "needs lupdate, lrelease and the sources")
 class WholeCheck(unittest.TestCase):
@@ -122,6 +135,9 @@ class WholeCheck(unittest.TestCase):
             ("pl", "<translation>Czy pamiętasz o pożyczaniu?", "<translation>Czy pamiętasz o pożyczce?", "pożyczce"),
             ("ru", "<translation>Пример %1: %2</translation>", "<translation>Пример %1, отметка: %2</translation>",
              "отметк*"),
+            # a spoken pattern, its word without the colon of the screen's
+            ("pl", "<translation>Punkty %1 z %2, %3</translation>", "<translation>Wynik %1 z %2, %3</translation>",
+             "Wynik"),
         ]
         with tempfile.TemporaryDirectory() as work:
             for language, old, new, word in plants:
@@ -131,6 +147,39 @@ class WholeCheck(unittest.TestCase):
                     faults = result.stdout.splitlines()
                     self.assertEqual(len(faults), 1, result.stdout)
                     self.assertIn(f"uses {word!r}, which the glossary forbids", faults[0])
+
+    def test_a_text_without_its_note_fails(self):
+        # lupdate keeps a note before a call, and loses one inside a conditional after a
+        # qualified name, as the working's words once lost theirs.
+        source = (
+            'void f(const TMark *mark) {\n'
+            '    //: a note that reaches the catalogue\n'
+            '    g(QCoreApplication::translate("Test", "kept"));\n'
+            '    g(mark->kind == TMark::Kind::Dot\n'
+            '      //: a note inside the conditional, which lupdate loses\n'
+            '      ? QCoreApplication::translate("Test", "lost")\n'
+            '      : QString());\n'
+            '}\n')
+        catalogue = (
+            '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n<TS version="2.1" language="de">\n'
+            '<context>\n    <name>Test</name>\n'
+            '    <message>\n        <source>kept</source>\n        <translation>gefunden</translation>\n    </message>\n'
+            '    <message>\n        <source>lost</source>\n        <translation>verloren</translation>\n    </message>\n'
+            '</context>\n</TS>\n')
+        lupdate, lrelease, _, *options = CHECK_ARGS
+        with tempfile.TemporaryDirectory() as work:
+            os.mkdir(os.path.join(work, "src"))
+            with open(os.path.join(work, "src", "f.cpp"), "w", encoding="utf-8") as out:
+                out.write(source)
+            ts = os.path.join(work, "tallimo_de.ts")
+            with open(ts, "w", encoding="utf-8") as out:
+                out.write(catalogue)
+            result = subprocess.run([sys.executable, os.path.join(HERE, "check.py"), lupdate, lrelease,
+                                     os.path.join(work, "src"), *options, "--", ts], capture_output=True, text=True)
+        self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+        faults = result.stdout.splitlines()
+        self.assertEqual(len(faults), 1, result.stdout)
+        self.assertIn("'lost' has no translator's note", faults[0])
 
     def test_the_catalogue_as_it_stands_passes(self):
         with tempfile.TemporaryDirectory() as work:

@@ -325,6 +325,7 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>So geht’s: %1</translation>
     </message>
     <message>
@@ -359,10 +360,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source>dot</source>
+        <extracomment>Show how window, the working read as text: a dot over a digit that lends</extracomment>
         <translation>Punkt</translation>
     </message>
     <message>
         <source>small %1</source>
+        <extracomment>Show how window, the working read as text: a small digit in the corner of a square, %1 the digit</extracomment>
         <translation>kleine %1</translation>
     </message>
     <message>
@@ -1233,6 +1236,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Anzahl der Stellen</translation>
     </message>
     <message>

@@ -327,6 +327,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Jak to policzyć: %1</translation>
     </message>
     <message>
@@ -362,10 +363,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source>dot</source>
+        <extracomment>Show how window, the working read as text: a dot over a digit that lends</extracomment>
         <translation>kropka</translation>
     </message>
     <message>
         <source>small %1</source>
+        <extracomment>Show how window, the working read as text: a small digit in the corner of a square, %1 the digit</extracomment>
         <translation>mała cyfra %1</translation>
     </message>
     <message>
@@ -1237,6 +1240,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Liczba cyfr</translation>
     </message>
     <message>
