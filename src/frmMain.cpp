@@ -388,7 +388,7 @@ void TForm1::BuildWelcomePage()
     for (const TPictureEntry &entry : WelcomePictures) {
         auto *picture = Make<TImage>(TabSheet1, QString::fromLatin1(entry.name), entry.geometry);
         picture->setCenter(entry.centred);
-        picture->setPicture(pictures::InLanguage(QString::fromLatin1(entry.resource), InstalledLanguage()));
+        picture->setPicture(pictures::InLanguage(QString::fromLatin1(entry.resource), PicturesLanguage()));
         if (entry.shows)
             SetSpokenName(picture, Translated(entry.shows));
     }

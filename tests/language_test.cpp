@@ -54,7 +54,8 @@ const TEnvironmentCase environmentCases[] = {
     {"AustrianGerman", {{"LANG", "de_AT.UTF-8"}}, "de"},
     {"SwissGermanWithModifier", {{"LANG", "de_CH.UTF-8@euro"}}, "de"},
     {"CanadianFrench", {{"LC_ALL", "fr_CA"}}, "fr"},
-    {"MexicanSpanish", {{"LANG", "es_MX.UTF-8"}}, "es"},
+    {"MexicanSpanish", {{"LANG", "es_MX.UTF-8"}}, "es_MX"},
+    {"ArgentineSpanish", {{"LANG", "es_AR.UTF-8"}}, "es"},
     {"BelgianDutch", {{"LANG", "nl_BE.UTF-8"}}, "nl"},
     {"BrazilianPortuguese", {{"LANG", "pt_BR.UTF-8"}}, "pt_BR"},
     {"EuropeanPortuguese", {{"LANG", "pt_PT.UTF-8"}}, "pt_BR"},
@@ -120,7 +121,8 @@ TEST(LanguageOption, UsageListsEveryCode)
     ASSERT_TRUE(InstallLanguage(QStringLiteral("en"))); // the English plural forms
     const QString usage = ReadCommandLine({"tallimo", "--help"}).text;
     EXPECT_TRUE(usage.contains(QStringLiteral("-l, --language CODE"))) << usage.toStdString();
-    EXPECT_TRUE(usage.contains(QStringLiteral("Tallimo speaks 9 languages;"))) << usage.toStdString();
+    EXPECT_TRUE(usage.contains(QStringLiteral("Tallimo speaks %1 languages;").arg(ShippedLanguageCodes().size())))
+        << usage.toStdString();
     for (const QString &code : ShippedLanguageCodes())
         EXPECT_TRUE(usage.contains(QStringLiteral("\n  ") + code + QLatin1Char(' '))) << code.toStdString();
 }
@@ -142,6 +144,28 @@ TEST_F(Installing, BringsOursAndQtsOwnWords)
     ASSERT_TRUE(InstallLanguage(QStringLiteral("pl")));
     EXPECT_EQ(QCoreApplication::translate("TForm1", "Remainder"), QStringLiteral("Reszta"));
     EXPECT_EQ(QtsOk(), QStringLiteral("Anuluj")); // German is gone, not mixed in
+}
+
+// A region's catalogue lies over its language's: the region's words where its schools say
+// another, the language's everywhere else, and Qt's words of the language; installing another
+// language takes both away.
+TEST_F(Installing, ARegionOverItsLanguage)
+{
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("es_MX")));
+    EXPECT_EQ(InstalledLanguage(), QStringLiteral("es_MX"));
+    EXPECT_EQ(QCoreApplication::translate("TForm1", "Remainder"), QStringLiteral("Residuo"));
+    EXPECT_EQ(QCoreApplication::translate("Signs", "÷"), QStringLiteral("÷"));
+    EXPECT_EQ(QCoreApplication::translate("TForm1", "AGAIN"), QStringLiteral("OTRA")); // Spain's word, Mexico's too
+    EXPECT_EQ(QCoreApplication::translate("ShowHow", "You did the same in %n other sum(s) on this sheet.", nullptr, 2),
+              QStringLiteral("Hiciste lo mismo en 2 operaciones más de esta hoja."));
+    EXPECT_EQ(QtsOk(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(PicturesLanguage(), QStringLiteral("es_MX")); // its cover has words of its own
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("es")));
+    EXPECT_EQ(QCoreApplication::translate("TForm1", "Remainder"), QStringLiteral("Resto"));
+    EXPECT_EQ(QCoreApplication::translate("Signs", "÷"), QStringLiteral(":"));
+    EXPECT_EQ(PicturesLanguage(), QStringLiteral("es"));
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("de")));
+    EXPECT_EQ(QCoreApplication::translate("TForm1", "Remainder"), QStringLiteral("Rest"));
 }
 
 // The program's locale is its language's, whatever the desktop's, so that a screen reader that

@@ -7,7 +7,10 @@ translation and every plural form is filled in, each keeps the places of its sou
 %9, %n, %s: every one of them, and no other; a place may stand twice), none uses a word its
 language's glossary forbids (the tables under "Glossary" in README.md beside this file), and
 lrelease compiles it without an unfinished or untranslated text. The English catalogue holds
-the plural forms only. Prints each fault and exits 1 when there is any.
+the plural forms only. A region's catalogue beside its language's (tallimo_es_MX.ts beside
+tallimo_es.ts) holds only the texts its country words otherwise, each worded otherwise than its
+language's; its glossary holds for every text the region is given, its own and those it takes
+from its language. Prints each fault and exits 1 when there is any.
 
 usage: check.py LUPDATE LRELEASE SOURCE_DIR LUPDATE_OPTION... -- TS_FILE...
 """
@@ -23,11 +26,11 @@ FAULTY_TYPES = {"unfinished", "obsolete", "vanished"}
 GLOSSARY = os.path.join(os.path.dirname(os.path.abspath(__file__)), "README.md")
 
 
-# A forbidden word as a glossary writes it: whole words only (letters, an apostrophe or a hyphen
-# inside one), apart by spaces, each with a `*` at its end or not. Punctuation is never part of it,
+# A forbidden word as a glossary writes it: whole words only (letters or digits, an apostrophe or a
+# hyphen inside one), apart by spaces, each with a `*` at its end or not. Punctuation is never part of it,
 # so that no text escapes by writing the word without it ("Wynik" in "Wynik 2 z 3", said for
 # "Wynik: 2 z 3").
-WORD = re.compile(r"^[^\W\d_]+(?:['’-][^\W\d_]+)*\*?(?: [^\W\d_]+(?:['’-][^\W\d_]+)*\*?)*$")
+WORD = re.compile(r"^[^\W_]+(?:['’-][^\W_]+)*\*?(?: [^\W_]+(?:['’-][^\W_]+)*\*?)*$")
 
 
 def forbidden_pattern(word):
@@ -75,6 +78,24 @@ def language_of(path):
     return os.path.basename(path)[len("tallimo_"):-len(".ts")]
 
 
+def language_catalogue(path):
+    """The catalogue a region's catalogue lies over (tallimo_es.ts for tallimo_es_MX.ts), or None
+    for a catalogue of its own."""
+    code = language_of(path)
+    if "_" not in code:
+        return None
+    language = os.path.join(os.path.dirname(path), f"tallimo_{code.split('_')[0]}.ts")
+    return language if os.path.exists(language) else None
+
+
+def forms_of(message):
+    """The texts of a message's translation: its plural forms, or its one text."""
+    translation = message.find("translation")
+    if message.get("numerus") == "yes":
+        return [f.text for f in translation.iter("numerusform")]
+    return [translation.text]
+
+
 def forbidden_words(text, glossary):
     """The glossary's words that the text uses, in the glossary's order."""
     return [word for word, pattern in glossary if pattern.search(text or "")]
@@ -118,8 +139,10 @@ def check(path, lupdate, lrelease, sources, options, glossary=()):
     english = os.path.basename(path) == "tallimo_en.ts"
     found = messages(path)
     wanted = fresh_catalogue(lupdate, sources, options, english)
+    language = language_catalogue(path)
     for context, source in sorted(set(wanted) - set(found)):
-        faults.append(f"{context}: {source!r} is missing (run the update_translations target)")
+        if not language:
+            faults.append(f"{context}: {source!r} is missing (run the update_translations target)")
     for context, source in sorted(set(found) - set(wanted)):
         faults.append(f"{context}: {source!r} is no longer in the sources")
     for (context, source), note in sorted(wanted.items()):
@@ -133,8 +156,7 @@ def check(path, lupdate, lrelease, sources, options, glossary=()):
         if kind in FAULTY_TYPES or translation is None:
             faults.append(f"{where} is {kind}")
             continue
-        forms = [f.text for f in translation.iter("numerusform")] if message.get("numerus") == "yes" \
-            else [translation.text]
+        forms = forms_of(message)
         for form in forms:
             if not form:
                 faults.append(f"{where} has an empty translation")
@@ -142,6 +164,8 @@ def check(path, lupdate, lrelease, sources, options, glossary=()):
                 faults.append(f"{where}: the places of {form!r} differ from the source's")
             for word in forbidden_words(form, glossary):
                 faults.append(f"{where}: {form!r} uses {word!r}, which the glossary forbids")
+    if language:
+        faults += region_faults(found, messages(language), os.path.basename(language), glossary)
     with tempfile.TemporaryDirectory() as work:
         result = subprocess.run([lrelease, path, "-qm", os.path.join(work, "out.qm")],
                                 capture_output=True, text=True)
@@ -151,6 +175,25 @@ def check(path, lupdate, lrelease, sources, options, glossary=()):
         for count in re.findall(r"(\d+) unfinished", report) + re.findall(r"Ignored (\d+) untranslated", report):
             if int(count):
                 faults.append(f"lrelease reports: {report.strip()}")
+    return faults
+
+
+def region_faults(found, language, language_name, glossary):
+    """What a region's catalogue `found` lacks or holds in vain over its language's: a text the
+    region takes from its language but whose words its glossary forbids (the region must word it
+    its own way), and a text worded just as its language words it (it adds nothing)."""
+    faults = []
+    for (context, source), message in language.items():
+        where = f"{context}: {source!r}"
+        own = found.get((context, source))
+        if own is not None:
+            if forms_of(own) == forms_of(message):
+                faults.append(f"{where} says what {language_name} says: leave it out")
+            continue
+        for form in forms_of(message):
+            for word in forbidden_words(form, glossary):
+                faults.append(f"{where}: {form!r}, taken from {language_name}, uses {word!r}, which the "
+                              "region's glossary forbids: word it in this catalogue")
     return faults
 
 

@@ -99,7 +99,7 @@ class Guide(unittest.TestCase):
 
     def test_a_word_with_its_punctuation_is_refused(self):
         # "Wynik:" would let "Wynik 2 z 3" through, as the spoken score once was.
-        for word in ["Wynik:", "(nota)", "3 Rest"]:
+        for word in ["Wynik:", "(nota)", "3 Rest.", "„Hol“"]:
             with self.subTest(word), tempfile.TemporaryDirectory() as work:
                 guide = os.path.join(work, "README.md")
                 with open(guide, "w", encoding="utf-8") as out:
@@ -180,6 +180,26 @@ class WholeCheck(unittest.TestCase):
         faults = result.stdout.splitlines()
         self.assertEqual(len(faults), 1, result.stdout)
         self.assertIn("'lost' has no translator's note", faults[0])
+
+    def test_a_region_words_what_its_glossary_forbids_in_its_language(self):
+        # Mexico's catalogue lies over Spain's: a Spanish text it leaves to Spain must not use a
+        # word Mexico's glossary forbids, and a text of its own must say something else.
+        remainder = ("    <message>\n        <source>Remainder</source>\n"
+                     "        <extracomment>Heading above the remainder fields of division (bold, 70 pixels)</extracomment>\n"
+                     "        <translation>Residuo</translation>\n    </message>\n")
+        cases = [
+            ("a Spanish word left in", remainder, "", "'Resto', taken from tallimo_es.ts, uses 'resto'"),
+            ("a text as Spain words it", "<translation>%1 y los 10 que le prestaron hacen %2.",
+             "<translation>%1 y los 10 que recibe hacen %2.", "says what tallimo_es.ts says"),
+        ]
+        for name, old, new, fault in cases:
+            with self.subTest(name), tempfile.TemporaryDirectory() as work:
+                self.copy(work, "es")
+                result = self.run_check(self.copy(work, "es_MX", old, new))
+                self.assertEqual(result.returncode, 1, result.stdout + result.stderr)
+                faults = result.stdout.splitlines()
+                self.assertEqual(len(faults), 1, result.stdout)
+                self.assertIn(fault, faults[0])
 
     def test_the_catalogue_as_it_stands_passes(self):
         with tempfile.TemporaryDirectory() as work:
