@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr std::array<TLanguage, 10> Languages{{
+constexpr std::array<TLanguage, 11> Languages{{
     {"en", "English"},
     {"de", "Deutsch"},
     {"es", "Español"},
@@ -23,6 +23,7 @@ constexpr std::array<TLanguage, 10> Languages{{
     {"nl", "Nederlands"},
     {"pl", "Polski"},
     {"pt_BR", "Português (Brasil)"},
+    {"pt_PT", "Português (Portugal)"},
     {"ru", "Русский"},
 }};
 

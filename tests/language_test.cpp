@@ -58,8 +58,9 @@ const TEnvironmentCase environmentCases[] = {
     {"ArgentineSpanish", {{"LANG", "es_AR.UTF-8"}}, "es"},
     {"BelgianDutch", {{"LANG", "nl_BE.UTF-8"}}, "nl"},
     {"BrazilianPortuguese", {{"LANG", "pt_BR.UTF-8"}}, "pt_BR"},
-    {"EuropeanPortuguese", {{"LANG", "pt_PT.UTF-8"}}, "pt_BR"},
-    {"BarePortuguese", {{"LANGUAGE", "pt"}}, "pt_BR"},
+    {"EuropeanPortuguese", {{"LANG", "pt_PT.UTF-8"}}, "pt_PT"},
+    {"BarePortuguese", {{"LANGUAGE", "pt"}}, "pt_PT"},
+    {"AngolanPortuguese", {{"LANG", "pt_AO.UTF-8"}}, "pt_PT"}, // the language of its own country first
     {"UkrainianRussian", {{"LANG", "ru_UA.UTF-8"}}, "ru"},
     {"DashAndLowerCase", {{"LANGUAGE", "pt-br"}}, "pt_BR"},
 };
@@ -93,6 +94,8 @@ const TOptionCase optionCases[] = {
     {"Short", {"-l", "ru"}, Kind::Start, "ru"},
     {"QtStyle", {"-language", "fr"}, Kind::Start, "fr"},
     {"RegionalCode", {"-l", "pt_BR"}, Kind::Start, "pt_BR"},
+    {"Portugal", {"-l", "pt_PT"}, Kind::Start, "pt_PT"},
+    {"Mexico", {"--language", "es_MX"}, Kind::Start, "es_MX"},
     {"English", {"-l", "en"}, Kind::Start, "en"},
     {"LastOneWins", {"-l", "de", "-l", "it"}, Kind::Start, "it"},
     {"WithHelp", {"--help", "-l", "nl"}, Kind::Help, "nl"},
@@ -134,6 +137,19 @@ protected:
 };
 
 QString QtsOk() { return QCoreApplication::translate("QPlatformTheme", "Cancel"); }
+
+// Portugal and Brazil each speak in their own catalogue, and Qt's buttons are Portuguese in both.
+TEST_F(Installing, PortugalAndBrazilEachTheirOwn)
+{
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("pt_PT")));
+    EXPECT_EQ(QCoreApplication::translate("ShowHow", "Your answer:"), QStringLiteral("A tua resposta:"));
+    EXPECT_EQ(QCoreApplication::translate("Signs", "÷"), QStringLiteral(":"));
+    EXPECT_EQ(QtsOk(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(PicturesLanguage(), QStringLiteral("pt_PT"));
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("pt_BR")));
+    EXPECT_EQ(QCoreApplication::translate("ShowHow", "Your answer:"), QStringLiteral("Sua resposta:"));
+    EXPECT_EQ(QCoreApplication::translate("Signs", "÷"), QStringLiteral("÷"));
+}
 
 TEST_F(Installing, BringsOursAndQtsOwnWords)
 {
