@@ -464,7 +464,7 @@ void TForm1::BuildWelcomePage()
     for (const TPictureEntry &entry : WelcomePictures) {
         auto *picture = Make<TImage>(TabSheet1, QString::fromLatin1(entry.name), entry.geometry);
         picture->setCenter(entry.centred);
-        picture->setPicture(pictures::InLanguage(QString::fromLatin1(entry.resource), InstalledLanguage()));
+        picture->setPicture(pictures::InLanguage(QString::fromLatin1(entry.resource), PicturesLanguage()));
         if (entry.shows)
             SetSpokenName(picture, Translated(entry.shows));
     }
@@ -503,8 +503,9 @@ void TForm1::BuildWorkspacePage()
 
     Panel2 = Make<TPanel>(TabSheet2, QStringLiteral("Panel2"), {440, 5, 143, 50});
     SetFontColour(Panel2, clBlack);
-    //: Heading over the two digit counts (the number of digits of each number; 123 pixels)
-    QLabel *heading = MakeLabel(Panel2, QStringLiteral("Label1"), {18, 3}, tr("# Generated Digits"));
+    QLabel *heading = MakeLabel(Panel2, QStringLiteral("Label1"), {18, 3},
+                                //: Heading over the two digit counts (the number of digits of each number; 123 pixels)
+                                tr("# Generated Digits"));
     DAdd = Make<TAdvSpinEdit>(Panel2, QStringLiteral("DAdd"), {22, 21, 41, 22});
     // The heading labels the digit counts, so that a screen reader does not read it out on its
     // own each time the focus enters the page.

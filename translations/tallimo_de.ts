@@ -377,6 +377,7 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>So geht’s: %1</translation>
     </message>
     <message>
@@ -417,7 +418,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>small %1</source>
         <extracomment>Show how window, the working read as text: a small digit in the corner of a square, %1 the digit</extracomment>
-        <translation>klein %1</translation>
+        <translation>kleine %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
@@ -850,7 +851,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is nearly %2.</source>
         <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 ist fast %2.</translation>
+        <translation>Überschlag: %1 ist ungefähr %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
@@ -895,7 +896,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Only the 1 written at the bottom is to be taken away here.</source>
         <extracomment>Show how, equal additions: the bottom number has no digit in this column, only the 1 written small there, which is taken away.</extracomment>
-        <translation>Hier ist nur die übertragene 1 abzuziehen.</translation>
+        <translation>Unten steht hier nur die übertragene 1.</translation>
     </message>
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = %4. Write %4, and write 1 by the next digit of the bottom number.</source>
@@ -940,12 +941,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Multiply %1 by %2, the first digit of the second number. Its row ends under the %2.</source>
         <extracomment>Show how, long multiplication on one line, the first row: %1 is the first factor, %2 the highest digit of the second; the row&apos;s last digit stands under %2.</extracomment>
-        <translation>Multipliziere %1 mit %2, der ersten Ziffer der zweiten Zahl. Ihre Zeile endet unter der %2.</translation>
+        <translation>Multipliziere %1 mit %2, der ersten Ziffer der zweiten Zahl. Die Zeile endet unter der %2.</translation>
     </message>
     <message>
         <source>Now multiply %1 by %2, the next digit of the second number. Its row ends under the %2.</source>
         <extracomment>Show how, long multiplication on one line, each further row: %1 is the first factor, %2 the next digit of the second; the row&apos;s last digit stands under %2.</extracomment>
-        <translation>Multipliziere jetzt %1 mit %2, der nächsten Ziffer der zweiten Zahl. Ihre Zeile endet unter der %2.</translation>
+        <translation>Multipliziere jetzt %1 mit %2, der nächsten Ziffer der zweiten Zahl. Die Zeile endet unter der %2.</translation>
     </message>
     <message>
         <source>The next digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row ends one more place to the right.</source>
@@ -975,7 +976,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 x %2 = %3 fits into %4. Take it away: %4 - %3 = %5. Write %1 beside it.</source>
         <extracomment>Show how, division by bites, one bite: %1 x %2 = %3 is taken from %4, leaving %5; the count %1 is written beside it.</extracomment>
-        <translation>%1 · %2 = %3 passt in %4. Nimm es weg: %4 - %3 = %5. Schreibe %1 daneben.</translation>
+        <translation>%1 · %2 = %3 passt in %4. Ziehe %3 ab: %4 - %3 = %5. Schreibe %1 daneben.</translation>
     </message>
     <message>
         <source>%1 is left, less than %2, so no more bites fit: the remainder is %1.</source>
@@ -990,7 +991,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Add the counts: %1 = %2. That is the quotient.</source>
         <extracomment>Show how, division by bites, after the bites: the counts %1 (such as &quot;100 + 40 + 3&quot;) are added, making the quotient %2.</extracomment>
-        <translation>Addiere, wie oft: %1 = %2. Das ist das Ergebnis.</translation>
+        <translation>Zähle zusammen, wie oft: %1 = %2. Das ist das Ergebnis.</translation>
     </message>
     <message>
         <source>Only one bite was taken, so its count, %1, is the quotient.</source>
@@ -1108,7 +1109,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 = %2, and you wrote %3 but did not carry %4. Write %3 and carry %4 into the next column to the left, every time.</source>
         <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner never carries. %1 is the column&apos;s sum written out (such as &quot;7 + 5&quot;), %2 its value; %3 is written and %4 carried.</extracomment>
-        <translation>%1 = %2. Du hast %3 geschrieben, aber dir %4 nicht gemerkt. Schreibe %3 und merke %4 für die nächste Stelle links, jedes Mal.</translation>
+        <translation>%1 = %2. Du hast %3 geschrieben, aber dir %4 nicht gemerkt. Schreibe %3 und merke dir %4 für die nächste Stelle links. So machst du es an jeder Stelle.</translation>
     </message>
     <message>
         <source>%1 = %2, and you wrote all of %2 here. Write only %3 and carry %4 into the next column to the left.</source>
@@ -1118,7 +1119,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so borrow 1 from the next column to the left first: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out after borrowing (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation>Oben steht hier 0, und du hast %1 geschrieben. 0 ist kleiner als %1. Darum entbündelst du zuerst: Hol 1 von der nächsten Stelle links: %2.</translation>
+        <translation>Oben steht hier 0, und du hast %1 geschrieben. 0 ist kleiner als %1. Darum entbündelst du zuerst: Hole 1 von der nächsten Stelle links. Dann rechnest du %2.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so add 10 to the top digit and 1 to the digit below in the next column to the left: %2.</source>
@@ -1138,12 +1139,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner did not lower its digit %1; %2 is one less.</extracomment>
-        <translation>Diese Stelle hat 1 weitergegeben, aber du hast %1 nicht kleiner gemacht. Streiche %1 durch und schreibe %2 darüber.</translation>
+        <translation>Diese Stelle hat 1 weitergegeben, aber du hast die %1 nicht um 1 verkleinert. Streiche die %1 durch und schreibe %2 darüber.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the learner took the top digit %1 from the bottom digit %2. %3 is the column worked out after borrowing (such as &quot;12 - 7 = 5&quot;).</extracomment>
-        <translation>Du hast %1 von %2 abgezogen. %1 ist kleiner als %2. Darum entbündelst du zuerst: Hol 1 von der nächsten Stelle links: %3.</translation>
+        <translation>Du hast %1 von %2 abgezogen. %1 ist kleiner als %2. Darum entbündelst du zuerst: Hole 1 von der nächsten Stelle links. Dann rechnest du %3.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so add 10 to it, and 1 to the digit below in the next column to the left: %3.</source>
@@ -1158,12 +1159,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the left. %1 starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner left out the row of a digit 0 but did not move the next row, %1, one more place; it belongs under its digit %2.</extracomment>
-        <translation>Du hast die Zeile der 0 weggelassen, aber die nächste Zeile nicht noch eine Stelle weiter nach links gerückt. %1 beginnt unter der %2.</translation>
+        <translation>Du hast die Zeile der 0 weggelassen, aber die nächste Zeile nicht noch eine Stelle weiter gerückt. Jede Zeile endet unter ihrer Ziffer: %1 endet unter der %2.</translation>
     </message>
     <message>
         <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation>Du hast die Zeilen addiert, ohne sie nach links zu rücken. %1 kommt von der %2 in %3, darum beginnt es unter der %2.</translation>
+        <translation>Du hast die Zeilen nicht stellengerecht untereinandergeschrieben. Die Zeile %1 kommt von der %2 in %3, darum endet sie unter der %2.</translation>
     </message>
     <message>
         <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
@@ -1188,7 +1189,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You divided each digit on its own and left %1 behind. Bring the next digit down beside it: that makes %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. %1 is what this digit left over, %2 the number made by bringing the next digit down beside it.</extracomment>
-        <translation>Du hast jede Ziffer für sich geteilt und den Rest %1 liegen lassen. Hol die nächste Ziffer daneben herunter: Das ergibt %2.</translation>
+        <translation>Du hast jede Ziffer für sich geteilt und den Rest %1 liegen lassen. Hole die nächste Ziffer daneben herunter: Das ergibt %2.</translation>
     </message>
     <message>
         <source>You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.</source>
@@ -1525,6 +1526,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Anzahl der Stellen</translation>
     </message>
     <message>

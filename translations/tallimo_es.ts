@@ -377,6 +377,7 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Cómo se hace: %1</translation>
     </message>
     <message>
@@ -505,12 +506,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is less than %2, so borrow 1 from the next column to the left.</source>
         <extracomment>Show how, subtracting a column whose top digit %1 is smaller than the digit %2 under it, when the next column to the left has something to lend.</extracomment>
-        <translation>%1 es menor que %2, así que cojo 1 de la columna de la izquierda.</translation>
+        <translation>%1 es menor que %2, así que tomo 1 de la columna de la izquierda.</translation>
     </message>
     <message>
         <source>%1 is less than %2, and the next column to the left holds 0, so borrow from the first column further left that is not 0.</source>
         <extracomment>Show how, as above, when the next column to the left holds 0: the borrowing goes further left, one column at a time.</extracomment>
-        <translation>%1 es menor que %2 y en la columna de la izquierda hay un 0, así que cojo 1 de la primera columna más a la izquierda que no tenga 0.</translation>
+        <translation>%1 es menor que %2 y en la columna de la izquierda hay un 0, así que tomo 1 de la primera columna más a la izquierda que no tenga 0.</translation>
     </message>
     <message>
         <source>Cross out %1 and write %2: 1 is lent to the next column to the right.</source>
@@ -655,7 +656,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>So %1 divided by %2 is %3 exactly.</source>
         <extracomment>Show how, the last sentence of a long division without a remainder: %1 divided by %2 gives %3.</extracomment>
-        <translation>Así que %1 entre %2 es %3. Es una división exacta: el resto es 0.</translation>
+        <translation>Así que %1 entre %2 es %3: es una división exacta.</translation>
     </message>
     <message>
         <source>The first number is empty, so there is nothing to work on paper.</source>
@@ -715,7 +716,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Did you borrow? The top digit here is smaller than the one under it.</source>
         <extracomment>Show how, a hint after a wrong digit in a subtraction column whose top digit was smaller than the digit under it.</extracomment>
-        <translation>¿Has cogido 1 de la columna de la izquierda? Aquí la cifra de arriba es menor que la de abajo.</translation>
+        <translation>¿Has tomado 1 de la columna de la izquierda? Aquí la cifra de arriba es menor que la de abajo.</translation>
     </message>
     <message>
         <source>Did you take away the 1 that this column lent?</source>
@@ -850,7 +851,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is nearly %2.</source>
         <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 es casi %2.</translation>
+        <translation>%1 es más o menos %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
@@ -895,7 +896,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Only the 1 written at the bottom is to be taken away here.</source>
         <extracomment>Show how, equal additions: the bottom number has no digit in this column, only the 1 written small there, which is taken away.</extracomment>
-        <translation>Aquí solo hay que quitar el 1 que me llevaba.</translation>
+        <translation>Abajo solo está el 1 que me llevaba.</translation>
     </message>
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = %4. Write %4, and write 1 by the next digit of the bottom number.</source>
@@ -905,7 +906,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = 0, and write 1 by the next digit of the bottom number. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said as taking away, a leftmost column: as above, but the difference %3 - %2 is 0, which is not written.</extracomment>
-        <translation>%1 es menor que %2, así que le sumo 10: %3 - %2 = 0, y apunto 1 junto a la siguiente cifra de abajo. Un 0 delante de un número no se escribe.</translation>
+        <translation>%1 es menor que %2, así que le sumo 10: %3 - %2 = 0, y apunto 1 junto a la siguiente cifra de abajo. Los ceros a la izquierda no se escriben.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is %3. Write %3.</source>
@@ -920,12 +921,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>From %1 up to %2 is 0. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0, which is not written.</extracomment>
-        <translation>De %1 a %2 van 0. Un 0 delante de un número no se escribe.</translation>
+        <translation>De %1 a %2 van 0. Los ceros a la izquierda no se escriben.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is 0, carry 1. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0; 1 is carried on, and the 0 is not written.</extracomment>
-        <translation>De %1 a %2 van 0 y me llevo una. Un 0 delante de un número no se escribe.</translation>
+        <translation>De %1 a %2 van 0 y me llevo una. Los ceros a la izquierda no se escriben.</translation>
     </message>
     <message>
         <source>Write %1 x %2 on one line.</source>
@@ -935,7 +936,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Multiply %1 by each digit of %2 in turn, starting with its highest digit, and then add the rows.</source>
         <extracomment>Show how, first step of long multiplication on one line: %1 is the first factor, %2 the second, worked from its highest digit.</extracomment>
-        <translation>Multiplico %1 por cada cifra de %2, una tras otra, empezando por la de mayor orden, y después sumo las filas.</translation>
+        <translation>Multiplico %1 por cada cifra de %2, una tras otra, empezando por la primera de la izquierda, y después sumo las filas.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, the first digit of the second number. Its row ends under the %2.</source>
@@ -1118,7 +1119,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so borrow 1 from the next column to the left first: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out after borrowing (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation>Aquí la cifra de arriba es 0, y has escrito %1. 0 es menor que %1, así que primero coge 1 de la columna de la izquierda: %2.</translation>
+        <translation>Aquí la cifra de arriba es 0, y has escrito %1. 0 es menor que %1, así que primero toma 1 de la columna de la izquierda: %2.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so add 10 to the top digit and 1 to the digit below in the next column to the left: %2.</source>
@@ -1128,12 +1129,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You wrote 9 over the 0, but a 0 has nothing to lend: it first borrows from here. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner wrote 9 over the 0 on the right, but did not lower %1 here; %2 is one less.</extracomment>
-        <translation>Has escrito 9 encima del 0, pero un 0 no tiene nada que dar: primero coge 1 de esta columna. Tacha el %1 y escribe %2 encima.</translation>
+        <translation>Has escrito 9 encima del 0, pero un 0 no tiene nada que dar: primero toma 1 de esta columna. Tacha el %1 y escribe %2 encima.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 and left it as it was. It gets 10 from the left and lends 1 to the right, so cross out 0 and write 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner skipped this 0 when borrowing across it.</extracomment>
-        <translation>Has cogido 1 saltándote este 0 y lo has dejado igual. Recibe 10 de la izquierda y da 1 a la derecha, así que tacha el 0 y escribe 9 encima.</translation>
+        <translation>Has tomado 1 saltándote este 0 y lo has dejado igual. Recibe 10 de la izquierda y da 1 a la derecha, así que tacha el 0 y escribe 9 encima.</translation>
     </message>
     <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
@@ -1143,7 +1144,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the learner took the top digit %1 from the bottom digit %2. %3 is the column worked out after borrowing (such as &quot;12 - 7 = 5&quot;).</extracomment>
-        <translation>Has quitado %1 de %2. %1 es menor que %2, así que primero coge 1 de la columna de la izquierda: %3.</translation>
+        <translation>Has quitado %1 de %2. %1 es menor que %2, así que primero toma 1 de la columna de la izquierda: %3.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so add 10 to it, and 1 to the digit below in the next column to the left: %3.</source>
@@ -1158,12 +1159,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the left. %1 starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner left out the row of a digit 0 but did not move the next row, %1, one more place; it belongs under its digit %2.</extracomment>
-        <translation>Has dejado fuera la fila del 0, pero no has corrido la fila siguiente otro lugar más a la izquierda. %1 empieza debajo del %2.</translation>
+        <translation>Has dejado fuera la fila del 0, pero no has dejado otro hueco más: la fila siguiente se corre otro lugar más a la izquierda. %1 empieza debajo del %2.</translation>
     </message>
     <message>
         <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation>Has sumado las filas sin correrlas a la izquierda. %1 sale del %2 de %3, así que empieza debajo del %2.</translation>
+        <translation>Has sumado las filas sin dejar el hueco: cada fila se corre un lugar a la izquierda. %1 sale del %2 de %3, así que empieza debajo del %2.</translation>
     </message>
     <message>
         <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
@@ -1178,7 +1179,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Your quotient is right, but %1 is left over: write %1 as the remainder.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner&apos;s quotient is right but the remainder, %1, was left out.</extracomment>
-        <translation>Tu cociente está bien, pero sobran %1: escribe %1 como resto.</translation>
+        <translation>Tu cociente está bien, pero te falta el resto: escribe %1 como resto.</translation>
     </message>
     <message>
         <source>%1 leaves %2, and %3 still goes into %2 once more: the digit is %4. A remainder is always less than the divisor.</source>
@@ -1188,7 +1189,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You divided each digit on its own and left %1 behind. Bring the next digit down beside it: that makes %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. %1 is what this digit left over, %2 the number made by bringing the next digit down beside it.</extracomment>
-        <translation>Has dividido cada cifra por separado y te has olvidado de lo que sobraba, %1. Baja la cifra siguiente a su lado: son %2.</translation>
+        <translation>Has dividido cada cifra por separado y te has olvidado del %1 que sobraba. Baja la cifra siguiente a su lado: ahora tienes %2.</translation>
     </message>
     <message>
         <source>You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.</source>
@@ -1446,7 +1447,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Tallimo, mental arithmetic practice</source>
         <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
-        <translation>Tallimo, práctica de operaciones escritas</translation>
+        <translation>Tallimo, práctica de cuentas</translation>
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
@@ -1525,6 +1526,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Número de cifras</translation>
     </message>
     <message>

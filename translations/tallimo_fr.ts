@@ -66,7 +66,7 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
     <message>
         <source>Write the working in the &quot;Show how&quot; window as the schools of CODE do, a country or language code (default: the desktop&apos;s region).</source>
         <extracomment>--school CODE in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word CODE)</extracomment>
-        <translation>Écrire les calculs dans la fenêtre «&#xa0;Comment on fait&#xa0;» comme les écoles de CODE, un code de pays ou de langue (par défaut&#xa0;: la région du bureau).</translation>
+        <translation>Écrire les calculs dans la fenêtre «&#xa0;Comment on fait&#xa0;» comme le font les écoles de CODE, un code de pays ou de langue (par défaut&#xa0;: la région du bureau).</translation>
     </message>
     <message>
         <source>The schools --school knows; CODE is one of these, or a language or a country alone (de, AT):
@@ -377,6 +377,7 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Comment on fait&#xa0;: %1</translation>
     </message>
     <message>
@@ -393,8 +394,8 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
         <source>You did the same in %n other sum(s) on this sheet.</source>
         <extracomment>Show how window, after the learner&apos;s mistake: the same mistake explains %n other judged blocks of the sheet</extracomment>
         <translation>
-            <numerusform>Tu as fait la même chose dans %n autre calcul de cette feuille.</numerusform>
-            <numerusform>Tu as fait la même chose dans %n autres calculs de cette feuille.</numerusform>
+            <numerusform>Tu as fait la même chose dans %n autre calcul de cette fiche.</numerusform>
+            <numerusform>Tu as fait la même chose dans %n autres calculs de cette fiche.</numerusform>
         </translation>
     </message>
     <message>
@@ -422,7 +423,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Your answer:</source>
         <extracomment>Show how window: the label before the learner&apos;s answer on the paper, and in the working read as text</extracomment>
-        <translation>Ton résultat :</translation>
+        <translation>Ton résultat&#xa0;:</translation>
     </message>
     <message>
         <source>quotient %1</source>
@@ -850,22 +851,22 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is nearly %2.</source>
         <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1, c&apos;est presque %2.</translation>
+        <translation>%1, c&apos;est environ %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
         <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
-        <translation>Dans %2, il y a environ %3 fois %1&#xa0;: %4, ça va&#xa0;; %5, c&apos;est trop.</translation>
+        <translation>Dans %2, combien de fois %1&#xa0;? Environ %3 fois&#xa0;: %4, ça va&#xa0;; %5, c&apos;est trop.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
         <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
-        <translation>Dans %2, il y a environ une fois %1&#xa0;: %3, ça va&#xa0;; %4, c&apos;est trop.</translation>
+        <translation>Dans %2, combien de fois %1&#xa0;? Environ une fois&#xa0;: %3, ça va&#xa0;; %4, c&apos;est trop.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits.</source>
         <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
-        <translation>Dans %2, il y a environ %3 fois %1&#xa0;: %4, ça va.</translation>
+        <translation>Dans %2, combien de fois %1&#xa0;? Environ %3 fois&#xa0;: %4, ça va.</translation>
     </message>
     <message>
         <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
@@ -875,7 +876,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>This column now holds 10. Put a dot over the 0: it lends 1 to the next column to the right and now counts as 9.</source>
         <extracomment>Show how, subtraction with dots, borrowing across a 0: the column got 10 from the left and lends 1 of it to the right, keeping 9.</extracomment>
-        <translation>Cette colonne contient maintenant 10. Je mets un point sur le 0&#xa0;: il prête 1 à la colonne de droite et compte maintenant pour 9.</translation>
+        <translation>Cette colonne a maintenant 10. Je mets un point sur le 0&#xa0;: il prête 1 à la colonne de droite et compte maintenant pour 9.</translation>
     </message>
     <message>
         <source>%1 and the 10 lent make %2. %2 - %3 = %4. Write %4.</source>
@@ -900,12 +901,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = %4. Write %4, and write 1 by the next digit of the bottom number.</source>
         <extracomment>Show how, equal additions said as taking away: the top digit %1 is less than %2, so it gets 10, making %3; %3 - %2 = %4 is written, and 1 is written small by the next digit of the bottom number.</extracomment>
-        <translation>%1 est plus petit que %2, alors j&apos;ajoute 10&#xa0;: %3 - %2 = %4. J&apos;écris %4 et j&apos;écris la retenue 1 à côté du chiffre suivant du bas.</translation>
+        <translation>%1 est plus petit que %2, alors j&apos;ajoute 10 au %1&#xa0;: %3 - %2 = %4. J&apos;écris %4 et je pose la retenue 1 à côté du chiffre suivant du bas.</translation>
     </message>
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = 0, and write 1 by the next digit of the bottom number. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said as taking away, a leftmost column: as above, but the difference %3 - %2 is 0, which is not written.</extracomment>
-        <translation>%1 est plus petit que %2, alors j&apos;ajoute 10&#xa0;: %3 - %2 = 0, et j&apos;écris la retenue 1 à côté du chiffre suivant du bas. On n&apos;écrit pas de 0 au début d&apos;un nombre.</translation>
+        <translation>%1 est plus petit que %2, alors j&apos;ajoute 10 au %1&#xa0;: %3 - %2 = 0, et je pose la retenue 1 à côté du chiffre suivant du bas. On n&apos;écrit pas de 0 au début d&apos;un nombre.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is %3. Write %3.</source>
@@ -975,7 +976,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 x %2 = %3 fits into %4. Take it away: %4 - %3 = %5. Write %1 beside it.</source>
         <extracomment>Show how, division by bites, one bite: %1 x %2 = %3 is taken from %4, leaving %5; the count %1 is written beside it.</extracomment>
-        <translation>%1 × %2 = %3 tient dans %4. Je l&apos;enlève&#xa0;: %4 - %3 = %5. J&apos;écris %1 à côté.</translation>
+        <translation>%1 × %2 = %3, et %3 ne dépasse pas %4. Je l&apos;enlève&#xa0;: %4 - %3 = %5. J&apos;écris %1 à côté.</translation>
     </message>
     <message>
         <source>%1 is left, less than %2, so no more bites fit: the remainder is %1.</source>
@@ -1163,7 +1164,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation>Tu as additionné les lignes sans les décaler vers la gauche. %1 vient du %2 de %3, alors il commence sous le %2.</translation>
+        <translation>Tu as additionné les lignes sans les décaler vers la gauche&#xa0;: n&apos;oublie pas le 0&#xa0;! %1 vient du %2 de %3, alors il commence sous le %2.</translation>
     </message>
     <message>
         <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
@@ -1446,7 +1447,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Tallimo, mental arithmetic practice</source>
         <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
-        <translation>Tallimo, entraînement aux opérations posées</translation>
+        <translation>Tallimo, entraînement au calcul posé</translation>
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
@@ -1525,6 +1526,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Nombre de chiffres</translation>
     </message>
     <message>

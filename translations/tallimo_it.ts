@@ -377,6 +377,7 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Come si fa: %1</translation>
     </message>
     <message>
@@ -393,8 +394,8 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <source>You did the same in %n other sum(s) on this sheet.</source>
         <extracomment>Show how window, after the learner&apos;s mistake: the same mistake explains %n other judged blocks of the sheet</extracomment>
         <translation>
-            <numerusform>Hai fatto la stessa cosa in %n altra operazione di questo foglio.</numerusform>
-            <numerusform>Hai fatto la stessa cosa in altre %n operazioni di questo foglio.</numerusform>
+            <numerusform>Hai fatto la stessa cosa in %n altra operazione di questa scheda.</numerusform>
+            <numerusform>Hai fatto la stessa cosa in altre %n operazioni di questa scheda.</numerusform>
         </translation>
     </message>
     <message>
@@ -850,7 +851,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is nearly %2.</source>
         <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 è quasi %2.</translation>
+        <translation>%1 è circa %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
@@ -870,7 +871,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
         <extracomment>Show how, subtraction with dots, the column that lends: a dot is put over its digit %1, which now counts %2 (one less).</extracomment>
-        <translation>Metto un puntino sul %1: dà 1 in prestito alla colonna a destra e ora vale %2.</translation>
+        <translation>Metto un puntino sulla cifra %1: dà 1 in prestito alla colonna a destra e ora vale %2.</translation>
     </message>
     <message>
         <source>This column now holds 10. Put a dot over the 0: it lends 1 to the next column to the right and now counts as 9.</source>
@@ -885,12 +886,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 has a dot, so it counts as %2. %2 - %3 = %4. Write %4.</source>
         <extracomment>Show how, subtraction with dots, a dotted column: its digit %1 counts one less, %2; then %2 - %3 = %4, and %4 is written.</extracomment>
-        <translation>Sul %1 c&apos;è un puntino, quindi vale %2. %2 - %3 = %4. Scrivo %4.</translation>
+        <translation>Sulla cifra %1 c&apos;è un puntino, quindi vale %2. %2 - %3 = %4. Scrivo %4.</translation>
     </message>
     <message>
         <source>Add the 1 written by %1: that makes %2.</source>
         <extracomment>Show how, equal additions: the 1 written by the bottom digit %1 of this column is added to it, making %2.</extracomment>
-        <translation>Aggiungo l&apos;1 scritto accanto al %1: fa %2.</translation>
+        <translation>Aggiungo l&apos;1 scritto accanto alla cifra %1: fa %2.</translation>
     </message>
     <message>
         <source>Only the 1 written at the bottom is to be taken away here.</source>
@@ -900,32 +901,32 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = %4. Write %4, and write 1 by the next digit of the bottom number.</source>
         <extracomment>Show how, equal additions said as taking away: the top digit %1 is less than %2, so it gets 10, making %3; %3 - %2 = %4 is written, and 1 is written small by the next digit of the bottom number.</extracomment>
-        <translation>%1 è più piccolo di %2, quindi aggiungo 10: %3 - %2 = %4. Scrivo %4 e scrivo 1 accanto alla cifra successiva in basso.</translation>
+        <translation>%1 è minore di %2, quindi aggiungo 10 alla cifra %1: %3 - %2 = %4. Scrivo %4 e scrivo 1 accanto alla cifra successiva in basso.</translation>
     </message>
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = 0, and write 1 by the next digit of the bottom number. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said as taking away, a leftmost column: as above, but the difference %3 - %2 is 0, which is not written.</extracomment>
-        <translation>%1 è più piccolo di %2, quindi aggiungo 10: %3 - %2 = 0, e scrivo 1 accanto alla cifra successiva in basso. Lo 0 davanti a un numero non si scrive.</translation>
+        <translation>%1 è minore di %2, quindi aggiungo 10 alla cifra %1: %3 - %2 = 0, e scrivo 1 accanto alla cifra successiva in basso. Lo 0 davanti a un numero non si scrive.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is %3. Write %3.</source>
         <extracomment>Show how, equal additions said by counting up: from the bottom digit %1 up to the top digit %2 is %3, which is written.</extracomment>
-        <translation>Da %1 a %2 mancano %3. Scrivo %3.</translation>
+        <translation>Quanto manca da %1 a %2? %3. Scrivo %3.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is %3. Write %3, carry 1.</source>
         <extracomment>Show how, equal additions said by counting up, when the top digit is smaller: from %1 up to %2 (the top digit and 10) is %3; %3 is written and 1 carried to the next digit of the bottom number.</extracomment>
-        <translation>Da %1 a %2 mancano %3. Scrivo %3 e riporto 1.</translation>
+        <translation>Quanto manca da %1 a %2? %3. Scrivo %3 e riporto 1.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is 0. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0, which is not written.</extracomment>
-        <translation>Da %1 a %2 manca 0. Lo 0 davanti a un numero non si scrive.</translation>
+        <translation>Quanto manca da %1 a %2? 0. Lo 0 davanti a un numero non si scrive.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is 0, carry 1. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0; 1 is carried on, and the 0 is not written.</extracomment>
-        <translation>Da %1 a %2 manca 0, e riporto 1. Lo 0 davanti a un numero non si scrive.</translation>
+        <translation>Quanto manca da %1 a %2? 0, e riporto 1. Lo 0 davanti a un numero non si scrive.</translation>
     </message>
     <message>
         <source>Write %1 x %2 on one line.</source>
@@ -935,7 +936,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Multiply %1 by each digit of %2 in turn, starting with its highest digit, and then add the rows.</source>
         <extracomment>Show how, first step of long multiplication on one line: %1 is the first factor, %2 the second, worked from its highest digit.</extracomment>
-        <translation>Moltiplico %1 per ogni cifra di %2, una alla volta, cominciando dalla cifra di ordine più alto, e poi sommo le righe.</translation>
+        <translation>Moltiplico %1 per ogni cifra di %2, una alla volta, cominciando dalla prima cifra a sinistra, e poi sommo le righe.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, the first digit of the second number. Its row ends under the %2.</source>
@@ -1113,7 +1114,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 = %2, and you wrote all of %2 here. Write only %3 and carry %4 into the next column to the left.</source>
         <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner wrote each column&apos;s whole sum. %1 is the column&apos;s sum written out (such as &quot;7 + 5&quot;), %2 its value; %3 is written and %4 carried.</extracomment>
-        <translation>%1 = %2, e qui hai scritto tutto il %2. Scrivi solo %3 e riporta %4 nella colonna a sinistra.</translation>
+        <translation>%1 = %2, e qui hai scritto tutto il numero %2. Scrivi solo %3 e riporta %4 nella colonna a sinistra.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so borrow 1 from the next column to the left first: %2.</source>
@@ -1138,7 +1139,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner did not lower its digit %1; %2 is one less.</extracomment>
-        <translation>Questa colonna ha dato 1 in prestito, ma non hai abbassato il %1. Barra %1 e scrivi sopra %2.</translation>
+        <translation>Questa colonna ha dato 1 in prestito, ma non hai tolto 1 alla cifra %1. Barra %1 e scrivi sopra %2.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
@@ -1188,7 +1189,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You divided each digit on its own and left %1 behind. Bring the next digit down beside it: that makes %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. %1 is what this digit left over, %2 the number made by bringing the next digit down beside it.</extracomment>
-        <translation>Hai diviso ogni cifra da sola e hai lasciato indietro il resto %1. Abbassa la cifra successiva accanto: fa %2.</translation>
+        <translation>Hai diviso ogni cifra da sola e hai lasciato indietro il resto %1. Abbassa la cifra successiva accanto e ottieni %2.</translation>
     </message>
     <message>
         <source>You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.</source>
@@ -1446,7 +1447,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Tallimo, mental arithmetic practice</source>
         <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
-        <translation>Tallimo, esercizi di operazioni in colonna</translation>
+        <translation>Tallimo, esercizi di calcolo scritto</translation>
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
@@ -1525,6 +1526,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Numero di cifre</translation>
     </message>
     <message>

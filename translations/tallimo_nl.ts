@@ -66,7 +66,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>Write the working in the &quot;Show how&quot; window as the schools of CODE do, a country or language code (default: the desktop&apos;s region).</source>
         <extracomment>--school CODE in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word CODE)</extracomment>
-        <translation>Schrijf de sommen in het venster &apos;Zo reken je het&apos; zoals de scholen van CODE dat doen, een lands- of taalcode (standaard: de regio van het bureaublad).</translation>
+        <translation>Schrijf de sommen in het venster ‘Zo reken je het’ zoals de scholen van CODE dat doen; CODE is een lands- of taalcode (standaard: de regio van het bureaublad).</translation>
     </message>
     <message>
         <source>The schools --school knows; CODE is one of these, or a language or a country alone (de, AT):
@@ -78,7 +78,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>unknown school &apos;%1&apos;.</source>
         <extracomment>Terminal, refusing --school with a code it does not know; %1 is that code (the list follows)</extracomment>
-        <translation>onbekende school &apos;%1&apos;.</translation>
+        <translation>onbekende school ‘%1’.</translation>
     </message>
     <message>
         <source>Set out long division in the &quot;Show how&quot; window in LAYOUT, whatever the school (default: the school&apos;s own).</source>
@@ -377,6 +377,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Zo reken je het: %1</translation>
     </message>
     <message>
@@ -417,7 +418,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>small %1</source>
         <extracomment>Show how window, the working read as text: a small digit in the corner of a square, %1 the digit</extracomment>
-        <translation>klein %1</translation>
+        <translation>kleine %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
@@ -710,7 +711,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Did you add the carry?</source>
         <extracomment>Show how, a hint after a wrong digit in a column that received a carry.</extracomment>
-        <translation>Heb je het onthouden getal erbij opgeteld?</translation>
+        <translation>Heb je erbij geteld wat je had onthouden?</translation>
     </message>
     <message>
         <source>Did you borrow? The top digit here is smaller than the one under it.</source>
@@ -850,17 +851,17 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is nearly %2.</source>
         <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 is bijna %2.</translation>
+        <translation>%1 is ongeveer %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
         <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
-        <translation>%1 past ongeveer %3 keer in %2: %4 past, %5 is te veel.</translation>
+        <translation>%1 past ongeveer %3 keer in %2. Probeer: %5 is te veel, %4 past.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
         <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
-        <translation>%1 past ongeveer één keer in %2: %3 past, %4 is te veel.</translation>
+        <translation>%1 past ongeveer één keer in %2. Probeer: %4 is te veel, %3 past.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits.</source>
@@ -955,12 +956,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Now multiply %1 by %2, the next digit of the second number. First write 0 in each place to the right of the %2.</source>
         <extracomment>Show how, long multiplication with placeholder zeros, before each further row: %1 is the top number, %2 the next digit of the second number; a 0 is written first in each place right of %2.</extracomment>
-        <translation>Reken nu %1 keer %2, het volgende cijfer van het tweede getal. Schrijf eerst een 0 op elke plaats rechts van de %2.</translation>
+        <translation>Reken nu %1 keer %2, het volgende cijfer van het tweede getal. Schrijf in de nieuwe rij eerst een 0 onder elk cijfer rechts van de %2.</translation>
     </message>
     <message>
         <source>First write 0 in each place to its right.</source>
         <extracomment>Show how, long multiplication on one line whose only row ends under a digit with zeros to its right (such as the 6 of 60): a 0 is written under each of them.</extracomment>
-        <translation>Schrijf eerst een 0 op elke plaats rechts ervan.</translation>
+        <translation>Schrijf in de nieuwe rij eerst een 0 onder elk cijfer rechts ervan.</translation>
     </message>
     <message>
         <source>Only one row is written, so it is the result.</source>
@@ -970,7 +971,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Divide %1 by %2 in bites: take away as many times %2 as fit, a round number of times, and write each count beside its bite.</source>
         <extracomment>Show how, first step of division by bites: %1 is the number divided, %2 the divisor. Each bite is the divisor times a round number (such as 100, 40 or 3).</extracomment>
-        <translation>Deel %1 door %2 met hapjes: haal telkens een rond aantal keer %2 eraf, zoveel als past, en schrijf bij elk hapje hoe vaak.</translation>
+        <translation>Deel %1 door %2 met hapjes: haal telkens een rond aantal keer %2 eraf, zoveel als past, en schrijf bij elk hapje hoeveel keer.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3 fits into %4. Take it away: %4 - %3 = %5. Write %1 beside it.</source>
@@ -990,7 +991,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Add the counts: %1 = %2. That is the quotient.</source>
         <extracomment>Show how, division by bites, after the bites: the counts %1 (such as &quot;100 + 40 + 3&quot;) are added, making the quotient %2.</extracomment>
-        <translation>Tel op hoe vaak: %1 = %2. Dat is de uitkomst.</translation>
+        <translation>Tel de aantallen bij elkaar op: %1 = %2. Dat is de uitkomst.</translation>
     </message>
     <message>
         <source>Only one bite was taken, so its count, %1, is the quotient.</source>
@@ -1128,12 +1129,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You wrote 9 over the 0, but a 0 has nothing to lend: it first borrows from here. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner wrote 9 over the 0 on the right, but did not lower %1 here; %2 is one less.</extracomment>
-        <translation>Je schreef 9 boven de 0, maar een 0 heeft niets uit te lenen: die leent eerst hier. Streep %1 door en schrijf %2 erboven.</translation>
+        <translation>Je schreef 9 boven de 0, maar een 0 heeft niets uit te lenen: hij moet eerst zelf lenen, van deze kolom. Streep %1 door en schrijf %2 erboven.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 and left it as it was. It gets 10 from the left and lends 1 to the right, so cross out 0 and write 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner skipped this 0 when borrowing across it.</extracomment>
-        <translation>Je leende over deze 0 heen en liet hem staan. Hij krijgt 10 van links en leent 1 uit aan rechts, dus streep de 0 door en schrijf 9 erboven.</translation>
+        <translation>Je leende over deze 0 heen en liet hem staan. Hij krijgt 10 van de kolom links en leent 1 uit aan de kolom rechts, dus streep de 0 door en schrijf 9 erboven.</translation>
     </message>
     <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
@@ -1153,7 +1154,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You multiplied %1 only by %2, the ones digit of %3. Multiply it by every digit of %3 and add the rows.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner multiplied %1 by %2, the ones digit of %3, only.</extracomment>
-        <translation>Je hebt %1 alleen keer %2 gedaan, het cijfer van de eenheden van %3. Reken het keer elk cijfer van %3 en tel dan de rijen op.</translation>
+        <translation>Je hebt %1 alleen keer %2 gerekend, het cijfer van de eenheden van %3. Reken %1 keer elk cijfer van %3 en tel dan de rijen op.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the left. %1 starts under the %2.</source>
@@ -1163,7 +1164,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation>Je telde de rijen op zonder ze naar links te schuiven. %1 hoort bij de %2 van %3, dus het begint onder de %2.</translation>
+        <translation>Je telde de rijen op zonder ze naar links te schuiven. %1 hoort bij de %2 van %3, dus die rij begint onder de %2.</translation>
     </message>
     <message>
         <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
@@ -1173,7 +1174,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You added the carry %1 to %2 before multiplying. Multiply first, then add the carry: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1 to the digit %2 before multiplying. %3 is the product worked out the right way (such as &quot;4 x 6 + 4 = 28&quot;).</extracomment>
-        <translation>Je telde de %1 die je had onthouden al bij %2 op voordat je de keersom maakte. Reken eerst de keersom uit en tel dan wat je onthouden had erbij: %3.</translation>
+        <translation>Je telde de %1 die je had onthouden al bij de %2 op, en rekende daarna pas keer. Reken eerst keer, en tel dan de %1 erbij: %3.</translation>
     </message>
     <message>
         <source>Your quotient is right, but %1 is left over: write %1 as the remainder.</source>
@@ -1525,6 +1526,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Aantal cijfers</translation>
     </message>
     <message>

@@ -379,6 +379,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Jak to policzyć: %1</translation>
     </message>
     <message>
@@ -395,9 +396,9 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
         <source>You did the same in %n other sum(s) on this sheet.</source>
         <extracomment>Show how window, after the learner&apos;s mistake: the same mistake explains %n other judged blocks of the sheet</extracomment>
         <translation>
-            <numerusform>To samo jest w %n innym działaniu na tej karcie ćwiczeń.</numerusform>
-            <numerusform>To samo jest w %n innych działaniach na tej karcie ćwiczeń.</numerusform>
-            <numerusform>To samo jest w %n innych działaniach na tej karcie ćwiczeń.</numerusform>
+            <numerusform>Ten sam błąd jest jeszcze w %n innym działaniu na tej karcie.</numerusform>
+            <numerusform>Ten sam błąd jest jeszcze w %n innych działaniach na tej karcie.</numerusform>
+            <numerusform>Ten sam błąd jest jeszcze w %n innych działaniach na tej karcie.</numerusform>
         </translation>
     </message>
     <message>
@@ -420,7 +421,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>small %1</source>
         <extracomment>Show how window, the working read as text: a small digit in the corner of a square, %1 the digit</extracomment>
-        <translation>mała %1</translation>
+        <translation>mała cyfra %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
@@ -853,7 +854,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is nearly %2.</source>
         <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 to prawie %2.</translation>
+        <translation>Zaokrąglam %1 do %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
@@ -893,12 +894,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Add the 1 written by %1: that makes %2.</source>
         <extracomment>Show how, equal additions: the 1 written by the bottom digit %1 of this column is added to it, making %2.</extracomment>
-        <translation>Dodaję 1 zapisaną przy %1: to razem %2.</translation>
+        <translation>Dodaję jedynkę zapisaną przy %1: to razem %2.</translation>
     </message>
     <message>
         <source>Only the 1 written at the bottom is to be taken away here.</source>
         <extracomment>Show how, equal additions: the bottom number has no digit in this column, only the 1 written small there, which is taken away.</extracomment>
-        <translation>Tu odejmuję tylko 1 zapisaną na dole.</translation>
+        <translation>Tu odejmuję tylko jedynkę zapisaną na dole.</translation>
     </message>
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = %4. Write %4, and write 1 by the next digit of the bottom number.</source>
@@ -993,7 +994,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Add the counts: %1 = %2. That is the quotient.</source>
         <extracomment>Show how, division by bites, after the bites: the counts %1 (such as &quot;100 + 40 + 3&quot;) are added, making the quotient %2.</extracomment>
-        <translation>Dodaję, ile razy: %1 = %2. To jest iloraz.</translation>
+        <translation>Dodaję liczby zapisane obok: %1 = %2. To jest iloraz.</translation>
     </message>
     <message>
         <source>Only one bite was taken, so its count, %1, is the quotient.</source>
@@ -1008,7 +1009,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Did you add the 1 written by the bottom digit?</source>
         <extracomment>Show how, equal additions, a hint after a wrong digit in a column whose bottom digit had 1 written by it.</extracomment>
-        <translation>Czy pamiętasz o 1 dodanej do dolnej cyfry?</translation>
+        <translation>Czy pamiętasz o jedynce dodanej do dolnej cyfry?</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2?</source>
@@ -1106,82 +1107,82 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You added the carry %1 twice. Add it only once: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner added the carry %1 twice; %2 is the column&apos;s sum worked out with the carry once (such as &quot;3 + 2 + 1 = 6&quot;).</extracomment>
-        <translation>Tu %1 z przeniesienia jest dodane dwa razy. Dodaj je tylko raz: %2.</translation>
+        <translation>Tu dodano %1 z przeniesienia dwa razy. Dodaj je tylko raz: %2.</translation>
     </message>
     <message>
         <source>%1 = %2, and you wrote %3 but did not carry %4. Write %3 and carry %4 into the next column to the left, every time.</source>
         <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner never carries. %1 is the column&apos;s sum written out (such as &quot;7 + 5&quot;), %2 its value; %3 is written and %4 carried.</extracomment>
-        <translation>%1 = %2: jest zapisane %3, ale bez przeniesienia %4. Pisz %3, a %4 dalej, do kolumny po lewej – za każdym razem.</translation>
+        <translation>%1 = %2: zapisano %3, ale %4 nie przeniesiono. Pisz %3, a %4 przenoś do kolumny po lewej – za każdym razem.</translation>
     </message>
     <message>
         <source>%1 = %2, and you wrote all of %2 here. Write only %3 and carry %4 into the next column to the left.</source>
         <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner wrote each column&apos;s whole sum. %1 is the column&apos;s sum written out (such as &quot;7 + 5&quot;), %2 its value; %3 is written and %4 carried.</extracomment>
-        <translation>%1 = %2, a tu jest zapisane całe %2. Pisz tylko %3, a %4 dalej, do kolumny po lewej.</translation>
+        <translation>%1 = %2, a tu zapisano całe %2. Pisz tylko %3, a %4 przenieś do kolumny po lewej.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so borrow 1 from the next column to the left first: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out after borrowing (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation>Na górze jest tu 0, a w wyniku jest %1. 0 jest mniejsze od %1, więc najpierw pożycz 1 z kolumny po lewej: %2.</translation>
+        <translation>Na górze jest tu 0, a w twoim wyniku jest %1. 0 jest mniejsze od %1, więc najpierw pożycz 1 z kolumny po lewej: %2.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so add 10 to the top digit and 1 to the digit below in the next column to the left: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation>Na górze jest tu 0, a w wyniku jest %1. 0 jest mniejsze od %1, więc dodaj 10 do górnej cyfry i 1 do dolnej cyfry w kolumnie po lewej: %2.</translation>
+        <translation>Na górze jest tu 0, a w twoim wyniku jest %1. 0 jest mniejsze od %1, więc dodaj 10 do górnej cyfry i 1 do dolnej cyfry w kolumnie po lewej: %2.</translation>
     </message>
     <message>
         <source>You wrote 9 over the 0, but a 0 has nothing to lend: it first borrows from here. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner wrote 9 over the 0 on the right, but did not lower %1 here; %2 is one less.</extracomment>
-        <translation>Nad 0 jest napisane 9, ale 0 nie ma czego pożyczyć: najpierw samo pożycza stąd. Skreśl %1 i napisz wyżej %2.</translation>
+        <translation>Nad 0 napisano 9, ale 0 nie ma czego pożyczyć: najpierw samo pożycza stąd. Skreśl %1 i napisz wyżej %2.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 and left it as it was. It gets 10 from the left and lends 1 to the right, so cross out 0 and write 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner skipped this 0 when borrowing across it.</extracomment>
-        <translation>Pożyczanie przeskoczyło to 0 i zostało ono bez zmian. Ono dostaje 10 z lewej i pożycza 1 w prawo, więc skreśl 0 i napisz wyżej 9.</translation>
+        <translation>Przy pożyczaniu pominięto to 0 i zostało bez zmian. Ono dostaje 10 z kolumny po lewej i pożycza 1 kolumnie po prawej, więc skreśl 0 i napisz wyżej 9.</translation>
     </message>
     <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner did not lower its digit %1; %2 is one less.</extracomment>
-        <translation>Ta kolumna pożyczyła 1, ale %1 zostało bez zmian. Skreśl %1 i napisz wyżej %2.</translation>
+        <translation>Ta kolumna pożyczyła 1 kolumnie po prawej, ale %1 zostało bez zmian. Skreśl %1 i napisz wyżej %2.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the learner took the top digit %1 from the bottom digit %2. %3 is the column worked out after borrowing (such as &quot;12 - 7 = 5&quot;).</extracomment>
-        <translation>Tu %1 jest odjęte od %2. %1 jest mniejsze od %2, więc najpierw pożycz 1 z kolumny po lewej: %3.</translation>
+        <translation>Tu od %2 odjęto %1. Ale %1 jest mniejsze od %2, więc najpierw pożycz 1 z kolumny po lewej: %3.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so add 10 to it, and 1 to the digit below in the next column to the left: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after a column heading: the learner took the top digit %1 from the bottom digit %2. %3 is the column worked out with the 10 added (such as &quot;12 - 7 = 5&quot;).</extracomment>
-        <translation>Tu %1 jest odjęte od %2. %1 jest mniejsze od %2, więc dodaj do niego 10, a 1 do dolnej cyfry w kolumnie po lewej: %3.</translation>
+        <translation>Tu od %2 odjęto %1. Ale %1 jest mniejsze od %2, więc dodaj do niego 10, a 1 do dolnej cyfry w kolumnie po lewej: %3.</translation>
     </message>
     <message>
         <source>You multiplied %1 only by %2, the ones digit of %3. Multiply it by every digit of %3 and add the rows.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner multiplied %1 by %2, the ones digit of %3, only.</extracomment>
-        <translation>Tu %1 jest pomnożone tylko przez %2, cyfrę jedności liczby %3. Pomnóż przez każdą cyfrę liczby %3 i dodaj wiersze.</translation>
+        <translation>Tu %1 pomnożono tylko przez %2, cyfrę jedności liczby %3. Pomnóż %1 przez każdą cyfrę liczby %3 i dodaj wiersze.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the left. %1 starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner left out the row of a digit 0 but did not move the next row, %1, one more place; it belongs under its digit %2.</extracomment>
-        <translation>Wiersz dla 0 jest pominięty, ale następny wiersz nie jest przesunięty o jeszcze jedno miejsce w lewo. %1 zaczyna się pod cyfrą %2.</translation>
+        <translation>Pominięto wiersz dla 0, ale następnego wiersza nie przesunięto o jeszcze jedno miejsce w lewo. %1 zaczyna się pod cyfrą %2.</translation>
     </message>
     <message>
         <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation>Wiersze są dodane bez przesunięcia w lewo. %1 pochodzi od cyfry %2 liczby %3, więc zaczyna się pod cyfrą %2.</translation>
+        <translation>Wiersze dodano bez przesunięcia w lewo. %1 pochodzi od cyfry %2 liczby %3, więc zaczyna się pod cyfrą %2.</translation>
     </message>
     <message>
         <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner never adds the carries in a row. %1 is the carry, %2 the product worked out with it (such as &quot;4 x 6 + 4 = 28&quot;).</extracomment>
-        <translation>Tu brakuje dodanego %1 z przeniesienia: %2. Dodawaj przeniesienie do każdego iloczynu.</translation>
+        <translation>Tu nie dodano %1 z przeniesienia: %2. Do każdego iloczynu dodawaj przeniesienie.</translation>
     </message>
     <message>
         <source>You added the carry %1 to %2 before multiplying. Multiply first, then add the carry: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1 to the digit %2 before multiplying. %3 is the product worked out the right way (such as &quot;4 x 6 + 4 = 28&quot;).</extracomment>
-        <translation>Tu %1 z przeniesienia jest dodane do %2 przed mnożeniem. Najpierw pomnóż, potem dodaj przeniesienie: %3.</translation>
+        <translation>Tu %1 z przeniesienia dodano do %2 przed mnożeniem. Najpierw pomnóż, potem dodaj przeniesienie: %3.</translation>
     </message>
     <message>
         <source>Your quotient is right, but %1 is left over: write %1 as the remainder.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner&apos;s quotient is right but the remainder, %1, was left out.</extracomment>
-        <translation>Iloraz jest dobry, ale zostaje %1: zapisz %1 jako resztę.</translation>
+        <translation>Twój iloraz jest poprawny, ale zostaje %1: zapisz %1 jako resztę.</translation>
     </message>
     <message>
         <source>%1 leaves %2, and %3 still goes into %2 once more: the digit is %4. A remainder is always less than the divisor.</source>
@@ -1191,12 +1192,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You divided each digit on its own and left %1 behind. Bring the next digit down beside it: that makes %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. %1 is what this digit left over, %2 the number made by bringing the next digit down beside it.</extracomment>
-        <translation>Tu każda cyfra jest dzielona osobno, a reszta %1 przepada. Opuść następną cyfrę obok niej: to daje %2.</translation>
+        <translation>Tu każdą cyfrę podzielono osobno, a reszta %1 przepadła. Spisz w dół następną cyfrę obok reszty: masz %2.</translation>
     </message>
     <message>
         <source>You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. The divisor %1 does not go into %2, the first digit, so the next digit is taken too, making %3.</extracomment>
-        <translation>Tu każda cyfra jest dzielona osobno. %1 nie mieści się w %2, więc weź też następną cyfrę: %3.</translation>
+        <translation>Tu każdą cyfrę podzielono osobno. %1 nie mieści się w %2, więc weź też następną cyfrę: %3.</translation>
     </message>
     <message>
         <source>Look again at %1: it is %2, so write %3 and carry %4.</source>
@@ -1529,6 +1530,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Liczba cyfr</translation>
     </message>
     <message>

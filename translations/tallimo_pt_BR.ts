@@ -377,6 +377,7 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Como se faz: %1</translation>
     </message>
     <message>
@@ -393,8 +394,8 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
         <source>You did the same in %n other sum(s) on this sheet.</source>
         <extracomment>Show how window, after the learner&apos;s mistake: the same mistake explains %n other judged blocks of the sheet</extracomment>
         <translation>
-            <numerusform>Você fez o mesmo em %n outra conta desta folha.</numerusform>
-            <numerusform>Você fez o mesmo em %n outras contas desta folha.</numerusform>
+            <numerusform>Você fez o mesmo em mais %n conta desta folha.</numerusform>
+            <numerusform>Você fez o mesmo em mais %n contas desta folha.</numerusform>
         </translation>
     </message>
     <message>
@@ -417,7 +418,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>small %1</source>
         <extracomment>Show how window, the working read as text: a small digit in the corner of a square, %1 the digit</extracomment>
-        <translation>pequeno %1</translation>
+        <translation>%1 pequeno</translation>
     </message>
     <message>
         <source>Your answer:</source>
@@ -850,7 +851,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is nearly %2.</source>
         <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 é quase %2.</translation>
+        <translation>Arredondo %1 para %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
@@ -920,12 +921,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>From %1 up to %2 is 0. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0, which is not written.</extracomment>
-        <translation>De %1 para %2 são 0. Não se escreve 0 na frente de um número.</translation>
+        <translation>De %1 para %2 dá 0. Não se escreve 0 na frente de um número.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is 0, carry 1. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0; 1 is carried on, and the 0 is not written.</extracomment>
-        <translation>De %1 para %2 são 0, e vai 1. Não se escreve 0 na frente de um número.</translation>
+        <translation>De %1 para %2 dá 0, e vai 1. Não se escreve 0 na frente de um número.</translation>
     </message>
     <message>
         <source>Write %1 x %2 on one line.</source>
@@ -970,7 +971,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Divide %1 by %2 in bites: take away as many times %2 as fit, a round number of times, and write each count beside its bite.</source>
         <extracomment>Show how, first step of division by bites: %1 is the number divided, %2 the divisor. Each bite is the divisor times a round number (such as 100, 40 or 3).</extracomment>
-        <translation>Divido %1 por %2 aos pedaços: tiro cada vez %2 um número redondo de vezes, quantas couberem, e escrevo ao lado quantas vezes.</translation>
+        <translation>Divido %1 por %2 em partes: de cada vez tiro %2 um número redondo de vezes, quantas couberem, e escrevo ao lado quantas vezes.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3 fits into %4. Take it away: %4 - %3 = %5. Write %1 beside it.</source>
@@ -1098,7 +1099,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You forgot the carry %1 here. Add it too: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner left out the carry %1 in this column; %2 is the column&apos;s sum worked out with the carry (such as &quot;4 + 8 + 1 = 13&quot;).</extracomment>
-        <translation>Aqui você esqueceu o %1 que subiu. Some ele também: %2.</translation>
+        <translation>Aqui você esqueceu o %1 que subiu. Some esse %1 também: %2.</translation>
     </message>
     <message>
         <source>You added the carry %1 twice. Add it only once: %2.</source>
@@ -1133,7 +1134,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You borrowed past this 0 and left it as it was. It gets 10 from the left and lends 1 to the right, so cross out 0 and write 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner skipped this 0 when borrowing across it.</extracomment>
-        <translation>Você pediu emprestado passando por cima deste 0 e deixou ele como estava. Ele recebe 10 da esquerda e empresta 1 para a direita, então risque o 0 e escreva 9 em cima.</translation>
+        <translation>Você pediu emprestado passando por cima deste 0 e o deixou como estava. Ele recebe 10 da esquerda e empresta 1 para a direita, então risque o 0 e escreva 9 em cima.</translation>
     </message>
     <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
@@ -1163,7 +1164,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation>Você somou as linhas sem passar elas para a esquerda. %1 vem do %2 de %3, então começa embaixo do %2.</translation>
+        <translation>Você somou as linhas sem passá-las para a esquerda. %1 vem do %2 de %3, então começa embaixo do %2.</translation>
     </message>
     <message>
         <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
@@ -1188,7 +1189,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You divided each digit on its own and left %1 behind. Bring the next digit down beside it: that makes %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. %1 is what this digit left over, %2 the number made by bringing the next digit down beside it.</extracomment>
-        <translation>Você dividiu cada algarismo sozinho e esqueceu o que sobrou, %1. Desça o próximo algarismo ao lado: fica %2.</translation>
+        <translation>Você dividiu cada algarismo sozinho e esqueceu o %1 que sobrou. Baixe o próximo algarismo ao lado dele: fica %2.</translation>
     </message>
     <message>
         <source>You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.</source>
@@ -1525,6 +1526,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Quantos algarismos</translation>
     </message>
     <message>

@@ -379,6 +379,7 @@ With no options the program opens its window; the keys are listed in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Как решить: %1</translation>
     </message>
     <message>
@@ -420,7 +421,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>small %1</source>
         <extracomment>Show how window, the working read as text: a small digit in the corner of a square, %1 the digit</extracomment>
-        <translation>маленькая %1</translation>
+        <translation>маленькая цифра %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
@@ -853,7 +854,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is nearly %2.</source>
         <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 — это почти %2.</translation>
+        <translation>Округляю %1 до %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
@@ -873,17 +874,17 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
         <extracomment>Show how, subtraction with dots, the column that lends: a dot is put over its digit %1, which now counts %2 (one less).</extracomment>
-        <translation>Ставлю точку над %1: этот разряд отдаёт 1 десяток соседнему разряду справа, теперь в нём %2.</translation>
+        <translation>Ставлю точку над %1: этот разряд отдаёт 1 соседнему разряду справа, теперь в нём %2.</translation>
     </message>
     <message>
         <source>This column now holds 10. Put a dot over the 0: it lends 1 to the next column to the right and now counts as 9.</source>
         <extracomment>Show how, subtraction with dots, borrowing across a 0: the column got 10 from the left and lends 1 of it to the right, keeping 9.</extracomment>
-        <translation>Теперь в этом разряде 10. Ставлю точку над 0: этот разряд отдаёт 1 десяток соседнему разряду справа, теперь в нём 9.</translation>
+        <translation>Теперь в этом разряде 10. Ставлю точку над 0: этот разряд отдаёт 1 соседнему разряду справа, и в нём остаётся 9.</translation>
     </message>
     <message>
         <source>%1 and the 10 lent make %2. %2 - %3 = %4. Write %4.</source>
         <extracomment>Show how, subtraction with dots, the column that borrowed: its digit %1 and the 10 lent make %2; then %2 - %3 = %4, and %4 is written.</extracomment>
-        <translation>%1 и занятый десяток — это %2. %2 - %3 = %4. Пишу %4.</translation>
+        <translation>%1 и ещё 10 из соседнего разряда — это %2. %2 - %3 = %4. Пишу %4.</translation>
     </message>
     <message>
         <source>%1 has a dot, so it counts as %2. %2 - %3 = %4. Write %4.</source>
@@ -1003,12 +1004,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Did you add 10 to the top digit? Here it is smaller than the digit under it.</source>
         <extracomment>Show how, equal additions, a hint after a wrong digit in a column whose top digit was smaller than the digit under it and got 10.</extracomment>
-        <translation>Здесь верхняя цифра меньше нижней. Проверь, прибавлен ли к ней десяток.</translation>
+        <translation>Здесь верхняя цифра меньше нижней. Не забудь прибавить к ней 10.</translation>
     </message>
     <message>
         <source>Did you add the 1 written by the bottom digit?</source>
         <extracomment>Show how, equal additions, a hint after a wrong digit in a column whose bottom digit had 1 written by it.</extracomment>
-        <translation>Проверь, прибавлена ли 1 к нижней цифре.</translation>
+        <translation>Не забудь прибавить 1 к нижней цифре.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2?</source>
@@ -1096,7 +1097,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You did not write the carry %1 from the last column. Write it in front: the result has one more digit.</source>
         <extracomment>Show how, the learner&apos;s mistake, after the heading of the column past the last: %1 is the carry out of the last column, which the learner did not write.</extracomment>
-        <translation>Впереди не хватает %1 — того, что было в уме после последнего разряда. Запиши это число впереди: в ответе на одну цифру больше.</translation>
+        <translation>Впереди не хватает %1 — того, что было в уме из последнего разряда. Запиши это число впереди: в ответе на одну цифру больше.</translation>
     </message>
     <message>
         <source>You forgot the carry %1 here. Add it too: %2.</source>
@@ -1111,7 +1112,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 = %2, and you wrote %3 but did not carry %4. Write %3 and carry %4 into the next column to the left, every time.</source>
         <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner never carries. %1 is the column&apos;s sum written out (such as &quot;7 + 5&quot;), %2 its value; %3 is written and %4 carried.</extracomment>
-        <translation>%1 = %2: записано %3, но %4 не запомнено. Пиши %3, а %4 держи в уме для соседнего разряда слева — каждый раз.</translation>
+        <translation>%1 = %2: записали %3, а %4 не запомнили. Пиши %3, а %4 держи в уме и прибавляй в соседнем разряде слева — каждый раз.</translation>
     </message>
     <message>
         <source>%1 = %2, and you wrote all of %2 here. Write only %3 and carry %4 into the next column to the left.</source>
@@ -1131,17 +1132,17 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You wrote 9 over the 0, but a 0 has nothing to lend: it first borrows from here. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner wrote 9 over the 0 on the right, but did not lower %1 here; %2 is one less.</extracomment>
-        <translation>Над 0 написано 9, но у 0 нечего занять: он сначала сам занимает здесь. Зачеркни %1 и напиши сверху %2.</translation>
+        <translation>У 0 нечего занять: он сначала сам занимает у этого разряда. Значит, здесь теперь не %1, а %2.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 and left it as it was. It gets 10 from the left and lends 1 to the right, so cross out 0 and write 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner skipped this 0 when borrowing across it.</extracomment>
-        <translation>Здесь 0 пропущен при занимании и остался как был. Он получает 10 слева и отдаёт 1 вправо, поэтому зачеркни 0 и напиши сверху 9.</translation>
+        <translation>Этот 0 пропустили, когда занимали, и он остался как был. Он получает 10 слева и отдаёт 1 вправо, поэтому в нём остаётся 9.</translation>
     </message>
     <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner did not lower its digit %1; %2 is one less.</extracomment>
-        <translation>Этот разряд отдал 1, а %1 осталось без изменения. Зачеркни %1 и напиши сверху %2.</translation>
+        <translation>Этот разряд отдал 1 соседнему разряду справа, значит, в нём теперь не %1, а %2.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
@@ -1156,7 +1157,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You multiplied %1 only by %2, the ones digit of %3. Multiply it by every digit of %3 and add the rows.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner multiplied %1 by %2, the ones digit of %3, only.</extracomment>
-        <translation>Здесь %1 умножено только на %2 — цифру единиц числа %3. Умножь на каждую цифру числа %3 и сложи неполные произведения.</translation>
+        <translation>Здесь %1 умножено только на %2 — цифру единиц числа %3. Умножь %1 на каждую цифру числа %3 и сложи неполные произведения.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the left. %1 starts under the %2.</source>
@@ -1529,6 +1530,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Сколько цифр</translation>
     </message>
     <message>
