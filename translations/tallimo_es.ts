@@ -1054,17 +1054,17 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Look again at %1: it is %2, so write %3 and carry %4.</source>
         <extracomment>Show how, the learner&apos;s answer is explained by one basic fact one off: %1 is the sum or product worked in this column, written out with its carry (such as &quot;5 x 5 + 4&quot;), %2 its value; %3 is written and %4 carried. Say it as a check (&quot;look again&quot;), never as what the learner thought.</extracomment>
-        <translation>Repasa %1: son %2, así que escribe %3 y llévate %4.</translation>
+        <translation>Repasa %1: el resultado es %2, así que escribe %3 y llévate %4.</translation>
     </message>
     <message>
         <source>Look again at %1: it is %2, so write %2.</source>
         <extracomment>Show how, as above when nothing is carried: %1 is the sum, difference or product worked in this column, written out (such as &quot;12 - 7&quot;), %2 its value, which is written.</extracomment>
-        <translation>Repasa %1: son %2, así que escribe %2.</translation>
+        <translation>Repasa %1: el resultado es %2, así que escribe %2.</translation>
     </message>
     <message>
         <source>Count again from %1 up to %2: it is %3, so write %3.</source>
         <extracomment>Show how, subtraction by counting up, the learner&apos;s answer is explained by one difference one off: from the bottom digit %1 up to the top digit %2 is %3, which is written. Say it as a check.</extracomment>
-        <translation>Vuelve a contar de %1 a %2: van %3, así que escribe %3.</translation>
+        <translation>Vuelve a contar cuántos van de %1 a %2: %3, así que escribe %3.</translation>
     </message>
     <message>
         <source>You put a dot over the 0, but a 0 has nothing to lend: it first borrows from here. Put a dot over %1: it now counts as %2.</source>
@@ -1094,12 +1094,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation>Aquí la cifra de arriba es 0, y has escrito %1. Cuenta de %1 a %2: van %3. Escribe %3 y llévate una.</translation>
+        <translation>Aquí la cifra de arriba es 0, y has escrito %1. Cuenta cuántos van de %1 a %2: %3. Escribe %3 y llévate una.</translation>
     </message>
     <message>
         <source>You counted up from %1 to %2. Count up from the bottom digit: from %2 up to %3 is %4. Write %4 and carry 1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after a column heading: the learner counted up from the top digit %1 to the bottom digit %2; counting up from %2 to %3 (the top digit and 10) gives %4.</extracomment>
-        <translation>Has contado de %1 a %2. Cuenta desde la cifra de abajo: de %2 a %3 van %4. Escribe %4 y llévate una.</translation>
+        <translation>Has contado de %1 a %2. Cuenta desde la cifra de abajo cuántos van de %2 a %3: %4. Escribe %4 y llévate una.</translation>
     </message>
     <message>
         <source>You added 10 to the top digit here, but did not write 1 by the next digit of the bottom number. Write it there, and take it away in that column too.</source>
@@ -1119,7 +1119,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You counted up from %1 and 1 here. The 1 is carried to the next digit of the bottom number; here, from %1 up to %2 is %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to the top digit and 10: the learner counted up from the bottom digit %1 and 1 here; the 1 is carried to the next column. From %1 up to %2 is %3.</extracomment>
-        <translation>Aquí has contado desde %1 más 1. La que te llevas va a la siguiente cifra de abajo; aquí, de %1 a %2 van %3.</translation>
+        <translation>Aquí has contado desde %1 más 1. La que te llevas va a la siguiente cifra de abajo; aquí cuentas cuántos van de %1 a %2: %3.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the right. %1 ends under the %2.</source>

@@ -1119,7 +1119,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You counted up from %1 and 1 here. The 1 is carried to the next digit of the bottom number; here, from %1 up to %2 is %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to the top digit and 10: the learner counted up from the bottom digit %1 and 1 here; the 1 is carried to the next column. From %1 up to %2 is %3.</extracomment>
-        <translation>Je telde hier vanaf %1 plus 1. Die 1 gaat naar het volgende cijfer onderaan; hier is het van %1 naar %2: dat is %3.</translation>
+        <translation>Je telde hier vanaf %1 plus 1. Die 1 gaat naar het volgende cijfer onderaan; hier: van %1 naar %2 is %3.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the right. %1 ends under the %2.</source>
