@@ -1199,102 +1199,102 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Look again at %1: it is %2, so write %3 and carry %4.</source>
         <extracomment>Show how, the learner&apos;s answer is explained by one basic fact one off: %1 is the sum or product worked in this column, written out with its carry (such as &quot;5 x 5 + 4&quot;), %2 its value; %3 is written and %4 carried. Say it as a check (&quot;look again&quot;), never as what the learner thought.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie %1&#xa0;: cela fait %2, donc écris %3 et retiens %4.</translation>
     </message>
     <message>
         <source>Look again at %1: it is %2, so write %2.</source>
         <extracomment>Show how, as above when nothing is carried: %1 is the sum, difference or product worked in this column, written out (such as &quot;12 - 7&quot;), %2 its value, which is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie %1&#xa0;: cela fait %2, donc écris %2.</translation>
     </message>
     <message>
         <source>Count again from %1 up to %2: it is %3, so write %3.</source>
         <extracomment>Show how, subtraction by counting up, the learner&apos;s answer is explained by one difference one off: from the bottom digit %1 up to the top digit %2 is %3, which is written. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recompte de %1 pour aller à %2&#xa0;: il y a %3, donc écris %3.</translation>
     </message>
     <message>
         <source>You put a dot over the 0, but a 0 has nothing to lend: it first borrows from here. Put a dot over %1: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put a dot over the 0 on the right but not over %1 here; %1 then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as mis un point sur le 0, mais un 0 n&apos;a rien à prêter&#xa0;: il emprunte d&apos;abord ici. Mets un point sur le %1&#xa0;: il compte maintenant pour %2.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 without a dot over it. It gets 10 from the left and lends 1 to the right, so put a dot over it: it now counts as 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of a column holding 0: the learner borrowed past this 0 and put no dot over it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as emprunté par-dessus ce 0 sans mettre de point dessus. Il reçoit 10 de la gauche et prête 1 à droite, alors mets un point sur le 0&#xa0;: il compte maintenant pour 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: cross out %1 and write %2, and each 0 on the way becomes 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner added 10 in a column further right, but lowered nothing, as the 0 next to it has nothing to lend; %1 is this column&apos;s digit, %2 one less.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as ajouté 10 à droite, mais aucune colonne ne les a prêtés&#xa0;: le 0 à côté n&apos;a rien à prêter. L&apos;emprunt commence ici&#xa0;: barre %1 et écris %2 au-dessus, et chaque 0 entre les deux devient 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: put a dot over %1 and over each 0 on the way.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: as above, with dots; %1 is this column&apos;s digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as ajouté 10 à droite, mais aucune colonne ne les a prêtés&#xa0;: le 0 à côté n&apos;a rien à prêter. L&apos;emprunt commence ici&#xa0;: mets un point sur le %1 et sur chaque 0 entre les deux.</translation>
     </message>
     <message>
         <source>This column lent 1, but you put no dot over %1. Put a dot over it: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put no dot over its digit %1, which then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cette colonne a prêté 1, mais tu n&apos;as pas mis de point sur le %1. Mets un point dessus&#xa0;: il compte maintenant pour %2.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En haut, il y a 0 ici, et tu as écrit %1. Compte plutôt de %1 pour aller à %2&#xa0;: il y a %3. Écris %3 et retiens 1.</translation>
     </message>
     <message>
         <source>You counted up from %1 to %2. Count up from the bottom digit: from %2 up to %3 is %4. Write %4 and carry 1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after a column heading: the learner counted up from the top digit %1 to the bottom digit %2; counting up from %2 to %3 (the top digit and 10) gives %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as compté de %1 pour aller à %2. Compte à partir du chiffre du bas&#xa0;: de %2 pour aller à %3, il y a %4. Écris %4 et retiens 1.</translation>
     </message>
     <message>
         <source>You added 10 to the top digit here, but did not write 1 by the next digit of the bottom number. Write it there, and take it away in that column too.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner did not write the 1 by the next digit of the bottom number, one column to the left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ici, tu as ajouté 10 au chiffre du haut, mais tu n&apos;as pas écrit la retenue 1 à côté du chiffre suivant du bas. Écris-la, et ajoute-la à ce chiffre dans la colonne suivante.</translation>
     </message>
     <message>
         <source>You counted up to %1, but did not carry 1 to the next digit of the bottom number. Carry it, and count up from that digit and 1 in the next column.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to %1 (the top digit and 10): the learner did not carry 1 to the next digit of the bottom number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as compté jusqu&apos;à %1, mais tu n&apos;as pas retenu 1 pour le chiffre suivant du bas. Retiens-le, et dans la colonne suivante, compte à partir de ce chiffre plus 1.</translation>
     </message>
     <message>
         <source>You took the 1 away here, in the column that got 10. It belongs by the next digit of the bottom number, one column to the left. Here: %1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner took the 1 away in this column instead of by the next bottom digit; %1 is this column worked out right (such as &quot;12 - 7 = 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as enlevé la retenue 1 ici, dans la colonne qui a reçu 10. Elle va à côté du chiffre suivant du bas, une colonne plus à gauche. Ici&#xa0;: %1.</translation>
     </message>
     <message>
         <source>You counted up from %1 and 1 here. The 1 is carried to the next digit of the bottom number; here, from %1 up to %2 is %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to the top digit and 10: the learner counted up from the bottom digit %1 and 1 here; the 1 is carried to the next column. From %1 up to %2 is %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ici, tu as compté à partir de %1 plus 1. La retenue 1 va au chiffre suivant du bas&#xa0;; ici, de %1 pour aller à %2, il y a %3.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the right. %1 ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner left out the row of a digit 0 but did not move the next row, %1, one more place to the right; it belongs with its last digit under its digit %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu n&apos;as pas écrit la ligne du 0, mais tu n&apos;as pas décalé la ligne suivante d&apos;une colonne de plus vers la droite. La ligne %1 se termine sous le %2.</translation>
     </message>
     <message>
         <source>You wrote the rows without moving them to the right. %1 comes from the %2 of %3, so it ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner wrote the rows without moving them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as écrit les lignes sans les décaler vers la droite. La ligne %1 vient du %2 de %3, alors elle se termine sous le %2.</translation>
     </message>
     <message>
         <source>You added the carry %1 of the row before here too. Each row has its own carries: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1, left over the top number from the row before, to this product too; %2 is the product worked out with this row&apos;s own carry (such as &quot;5 x 5 + 4 = 29&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ici, tu as aussi ajouté la retenue %1 de la ligne d&apos;avant. Chaque ligne a ses propres retenues&#xa0;: %2.</translation>
     </message>
     <message>
         <source>You left out this 0. Every digit brought down gives a digit of the quotient, even when %1 does not go in.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as oublié ce 0. Chaque chiffre abaissé donne un chiffre au quotient, même quand il n&apos;y a pas %1 dans le nombre.</translation>
     </message>
     <message>
         <source>%3 is left, and %2 still goes into %3: take one more bite. A remainder is always less than the divisor.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner&apos;s last bite was one %2 too small, so %3 is left, and %2 still goes into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il reste %3, et %2 tient encore dans %3&#xa0;: enlève encore un morceau. Le reste est toujours plus petit que le diviseur.</translation>
     </message>
     <message>
         <source>You added only the first digits of the counts. Add the counts as they stand: %1 = %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner added only the first digits of the counts; %1 is the counts&apos; sum written out (such as &quot;100 + 40 + 3&quot;), %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as additionné seulement les premiers chiffres des nombres de fois. Additionne les nombres de fois tels qu&apos;ils sont écrits&#xa0;: %1 = %2.</translation>
     </message>
 </context>
 <context>

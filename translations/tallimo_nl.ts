@@ -1199,102 +1199,102 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Look again at %1: it is %2, so write %3 and carry %4.</source>
         <extracomment>Show how, the learner&apos;s answer is explained by one basic fact one off: %1 is the sum or product worked in this column, written out with its carry (such as &quot;5 x 5 + 4&quot;), %2 its value; %3 is written and %4 carried. Say it as a check (&quot;look again&quot;), never as what the learner thought.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kijk nog eens naar %1: dat is %2, dus schrijf %3 op en onthoud %4.</translation>
     </message>
     <message>
         <source>Look again at %1: it is %2, so write %2.</source>
         <extracomment>Show how, as above when nothing is carried: %1 is the sum, difference or product worked in this column, written out (such as &quot;12 - 7&quot;), %2 its value, which is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kijk nog eens naar %1: dat is %2, dus schrijf %2 op.</translation>
     </message>
     <message>
         <source>Count again from %1 up to %2: it is %3, so write %3.</source>
         <extracomment>Show how, subtraction by counting up, the learner&apos;s answer is explained by one difference one off: from the bottom digit %1 up to the top digit %2 is %3, which is written. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tel nog eens van %1 naar %2: dat is %3, dus schrijf %3 op.</translation>
     </message>
     <message>
         <source>You put a dot over the 0, but a 0 has nothing to lend: it first borrows from here. Put a dot over %1: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put a dot over the 0 on the right but not over %1 here; %1 then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je zette een stip boven de 0, maar een 0 heeft niets uit te lenen: hij moet eerst zelf lenen, van deze kolom. Zet een stip boven de %1: die telt nu als %2.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 without a dot over it. It gets 10 from the left and lends 1 to the right, so put a dot over it: it now counts as 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of a column holding 0: the learner borrowed past this 0 and put no dot over it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je leende over deze 0 heen zonder er een stip boven te zetten. Hij krijgt 10 van de kolom links en leent 1 uit aan de kolom rechts, dus zet er een stip boven: hij telt nu als 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: cross out %1 and write %2, and each 0 on the way becomes 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner added 10 in a column further right, but lowered nothing, as the 0 next to it has nothing to lend; %1 is this column&apos;s digit, %2 one less.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je deed er rechts 10 bij, maar geen kolom heeft die uitgeleend: de 0 ernaast heeft niets uit te lenen. Het lenen begint hier: streep %1 door en schrijf %2 erboven, en elke 0 daartussen wordt 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: put a dot over %1 and over each 0 on the way.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: as above, with dots; %1 is this column&apos;s digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je deed er rechts 10 bij, maar geen kolom heeft die uitgeleend: de 0 ernaast heeft niets uit te lenen. Het lenen begint hier: zet een stip boven de %1 en boven elke 0 daartussen.</translation>
     </message>
     <message>
         <source>This column lent 1, but you put no dot over %1. Put a dot over it: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put no dot over its digit %1, which then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deze kolom heeft 1 uitgeleend, maar je zette geen stip boven de %1. Zet er een stip boven: die telt nu als %2.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Boven staat hier 0, en je schreef %1 op. Tel in plaats daarvan van %1 naar %2: dat is %3. Schrijf %3 op, onthoud 1.</translation>
     </message>
     <message>
         <source>You counted up from %1 to %2. Count up from the bottom digit: from %2 up to %3 is %4. Write %4 and carry 1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after a column heading: the learner counted up from the top digit %1 to the bottom digit %2; counting up from %2 to %3 (the top digit and 10) gives %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je telde van %1 naar %2. Tel vanaf het onderste cijfer: van %2 naar %3 is %4. Schrijf %4 op, onthoud 1.</translation>
     </message>
     <message>
         <source>You added 10 to the top digit here, but did not write 1 by the next digit of the bottom number. Write it there, and take it away in that column too.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner did not write the 1 by the next digit of the bottom number, one column to the left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je deed er hier boven 10 bij, maar schreef geen 1 bij het volgende cijfer onderaan. Schrijf die 1 daar op, en haal hem in die kolom ook eraf.</translation>
     </message>
     <message>
         <source>You counted up to %1, but did not carry 1 to the next digit of the bottom number. Carry it, and count up from that digit and 1 in the next column.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to %1 (the top digit and 10): the learner did not carry 1 to the next digit of the bottom number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je telde tot %1, maar onthield geen 1 voor het volgende cijfer onderaan. Onthoud die 1, en tel in de volgende kolom vanaf dat cijfer plus 1.</translation>
     </message>
     <message>
         <source>You took the 1 away here, in the column that got 10. It belongs by the next digit of the bottom number, one column to the left. Here: %1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner took the 1 away in this column instead of by the next bottom digit; %1 is this column worked out right (such as &quot;12 - 7 = 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je haalde de 1 hier al af, in de kolom die 10 kreeg. Die 1 hoort bij het volgende cijfer onderaan, één kolom naar links. Hier: %1.</translation>
     </message>
     <message>
         <source>You counted up from %1 and 1 here. The 1 is carried to the next digit of the bottom number; here, from %1 up to %2 is %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to the top digit and 10: the learner counted up from the bottom digit %1 and 1 here; the 1 is carried to the next column. From %1 up to %2 is %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je telde hier vanaf %1 plus 1. Die 1 gaat naar het volgende cijfer onderaan; hier: van %1 naar %2 is %3.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the right. %1 ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner left out the row of a digit 0 but did not move the next row, %1, one more place to the right; it belongs with its last digit under its digit %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je liet de rij van de 0 weg, maar schoof de volgende rij niet nog één plaats naar rechts. De rij %1 eindigt onder de %2.</translation>
     </message>
     <message>
         <source>You wrote the rows without moving them to the right. %1 comes from the %2 of %3, so it ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner wrote the rows without moving them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je schreef de rijen op zonder ze naar rechts te schuiven. De rij %1 hoort bij de %2 van %3, dus die rij eindigt onder de %2.</translation>
     </message>
     <message>
         <source>You added the carry %1 of the row before here too. Each row has its own carries: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1, left over the top number from the row before, to this product too; %2 is the product worked out with this row&apos;s own carry (such as &quot;5 x 5 + 4 = 29&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je telde hier ook de %1 erbij die je bij de vorige rij had onthouden. Bij elke rij onthoud je opnieuw: %2.</translation>
     </message>
     <message>
         <source>You left out this 0. Every digit brought down gives a digit of the quotient, even when %1 does not go in.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je liet deze 0 weg: vergeet de nul niet! Elk cijfer dat je naar beneden haalt, geeft een cijfer van de uitkomst, ook als %1 er niet in past.</translation>
     </message>
     <message>
         <source>%3 is left, and %2 still goes into %3: take one more bite. A remainder is always less than the divisor.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner&apos;s last bite was one %2 too small, so %3 is left, and %2 still goes into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er blijft %3 over, en %2 past nog in %3: neem nog een hapje. De rest is altijd kleiner dan de deler.</translation>
     </message>
     <message>
         <source>You added only the first digits of the counts. Add the counts as they stand: %1 = %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner added only the first digits of the counts; %1 is the counts&apos; sum written out (such as &quot;100 + 40 + 3&quot;), %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je telde alleen de eerste cijfers van de aantallen op. Tel de aantallen bij elkaar op zoals ze er staan: %1 = %2.</translation>
     </message>
 </context>
 <context>

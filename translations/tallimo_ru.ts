@@ -1202,102 +1202,102 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Look again at %1: it is %2, so write %3 and carry %4.</source>
         <extracomment>Show how, the learner&apos;s answer is explained by one basic fact one off: %1 is the sum or product worked in this column, written out with its carry (such as &quot;5 x 5 + 4&quot;), %2 its value; %3 is written and %4 carried. Say it as a check (&quot;look again&quot;), never as what the learner thought.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пересчитай %1: получается %2, значит, пиши %3, %4 в уме.</translation>
     </message>
     <message>
         <source>Look again at %1: it is %2, so write %2.</source>
         <extracomment>Show how, as above when nothing is carried: %1 is the sum, difference or product worked in this column, written out (such as &quot;12 - 7&quot;), %2 its value, which is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пересчитай %1: получается %2, значит, пиши %2.</translation>
     </message>
     <message>
         <source>Count again from %1 up to %2: it is %3, so write %3.</source>
         <extracomment>Show how, subtraction by counting up, the learner&apos;s answer is explained by one difference one off: from the bottom digit %1 up to the top digit %2 is %3, which is written. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пересчитай, сколько не хватает от %1 до %2: %3, значит, пиши %3.</translation>
     </message>
     <message>
         <source>You put a dot over the 0, but a 0 has nothing to lend: it first borrows from here. Put a dot over %1: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put a dot over the 0 on the right but not over %1 here; %1 then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точка стоит над 0, но у 0 нечего занять: он сначала сам занимает у этого разряда. Поставь точку над %1: теперь в этом разряде %2.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 without a dot over it. It gets 10 from the left and lends 1 to the right, so put a dot over it: it now counts as 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of a column holding 0: the learner borrowed past this 0 and put no dot over it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Этот 0 пропустили, когда занимали, и над ним нет точки. Он получает 10 из разряда слева и отдаёт 1 разряду справа, поэтому поставь над ним точку: теперь в нём 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: cross out %1 and write %2, and each 0 on the way becomes 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner added 10 in a column further right, but lowered nothing, as the 0 next to it has nothing to lend; %1 is this column&apos;s digit, %2 one less.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Справа прибавили 10, но ни один разряд их не отдал: у соседнего 0 нечего занять. Занимать начинают отсюда: зачеркни %1 и напиши сверху %2, а каждый 0 между ними становится 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: put a dot over %1 and over each 0 on the way.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: as above, with dots; %1 is this column&apos;s digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Справа прибавили 10, но ни один разряд их не отдал: у соседнего 0 нечего занять. Занимать начинают отсюда: поставь точку над %1 и над каждым 0 между ними.</translation>
     </message>
     <message>
         <source>This column lent 1, but you put no dot over %1. Put a dot over it: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put no dot over its digit %1, which then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Этот разряд отдал 1 соседнему разряду справа, но над %1 нет точки. Поставь точку: теперь в этом разряде %2.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь сверху 0, а в ответе записано %1. Посчитай лучше, сколько не хватает от %1 до %2: %3. Пиши %3, 1 в уме.</translation>
     </message>
     <message>
         <source>You counted up from %1 to %2. Count up from the bottom digit: from %2 up to %3 is %4. Write %4 and carry 1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after a column heading: the learner counted up from the top digit %1 to the bottom digit %2; counting up from %2 to %3 (the top digit and 10) gives %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь посчитано от %1 до %2. Считай от нижней цифры: от %2 до %3 не хватает %4. Пиши %4, 1 в уме.</translation>
     </message>
     <message>
         <source>You added 10 to the top digit here, but did not write 1 by the next digit of the bottom number. Write it there, and take it away in that column too.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner did not write the 1 by the next digit of the bottom number, one column to the left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь к верхней цифре прибавили 10, но у следующей цифры вычитаемого не записали 1. Запиши её там и в том разряде вычти её тоже.</translation>
     </message>
     <message>
         <source>You counted up to %1, but did not carry 1 to the next digit of the bottom number. Carry it, and count up from that digit and 1 in the next column.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to %1 (the top digit and 10): the learner did not carry 1 to the next digit of the bottom number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь досчитали до %1, но 1 не запомнили для следующей цифры вычитаемого. Держи 1 в уме и в следующем разряде считай от этой цифры, увеличенной на 1.</translation>
     </message>
     <message>
         <source>You took the 1 away here, in the column that got 10. It belongs by the next digit of the bottom number, one column to the left. Here: %1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner took the 1 away in this column instead of by the next bottom digit; %1 is this column worked out right (such as &quot;12 - 7 = 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь 1 вычли в том же разряде, к которому прибавили 10. Её записывают у следующей цифры вычитаемого, на один разряд левее. Здесь: %1.</translation>
     </message>
     <message>
         <source>You counted up from %1 and 1 here. The 1 is carried to the next digit of the bottom number; here, from %1 up to %2 is %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to the top digit and 10: the learner counted up from the bottom digit %1 and 1 here; the 1 is carried to the next column. From %1 up to %2 is %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь считали от %1 и ещё 1. Эта 1 идёт к следующей цифре вычитаемого; здесь от %1 до %2 не хватает %3.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the right. %1 ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner left out the row of a digit 0 but did not move the next row, %1, one more place to the right; it belongs with its last digit under its digit %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неполное произведение для 0 пропущено, но следующее не сдвинуто ещё на один разряд вправо. Неполное произведение %1 заканчивается под цифрой %2.</translation>
     </message>
     <message>
         <source>You wrote the rows without moving them to the right. %1 comes from the %2 of %3, so it ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner wrote the rows without moving them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неполные произведения записаны без сдвига вправо. %1 получено от цифры %2 числа %3, поэтому оно заканчивается под цифрой %2.</translation>
     </message>
     <message>
         <source>You added the carry %1 of the row before here too. Each row has its own carries: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1, left over the top number from the row before, to this product too; %2 is the product worked out with this row&apos;s own carry (such as &quot;5 x 5 + 4 = 29&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь прибавлено и %1 — то, что было в уме в прошлом неполном произведении. В каждом неполном произведении в уме держат своё: %2.</translation>
     </message>
     <message>
         <source>You left out this 0. Every digit brought down gives a digit of the quotient, even when %1 does not go in.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь в частном пропущен 0. Каждая снесённая цифра даёт цифру частного, даже если получилось число меньше %1.</translation>
     </message>
     <message>
         <source>%3 is left, and %2 still goes into %3: take one more bite. A remainder is always less than the divisor.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner&apos;s last bite was one %2 too small, so %3 is left, and %2 still goes into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Осталось %3, а %2 ещё помещается в %3: вычти ещё одну часть. Остаток всегда меньше делителя.</translation>
     </message>
     <message>
         <source>You added only the first digits of the counts. Add the counts as they stand: %1 = %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner added only the first digits of the counts; %1 is the counts&apos; sum written out (such as &quot;100 + 40 + 3&quot;), %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь сложены только первые цифры чисел, записанных рядом. Сложи эти числа целиком: %1 = %2.</translation>
     </message>
 </context>
 <context>
