@@ -104,8 +104,9 @@ const TOptionCase optionCases[] = {
     {"Capitals", {"-l", "DE"}, Kind::Start, "de"},
     {"LanguageOfARegion", {"-l", "de_AT"}, Kind::Start, "de"},
     {"RegionWithADash", {"-l", "pt-br"}, Kind::Start, "pt_BR"},
-    {"LanguageAloneOfAShippedRegion", {"-l", "pt"}, Kind::Start, "pt_BR"},
-    {"AnotherRegionOfAShippedRegion", {"-l", "pt_PT"}, Kind::Start, "pt_BR"},
+    {"LanguageAloneOfShippedRegions", {"-l", "pt"}, Kind::Start, "pt_PT"},
+    {"AnotherRegionOfShippedRegions", {"-l", "pt_AO"}, Kind::Start, "pt_PT"},
+    {"AnotherRegionOfARegionalLanguage", {"-l", "es_AR"}, Kind::Start, "es"},
     // codes that are not shipped
     {"UnknownCode", {"-l", "ar"}, Kind::UnknownLanguage, ""},
     {"UnknownRegionOfNoShippedLanguage", {"-l", "ar_EG"}, Kind::UnknownLanguage, ""},

@@ -377,7 +377,6 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
-        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Como se faz: %1</translation>
     </message>
     <message>
@@ -1238,7 +1237,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as &quot;10 - 3 = 7&quot;).</extracomment>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it (with any 1 carried on); counting up from %1 to %2 (the top digit and 10) gives %3, which is written, and 1 is carried.</extracomment>
         <translation>Aqui o algarismo de cima é 0, e você escreveu %1. Conte de %1 para %2: dá %3. Escreva %3 e vai 1.</translation>
     </message>
     <message>
@@ -1295,6 +1294,26 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <source>You added only the first digits of the counts. Add the counts as they stand: %1 = %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner added only the first digits of the counts; %1 is the counts&apos; sum written out (such as &quot;100 + 40 + 3&quot;), %2 its value.</extracomment>
         <translation>Você somou só os primeiros algarismos dos números escritos ao lado. Some esses números inteiros: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is %3, so write %3 and carry 1.</source>
+        <extracomment>Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as &quot;1 - 1&quot;). Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.</source>
+        <extracomment>Show how, the learner&apos;s mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -80,14 +80,18 @@ namespace practice {
 
 // A mistake's words in one written method. `args` says which of the decision point's arguments
 // fill %1, %2, ... (digits from '1': "13" puts the first in %1 and the third in %2); empty, in
-// order. Where the decision point's last argument is empty (a sum with nothing to carry) and
-// `short_` has a source, `short_` is said instead.
+// order. Where the decision point's last argument says the column is of another kind, the words
+// for that kind are said instead, where they have a source: `short_` for an empty one (a sum with
+// nothing to carry), `carry_` for "carry" (a difference counted up to the top digit and 10),
+// `front_` for "front" (a difference of 0 in front of the result, not written).
 struct TMistakeWords {
     TMethod method;
     TTextSource text;
     std::string_view args = {};
     TTextSource short_ = {};
     bool firstAtAlso = false; // said where the turn's second decision is the first one turned
+    TTextSource carry_ = {};
+    TTextSource front_ = {};
 };
 
 // One row of the catalogue.

@@ -38,8 +38,12 @@ TText Sentence(const TMistakeWords &words, const std::vector<std::string> &args)
         const auto index = static_cast<std::size_t>(c - '1');
         filled.push_back(index < args.size() ? args[index] : std::string());
     }
-    const bool lastEmpty = !args.empty() && args.back().empty();
-    return {lastEmpty && words.short_.source ? words.short_ : words.text, std::move(filled)};
+    const std::string_view kind = args.empty() ? std::string_view("-") : std::string_view(args.back());
+    const TTextSource said = kind.empty() && words.short_.source   ? words.short_
+                             : kind == "carry" && words.carry_.source ? words.carry_
+                             : kind == "front" && words.front_.source ? words.front_
+                                                                      : words.text;
+    return {said, std::move(filled)};
 }
 
 // What a step writes and crosses out, in an order of its own: the marks a comparison of two
