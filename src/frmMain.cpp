@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -198,6 +199,81 @@ constexpr const char *PracticeTypeNames[] = {
     //: Practice type choice item (80 pixels beside its round button) and picture button name
     QT_TRANSLATE_NOOP("TForm1", "Division"),
 };
+// The practice types as a screen reader says them: the nouns the start text says, where the
+// choice's items may be shortened for room.
+constexpr const char *SpokenTypeNames[] = {
+    //: Screen reader: the practice type addition as it is said when chosen and on its picture button:
+    //: the noun your start text uses, even where the type choice shows a shorter word for room
+    QT_TRANSLATE_NOOP("Spoken", "Addition"),
+    //: Screen reader: the practice type subtraction as it is said when chosen and on its picture button:
+    //: the noun your start text uses, even where the type choice shows a shorter word for room
+    QT_TRANSLATE_NOOP("Spoken", "Subtraction"),
+    //: Screen reader: the practice type multiplication as it is said when chosen and on its picture button:
+    //: the noun your start text uses, even where the type choice shows a shorter word for room
+    QT_TRANSLATE_NOOP("Spoken", "Multiplication"),
+    //: Screen reader: the practice type division as it is said when chosen and on its picture button:
+    //: the noun your start text uses, even where the type choice shows a shorter word for room
+    QT_TRANSLATE_NOOP("Spoken", "Division"),
+};
+QString SpokenTypeName(int type)
+{
+    return QCoreApplication::translate("Spoken", SpokenTypeNames[std::clamp(type, 0, 3)]);
+}
+
+// A block's letter as a screen reader says it in the block's names ("Problem A"): the language's
+// own letter where its voice would name the Latin one in another language. The letters are
+// never shown.
+constexpr const char *SpokenLetters[] = {
+    //: Screen reader: the letter of block A as it is said in "Problem A, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their first item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "A"),
+    //: Screen reader: the letter of block B as it is said in "Problem B, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their second item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "B"),
+    //: Screen reader: the letter of block C as it is said in "Problem C, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their third item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "C"),
+    //: Screen reader: the letter of block D as it is said in "Problem D, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their fourth item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "D"),
+    //: Screen reader: the letter of block E as it is said in "Problem E, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their fifth item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "E"),
+    //: Screen reader: the letter of block F as it is said in "Problem F, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their sixth item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "F"),
+    //: Screen reader: the letter of block G as it is said in "Problem G, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their seventh item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "G"),
+    //: Screen reader: the letter of block H as it is said in "Problem H, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their eighth item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "H"),
+    //: Screen reader: the letter of block I as it is said in "Problem I, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their ninth item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "I"),
+    //: Screen reader: the letter of block J as it is said in "Problem J, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their tenth item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "J"),
+};
+static_assert(std::size(SpokenLetters) == practice::BlockLetters.size());
+QString SpokenLetter(char letter)
+{
+    const auto index = static_cast<std::size_t>(letter - 'A');
+    if (index >= std::size(SpokenLetters))
+        return QString(QLatin1Char(letter));
+    return QCoreApplication::translate("Spoken letters", SpokenLetters[index]);
+}
+
 constexpr const char *PracticeTypeStarts[] = {
     //: Screen reader: what the addition picture button does; %1 is its key, such as Ctrl+1
     QT_TRANSLATE_NOOP("TForm1", "Starts addition practice (%1)"),
@@ -408,7 +484,7 @@ void TForm1::BuildWelcomePage()
     for (const TPictureEntry &entry : WelcomePictures) {
         auto *picture = Make<TImage>(TabSheet1, QString::fromLatin1(entry.name), entry.geometry);
         picture->setCenter(entry.centred);
-        picture->setPicture(pictures::InLanguage(QString::fromLatin1(entry.resource), InstalledLanguage()));
+        picture->setPicture(pictures::InLanguage(QString::fromLatin1(entry.resource), PicturesLanguage()));
         if (entry.shows)
             SetSpokenName(picture, Translated(entry.shows));
     }
@@ -417,7 +493,7 @@ void TForm1::BuildWelcomePage()
         speedButtons_[i] = Make<TSpeedButton>(TabSheet1, QString::fromLatin1(entry.name), entry.geometry);
         const QString operation = Translated(PracticeTypeNames[entry.type]);
         const QString key = KeyText(OperationKey(entry.type));
-        SetSpokenName(speedButtons_[i], operation);
+        SetSpokenName(speedButtons_[i], SpokenTypeName(entry.type));
         SetSpokenDescription(speedButtons_[i], Translated(PracticeTypeStarts[entry.type]).arg(key));
         speedButtons_[i]->setToolTip(QStringLiteral("%1 (%2)").arg(operation, key));
     }
@@ -440,13 +516,16 @@ void TForm1::BuildWorkspacePage()
     for (const char *type : PracticeTypeNames)
         types << Translated(type);
     ptype->setItems(types);
+    for (int type = 0; type < 4; ++type)
+        SetSpokenName(ptype->button(type), SpokenTypeName(type));
     ptype->setItemIndex(practice::ptAddition);
     SetFontColour(ptype, clBlack);
 
     Panel2 = Make<TPanel>(TabSheet2, QStringLiteral("Panel2"), {440, 5, 143, 50});
     SetFontColour(Panel2, clBlack);
-    //: Heading over the two digit counts (the number of digits of each number; 123 pixels)
-    QLabel *heading = MakeLabel(Panel2, QStringLiteral("Label1"), {18, 3}, tr("# Generated Digits"));
+    QLabel *heading = MakeLabel(Panel2, QStringLiteral("Label1"), {18, 3},
+                                //: Heading over the two digit counts (the number of digits of each number; 123 pixels)
+                                tr("# Generated Digits"));
     DAdd = Make<TAdvSpinEdit>(Panel2, QStringLiteral("DAdd"), {22, 21, 41, 22});
     // The heading labels the digit counts, so that a screen reader does not read it out on its
     // own each time the focus enters the page.
@@ -527,7 +606,7 @@ void TForm1::BuildBlock(std::size_t index, char letter)
     SetFontColour(block.remainder, clGreen);
     block.remainder->hide();
 
-    const QString name(QLatin1Char{letter});
+    const QString name = SpokenLetter(letter);
     //: Screen reader: the name of a block's first number field; %1 is the block's letter A to J
     SetSpokenName(block.first, tr("Problem %1, first number").arg(name));
     //: Screen reader: the name of a block's second number field; %1 is the block's letter A to J
@@ -549,7 +628,7 @@ void TForm1::BuildBlock(std::size_t index, char letter)
         //: Screen reader: the name of a block's coloured mark with its verdict, as in
         //: "Problem A mark, right"; %1 is the block's letter, %2 the verdict
         return QCoreApplication::translate("TForm1", "Problem %1 mark, %2")
-            .arg(QString(QLatin1Char(letter)), VerdictText(Block(letter).mark));
+            .arg(SpokenLetter(letter), VerdictText(Block(letter).mark));
     });
 }
 
@@ -850,7 +929,7 @@ void TForm1::ptypeClick()
     for (TBlockControls &block : blocks_)
         block.remainder->setVisible(division);
     ShowSign(ptype->itemIndex());
-    newType_ = Translated(PracticeTypeNames[std::clamp(ptype->itemIndex(), 0, 3)]);
+    newType_ = SpokenTypeName(ptype->itemIndex());
     Deal();
 }
 

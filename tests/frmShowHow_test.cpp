@@ -223,11 +223,11 @@ private slots:
         QTest::newRow("subtraction, smaller from larger") << "SpeedButton1" << 1 << "52" << "17" << "45" << ""
                                                           << QStringLiteral("first: 12 \u2212 7 = 5.");
         QTest::newRow("subtraction, borrowing stops at a 0") << "SpeedButton1" << 1 << "1000" << "1" << "1009" << ""
-                                                             << "This 0 has nothing to lend";
+                                                             << "the 0 next to it has nothing to lend";
         QTest::newRow("multiplication, carry forgotten") << "SpeedButton3" << 2 << "123" << "45" << "5525" << ""
                                                          << QStringLiteral("Add it too: 2 \u00d7 5 + 1 = 11.");
         QTest::newRow("division, zero left out") << "SpeedButton4" << 3 << "618" << "6" << "13" << "0"
-                                                 << "You left out the 0. 6 does not go into 1, so write 0 in the quotient";
+                                                 << "You left out this 0. Every digit brought down gives a digit of the quotient, even when 6 does not go in.";
     }
     void mistakeOpensWhereItShows()
     {
@@ -466,20 +466,28 @@ private slots:
     // Long division as the window's language's schools write it unless the command line chose:
     // English schools put the divisor left of the bracket and the quotient above, German ones
     // "dividend : divisor = quotient" on one line, French ones the divisor right of a stroke and
-    // the quotient under it. The first two lines as read, blanks left out, signs as spoken.
+    // the quotient under it. The first two lines as read, blanks and pauses left out, signs as
+    // spoken: the dividend before its divisor, the quotient named where no "=" says it.
     void divisionLayouts_data()
     {
         QTest::addColumn<int>("layout");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("English window") << int(TDivisionLayout::FromLanguage) << "en_GB" << "143" << "71001";
+        QTest::newRow("English window") << int(TDivisionLayout::FromLanguage) << "en_GB" << "quotient143"
+                                        << "1001dividedby7";
         QTest::newRow("German window") << int(TDivisionLayout::FromLanguage) << "de_DE"
                                        << "1001geteiltdurch7gleich143" << QStringLiteral("minus7");
-        QTest::newRow("French window") << int(TDivisionLayout::FromLanguage) << "fr_FR" << "10017" << "moins7143";
-        QTest::newRow("English chosen in German") << int(TDivisionLayout::English) << "de_DE" << "143" << "71001";
+        QTest::newRow("French window") << int(TDivisionLayout::FromLanguage) << "fr_FR"
+                                       << QStringLiteral("1001divis\u00E9par7") << "moins7quotient143";
+        QTest::newRow("English chosen in German") << int(TDivisionLayout::English) << "de_DE" << "Ergebnis143"
+                                                  << "1001geteiltdurch7";
         QTest::newRow("German chosen in English") << int(TDivisionLayout::German) << "en_US"
-                                                  << QStringLiteral("1001\u00F77=143") << QStringLiteral("\u22127");
+                                                  << QStringLiteral("1001dividedby7=143") << QStringLiteral("\u22127");
+        QTest::newRow("staartdeling chosen in Dutch") << int(TDivisionLayout::Staartdeling) << "nl_NL"
+                                                      << "1001gedeelddoor7uitkomst143" << "min7";
+        QTest::newRow("potence chosen in Polish") << int(TDivisionLayout::Potence) << "pl_PL"
+                                                  << QStringLiteral("1001podzieli\u0107przez7") << "minus7iloraz143";
     }
     void divisionLayouts()
     {
@@ -540,7 +548,7 @@ private slots:
             bool wrongInk = false;
             for (int y = 0; y < image.height() && !wrongInk; ++y)
                 for (int x = 0; x < image.width() && !wrongInk; ++x)
-                    wrongInk = image.pixelColor(x, y) == TShowHow::WrongColour;
+                    wrongInk = image.pixelColor(x, y) == TPaper::WrongColour;
             QVERIFY2(wrongInk, qPrintable(name));
         }
     }
@@ -556,11 +564,11 @@ private slots:
         const auto compact = [this](int line) {
             return QString(PaperLines().value(line)).remove(QLatin1Char(' ')).remove(QLatin1Char(','));
         };
-        QCOMPARE(compact(0), QStringLiteral("243remainder3"));
+        QCOMPARE(compact(0), QStringLiteral("quotient243remainder3"));
         Window()->SetSchool(*practice::FindSchool("fr"));
-        QCOMPARE(compact(0), QStringLiteral("9754"));
+        QCOMPARE(compact(0), QStringLiteral("975dividedby4"));
         Window()->SetSchool(*practice::FindSchool("pl"));
-        QCOMPARE(compact(0), QStringLiteral("243remainder3"));
+        QCOMPARE(compact(0), QStringLiteral("quotient243remainder3"));
         QCOMPARE(compact(1), QStringLiteral("975") + SpokenSign(3).remove(QLatin1Char(' ')) + QStringLiteral("4"));
         Window()->SetSchool(*practice::FindSchool("nl"));
         QVERIFY2(PaperLines().value(1).endsWith(QStringLiteral("200 ") + SpokenSign(2)), qPrintable(PaperLines().join(u'|')));
@@ -592,7 +600,7 @@ private slots:
         const QStringList lines = PaperLines();
         QVERIFY2(lines.contains(QStringLiteral("\u2212 1,")), qPrintable(lines.join(u'|')));
         QVERIFY2(lines.contains(QStringLiteral("999,")), qPrintable(lines.join(u'|')));
-        QVERIFY2(lines.contains(QStringLiteral("1 crossed out 0 crossed out 0 crossed out 0 crossed out")),
+        QVERIFY2(lines.contains(QStringLiteral("1 crossed out, 0 crossed out, 0 crossed out, 0 crossed out")),
                  qPrintable(lines.join(u'|')));
         QVERIFY2(lines.filter(QStringLiteral("small, ")).size() == 1, qPrintable(lines.join(u'|')));
         QCOMPARE(lines.size(), 4);
@@ -637,9 +645,9 @@ private slots:
     // The step's new marks stand out in colour, the rest is black on white, every colour readable.
     void colours()
     {
-        for (const QColor &ink : {TShowHow::InkColour, TShowHow::StepColour, TShowHow::WrongColour})
-            QVERIFY2(Contrast(ink, TShowHow::PaperColour) >= 4.5, qPrintable(ink.name()));
-        QVERIFY(Contrast(TShowHow::StepColour, TShowHow::WrongColour) > 1.0);
+        for (const QColor &ink : {TPaper::InkColour, TPaper::StepColour, TPaper::WrongColour})
+            QVERIFY2(Contrast(ink, TPaper::PaperColour) >= 4.5, qPrintable(ink.name()));
+        QVERIFY(Contrast(TPaper::StepColour, TPaper::WrongColour) > 1.0);
         Start("SpeedButton2");
         SetProblem('A', QStringLiteral("47"), QStringLiteral("85"));
         Answer('A', QStringLiteral("132"));
@@ -652,10 +660,10 @@ private slots:
                         return true;
             return false;
         };
-        QVERIFY(uses(TShowHow::InkColour));
-        QVERIFY(!uses(TShowHow::StepColour)); // the whole working: all black
+        QVERIFY(uses(TPaper::InkColour));
+        QVERIFY(!uses(TPaper::StepColour)); // the whole working: all black
         Key(Qt::Key_Home);
-        QVERIFY(uses(TShowHow::StepColour));
+        QVERIFY(uses(TPaper::StepColour));
         const QLabel *label = Find<QLabel>(QStringLiteral("StepText"));
         QVERIFY(Contrast(label->palette().color(QPalette::WindowText), label->palette().color(QPalette::Window)) >= 4.5);
     }

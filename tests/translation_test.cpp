@@ -233,12 +233,13 @@ private slots:
         QVERIFY2(report.isEmpty(), qPrintable(report.join(QLatin1Char('\n'))));
     }
 
-    // The banner and the cover show the version drawn in the window's language, English's own
-    // pictures in English; at both sizes its words fit the picture and stand out from their ground.
+    // The banner and the cover show the version drawn in the window's language (its language's for
+    // a region that words no picture itself), English's own pictures in English; at both sizes its
+    // words fit the picture and stand out from their ground.
     void picturesInTheLanguage_data() { LanguageRows(true); }
     void picturesInTheLanguage()
     {
-        const QString language = InstalledLanguage();
+        const QString language = PicturesLanguage();
         QStringList faults;
         for (const TWordedPicture &picture : WordedPictures) {
             const QString english = QString::fromLatin1(picture.english);

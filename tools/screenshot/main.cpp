@@ -16,6 +16,7 @@
 
 #include "frmMain.h"
 #include "language.h"
+#include "practice/school.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ struct TShowHowShot {
     const char *picture;
     const char *first, *second, *answer, *remainder;
     TDivisionLayout layout;
+    const char *school = nullptr; // a school row of the language's other countries
 };
 constexpr TShowHowShot ShowHowShots[] = {
     {"en", "showhow-addition.png", "SpeedButton2", "47", "85", "122", nullptr, TDivisionLayout::English}, // wrong
@@ -61,12 +63,23 @@ constexpr TShowHowShot ShowHowShots[] = {
     {"nl", "showhow-subtraction-nl.png", "SpeedButton1", "503", "178", "335", nullptr, TDivisionLayout::FromLanguage},
     {"ru", "showhow-division-ru.png", "SpeedButton4", "1215", "4", "303", "3", TDivisionLayout::FromLanguage},
     {"ru", "showhow-subtraction-ru.png", "SpeedButton1", "503", "178", "335", nullptr, TDivisionLayout::FromLanguage},
+    // Children's wrong answers, each told in the method of its school's paper.
+    {"en", "mistake-en_US.png", "SpeedButton3", "581", "57", "38117", nullptr, TDivisionLayout::FromLanguage},
+    {"en", "mistake-en_GB.png", "SpeedButton4", "975", "4", "211", "1", TDivisionLayout::FromLanguage, "en_GB"},
+    {"de", "mistake-de.png", "SpeedButton3", "123", "45", "1107", nullptr, TDivisionLayout::FromLanguage},
+    {"de", "mistake-de_AT.png", "SpeedButton4", "4012", "4", "13", "0", TDivisionLayout::FromLanguage, "de_AT"},
+    {"fr", "mistake-fr.png", "SpeedButton1", "503", "278", "335", nullptr, TDivisionLayout::FromLanguage},
+    {"es", "mistake-es.png", "SpeedButton1", "52", "17", "45", nullptr, TDivisionLayout::FromLanguage},
+    {"nl", "mistake-nl.png", "SpeedButton4", "645", "5", "12", "0", TDivisionLayout::FromLanguage},
+    {"ru", "mistake-ru.png", "SpeedButton1", "904", "237", "577", nullptr, TDivisionLayout::FromLanguage},
 };
 
 bool SaveShowHow(const TShowHowShot &shot, const QDir &folder)
 {
     TForm1 form;
     form.SetDivisionLayout(shot.layout);
+    if (shot.school)
+        form.SetSchool(*practice::FindSchool(shot.school));
     form.show();
     if (!QTest::qWaitForWindowActive(&form))
         return false;
