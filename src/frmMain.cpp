@@ -420,7 +420,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     StatusBar1->setGeometry(0, ClientSize.height() - StatusBarHeight, ClientSize.width(), StatusBarHeight);
     StatusBar1->addPanel(250);
     StatusBar1->addPanel(0);
-    //: Status bar, right panel (324 pixels): the hint how to move on
     StatusBar1->setPanelText(1, TabHint());
     SetSpokenName(StatusBar1->panel(1), StatusBar1->panel(1)->text());
     // A screen reader names the bar by the score as it is said.
@@ -1413,7 +1412,11 @@ void TForm1::ShowZoomNote(int percent)
     zoomNoteTimer_->start(ZoomNoteMs);
 }
 
-QString TForm1::TabHint() { return tr("Use 'Tab' to move to next answer block"); }
+QString TForm1::TabHint()
+{
+    //: Status bar, right panel (324 pixels): the hint how to move on
+    return tr("Use 'Tab' to move to next answer block");
+}
 
 // F11 fills the screen, and F11 again gives the window back as it was (maximised or not).
 void TForm1::FullScreenShortcut()
