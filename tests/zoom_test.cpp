@@ -376,7 +376,8 @@ void TZoomTest::stepTooLargeRefused()
     QTRY_COMPARE_WITH_TIMEOUT(hint->text(), QStringLiteral("Use 'Tab' to move to next answer block"), 8000);
 }
 
-// Maximised, the sheet takes the largest step that fits, centred; restored, the zoom before.
+// Maximised or full screen, the sheet takes the largest step that fits, centred; given back, the
+// zoom before.
 void TZoomTest::maximisedFillsTheScreen()
 {
     SetScreenSize(QSize(1366, 768));
@@ -393,6 +394,14 @@ void TZoomTest::maximisedFillsTheScreen()
     form->showNormal();
     QTRY_COMPARE(form->Zoom(), 125);
     QTRY_COMPARE(form->size(), Zoomed(ClientSize, 1.25));
+    // F11 fills the screen the same way, and F11 again gives the window back.
+    QWidget *tabs = Find<QTabWidget>(QStringLiteral("PageControl1"))->tabBar();
+    QTest::keyClick(tabs, Qt::Key_F11);
+    QTRY_VERIFY(form->isFullScreen());
+    QTRY_COMPARE(form->Zoom(), 150);
+    QTest::keyClick(tabs, Qt::Key_F11);
+    QTRY_VERIFY(!form->isFullScreen());
+    QTRY_COMPARE(form->Zoom(), 125);
 }
 
 // Open on a judged block, "Show how" follows the main window when it moves and when it zooms, and
