@@ -53,30 +53,32 @@ QFont ScaledFont(QFont font, qreal factor, int dpi)
 
 // A copy of a style option at 100 %: its rectangles, sizes, line widths and font metrics divided
 // by the zoom. Null for an option of a kind not known here, which is then drawn without zoom.
-std::unique_ptr<QStyleOption> Unzoomed(const QStyleOption &option, qreal zoom, const QWidget *widget)
+// Style options have no virtual destructor: the shared pointer deletes each as the type it was
+// made as.
+std::shared_ptr<QStyleOption> Unzoomed(const QStyleOption &option, qreal zoom, const QWidget *widget)
 {
     const qreal down = 1.0 / zoom;
     const auto line = [down](int width) { return width <= 0 ? width : std::max(1, Up(width, down)); };
-    std::unique_ptr<QStyleOption> copy;
+    std::shared_ptr<QStyleOption> copy;
     switch (option.type) {
     case QStyleOption::SO_Default:
+        copy = std::make_shared<QStyleOption>(option);
+        break;
     case QStyleOption::SO_Complex:
-        copy = option.type == QStyleOption::SO_Complex
-                   ? std::make_unique<QStyleOptionComplex>(*qstyleoption_cast<const QStyleOptionComplex *>(&option))
-                   : std::make_unique<QStyleOption>(option);
+        copy = std::make_shared<QStyleOptionComplex>(*qstyleoption_cast<const QStyleOptionComplex *>(&option));
         break;
     case QStyleOption::SO_FocusRect:
-        copy = std::make_unique<QStyleOptionFocusRect>(*qstyleoption_cast<const QStyleOptionFocusRect *>(&option));
+        copy = std::make_shared<QStyleOptionFocusRect>(*qstyleoption_cast<const QStyleOptionFocusRect *>(&option));
         break;
     case QStyleOption::SO_Frame: {
-        auto frame = std::make_unique<QStyleOptionFrame>(*qstyleoption_cast<const QStyleOptionFrame *>(&option));
+        auto frame = std::make_shared<QStyleOptionFrame>(*qstyleoption_cast<const QStyleOptionFrame *>(&option));
         frame->lineWidth = line(frame->lineWidth);
         frame->midLineWidth = line(frame->midLineWidth);
         copy = std::move(frame);
         break;
     }
     case QStyleOption::SO_TabWidgetFrame: {
-        auto frame = std::make_unique<QStyleOptionTabWidgetFrame>(
+        auto frame = std::make_shared<QStyleOptionTabWidgetFrame>(
             *qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(&option));
         frame->lineWidth = line(frame->lineWidth);
         frame->midLineWidth = line(frame->midLineWidth);
@@ -89,20 +91,20 @@ std::unique_ptr<QStyleOption> Unzoomed(const QStyleOption &option, qreal zoom, c
         break;
     }
     case QStyleOption::SO_TabBarBase: {
-        auto base = std::make_unique<QStyleOptionTabBarBase>(*qstyleoption_cast<const QStyleOptionTabBarBase *>(&option));
+        auto base = std::make_shared<QStyleOptionTabBarBase>(*qstyleoption_cast<const QStyleOptionTabBarBase *>(&option));
         base->tabBarRect = ScaledRect(base->tabBarRect, down);
         base->selectedTabRect = ScaledRect(base->selectedTabRect, down);
         copy = std::move(base);
         break;
     }
     case QStyleOption::SO_Button: {
-        auto button = std::make_unique<QStyleOptionButton>(*qstyleoption_cast<const QStyleOptionButton *>(&option));
+        auto button = std::make_shared<QStyleOptionButton>(*qstyleoption_cast<const QStyleOptionButton *>(&option));
         button->iconSize = ScaledSize(button->iconSize, down);
         copy = std::move(button);
         break;
     }
     case QStyleOption::SO_Tab: {
-        auto tab = std::make_unique<QStyleOptionTab>(*qstyleoption_cast<const QStyleOptionTab *>(&option));
+        auto tab = std::make_shared<QStyleOptionTab>(*qstyleoption_cast<const QStyleOptionTab *>(&option));
         tab->iconSize = ScaledSize(tab->iconSize, down);
         tab->leftButtonSize = ScaledSize(tab->leftButtonSize, down);
         tab->rightButtonSize = ScaledSize(tab->rightButtonSize, down);
@@ -110,37 +112,37 @@ std::unique_ptr<QStyleOption> Unzoomed(const QStyleOption &option, qreal zoom, c
         break;
     }
     case QStyleOption::SO_ToolButton: {
-        auto button = std::make_unique<QStyleOptionToolButton>(*qstyleoption_cast<const QStyleOptionToolButton *>(&option));
+        auto button = std::make_shared<QStyleOptionToolButton>(*qstyleoption_cast<const QStyleOptionToolButton *>(&option));
         button->iconSize = ScaledSize(button->iconSize, down);
         copy = std::move(button);
         break;
     }
     case QStyleOption::SO_ComboBox: {
-        auto combo = std::make_unique<QStyleOptionComboBox>(*qstyleoption_cast<const QStyleOptionComboBox *>(&option));
+        auto combo = std::make_shared<QStyleOptionComboBox>(*qstyleoption_cast<const QStyleOptionComboBox *>(&option));
         combo->iconSize = ScaledSize(combo->iconSize, down);
         combo->popupRect = ScaledRect(combo->popupRect, down);
         copy = std::move(combo);
         break;
     }
     case QStyleOption::SO_GroupBox: {
-        auto group = std::make_unique<QStyleOptionGroupBox>(*qstyleoption_cast<const QStyleOptionGroupBox *>(&option));
+        auto group = std::make_shared<QStyleOptionGroupBox>(*qstyleoption_cast<const QStyleOptionGroupBox *>(&option));
         group->lineWidth = line(group->lineWidth);
         group->midLineWidth = line(group->midLineWidth);
         copy = std::move(group);
         break;
     }
     case QStyleOption::SO_SizeGrip:
-        copy = std::make_unique<QStyleOptionSizeGrip>(*qstyleoption_cast<const QStyleOptionSizeGrip *>(&option));
+        copy = std::make_shared<QStyleOptionSizeGrip>(*qstyleoption_cast<const QStyleOptionSizeGrip *>(&option));
         break;
     case QStyleOption::SO_MenuItem: {
-        auto item = std::make_unique<QStyleOptionMenuItem>(*qstyleoption_cast<const QStyleOptionMenuItem *>(&option));
+        auto item = std::make_shared<QStyleOptionMenuItem>(*qstyleoption_cast<const QStyleOptionMenuItem *>(&option));
         item->maxIconWidth = Up(item->maxIconWidth, down);
         item->reservedShortcutWidth = Up(item->reservedShortcutWidth, down);
         copy = std::move(item);
         break;
     }
     case QStyleOption::SO_ViewItem: {
-        auto item = std::make_unique<QStyleOptionViewItem>(*qstyleoption_cast<const QStyleOptionViewItem *>(&option));
+        auto item = std::make_shared<QStyleOptionViewItem>(*qstyleoption_cast<const QStyleOptionViewItem *>(&option));
         item->decorationSize = ScaledSize(item->decorationSize, down);
         item->font = ScaledFont(item->font, down, widget ? widget->logicalDpiY() : 96);
         copy = std::move(item);
