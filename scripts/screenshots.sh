@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Renders both pages of the main window offscreen to docs/welcome.png and docs/workspace.png, and
+# Renders both pages of the main window offscreen to docs/welcome.png and docs/workspace.png (and
+# the workspace at 200 % to docs/workspace-200.png), and
 # the "Show how" window on one problem of each type to docs/showhow-*.png, and the workspace in
 # German and in Polish to docs/workspace-de.png and docs/workspace-pl.png; and "Show how" on one
 # division and one subtraction as the schools of fr, es, de, pl, nl and ru write them, in their

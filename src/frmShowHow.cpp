@@ -30,6 +30,7 @@
 #include "widgets/TStepLabel.h"
 #include "widgets/win1252.h"
 #include "widgets/words.h"
+#include "widgets/zoom.h"
 
 namespace {
 
@@ -518,6 +519,14 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem, const s
 // The paper stands at the top, the space a resize gives going below the sentence: what changes
 // from step to step is sized here for the longest of the working (the sentence at the width it
 // has, the step's number), so that stepping never resizes the window or moves the paper in it.
+// Zoomed with the main window: what changes between the steps is sized again in the new fonts.
+bool TShowHow::event(QEvent *event)
+{
+    if (event->type() == ZoomChangeEvent())
+        KeepRoomForEveryStep();
+    return QDialog::event(event);
+}
+
 void TShowHow::KeepRoomForEveryStep()
 {
     const QFontMetrics numberMetrics = stepNumber_->fontMetrics();

@@ -126,6 +126,14 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
         <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
         <translation>disposición de división desconocida «%1»; usa una de estas: %2.</translation>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation>Abrir la ventana ampliada al PERCENT: 100, 125, 150, 175, 200, 250 o 300, o al más cercano de estos (Ctrl+Más, Ctrl+Menos y Ctrl+0 lo cambian después).</translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation>ampliación desconocida «%1»; usa un porcentaje de 100 a 300, por ejemplo 150.</translation>
     </message>
 </context>
 <context>
@@ -1635,6 +1643,11 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <comment>type and field</comment>
         <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1% does not fit on this screen</source>
+        <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
+        <translation>%1 % no cabe en esta pantalla</translation>
     </message>
 </context>
 </TS>

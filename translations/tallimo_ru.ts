@@ -128,6 +128,14 @@ With no options the program opens its window; the keys are listed in %1(1).
         <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
         <translation>неизвестная запись деления «%1»; используй одну из этих: %2.</translation>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation>Открыть окно в масштабе PERCENT: 100, 125, 150, 175, 200, 250 или 300, или в ближайшем из них (Ctrl+Плюс, Ctrl+Минус и Ctrl+0 меняют его потом).</translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation>неизвестный масштаб «%1»; используй проценты от 100 до 300, например 150.</translation>
     </message>
 </context>
 <context>
@@ -1639,6 +1647,11 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <comment>type and field</comment>
         <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1% does not fit on this screen</source>
+        <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
+        <translation>%1 % не помещается на этом экране</translation>
     </message>
 </context>
 </TS>

@@ -99,9 +99,11 @@ public:
     void SayLine();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *) override;
 
 private:
+    QSize unzoomed_; // the paper's size at 100 %
     const TPaperPage *page_ = nullptr;
     int line_ = 0;
     QString sentence_;

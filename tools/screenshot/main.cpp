@@ -3,7 +3,8 @@
 //   tallimo_screenshot <folder> [<language>]   (QT_QPA_PLATFORM=offscreen needs no display)
 // The workspace is shown as the learner meets it: division picked, one block answered. With a
 // language code, the window speaks that language and the files are named after it
-// (workspace-de.png); without one, it is English.
+// (workspace-de.png); without one, it is English, and the workspace is also rendered at 200 %
+// (workspace-200.png).
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -126,6 +127,12 @@ int main(int argc, char *argv[])
     QTest::keyClicks(QApplication::focusWidget(), QString::number(dividend % divisor));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ok = Save(form, folder.filePath(QStringLiteral("workspace%1.png").arg(suffix))) && ok;
+    // In English, the same workspace at 200 %, as Ctrl+Plus makes it.
+    if (suffix.isEmpty()) {
+        form.SetZoom(200);
+        ok = Save(form, folder.filePath(QStringLiteral("workspace-200.png"))) && ok;
+        form.SetZoom(100);
+    }
     form.hide();
 
     for (const TShowHowShot &shot : ShowHowShots)
