@@ -123,9 +123,6 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
 </translation>
     </message>
     <message>
-        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
-        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
-        <translation>impostazione della divisione sconosciuta «%1»; usa una di queste: %2.</translation>
         <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
         <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
         <translation>Apri la finestra ingrandita al PERCENT: 100, 125, 150, 175, 200, 250 o 300, o al più vicino di questi (Ctrl+Più, Ctrl+Meno e Ctrl+0 lo cambiano dopo).</translation>
@@ -134,6 +131,11 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
         <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
         <translation>ingrandimento sconosciuto «%1»; usa una percentuale da 100 a 300, per esempio 150.</translation>
+    </message>
+    <message>
+        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
+        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
+        <translation>impostazione della divisione sconosciuta «%1»; usa una di queste: %2.</translation>
     </message>
 </context>
 <context>
@@ -1543,7 +1545,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source>Use &apos;Tab&apos; to move to next answer block</source>
-        <extracomment>Status bar, right panel (324 pixels): the hint how to move on</extracomment>
         <translation>Premi «Tab» per passare all&apos;operazione successiva</translation>
     </message>
     <message>

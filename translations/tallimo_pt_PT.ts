@@ -126,6 +126,16 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Errors</name>
@@ -1534,7 +1544,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source>Use &apos;Tab&apos; to move to next answer block</source>
-        <extracomment>Status bar, right panel (324 pixels): the hint how to move on</extracomment>
         <translation>Carrega em «Tab» para passares à conta seguinte</translation>
     </message>
     <message>
@@ -1634,6 +1643,11 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <comment>type and field</comment>
         <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1% does not fit on this screen</source>
+        <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
