@@ -130,12 +130,12 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     <message>
         <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
         <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a janela ampliada a PERCENT: 100, 125, 150, 175, 200, 250 ou 300, ou o mais próximo destes (Ctrl+Mais, Ctrl+Menos e Ctrl+0 mudam o tamanho depois).</translation>
     </message>
     <message>
         <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
         <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ampliação desconhecida «%1»; usa uma percentagem de 100 a 300, por exemplo 150.</translation>
     </message>
 </context>
 <context>
@@ -387,6 +387,7 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Como se faz: %1</translation>
     </message>
     <message>
@@ -856,26 +857,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <source>%1 leaves %2, and %3 still goes into %2: the digit is %4.</source>
         <extracomment>Show how, a hint after a quotient digit two or more too small: %1 is the subtraction with the learner&apos;s digit (such as &quot;30 - 7&quot;), %2 what it leaves, %3 the divisor, %4 the right digit.</extracomment>
         <translation>%1 = %2, e %3 ainda cabe em %2: o algarismo é %4.</translation>
-    </message>
-    <message>
-        <source>%1 is nearly %2.</source>
-        <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>Arredondo %1 para %2.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
-        <translation>%1 cabe mais ou menos %3 vezes em %2: %4 cabe, %5 já é demasiado.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
-        <translation>%1 cabe mais ou menos uma vez em %2: %3 cabe, %4 já é demasiado.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits.</source>
-        <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
-        <translation>%1 cabe mais ou menos %3 vezes em %2: %4 cabe.</translation>
     </message>
     <message>
         <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
@@ -1648,7 +1629,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1% does not fit on this screen</source>
         <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1% não cabe neste ecrã</translation>
     </message>
 </context>
 <context>
