@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "practice/practice.h"
+#include "places.h"
 #include "practice/school.h"
 
 using namespace practice;
@@ -278,26 +279,6 @@ TEST(Mistakes, ToldInTheMethodOfTheSchoolsPaper)
 // working: the answers of every id, each "quotient remainder" in division.
 
 using Answers = std::map<std::string, std::set<std::string>>;
-
-std::uint64_t Power(int place)
-{
-    std::uint64_t p = 1;
-    while (place-- > 0)
-        p *= 10;
-    return p;
-}
-
-std::vector<int> Places(std::uint64_t n)
-{
-    std::vector<int> d;
-    do {
-        d.push_back(static_cast<int>(n % 10));
-        n /= 10;
-    } while (n > 0);
-    return d;
-}
-
-int Place(const std::vector<int> &d, int c) { return c < static_cast<int>(d.size()) ? d[static_cast<std::size_t>(c)] : 0; }
 
 Answers AdditionAnswers(std::uint64_t a, std::uint64_t b)
 {
