@@ -149,7 +149,8 @@ std::string Decomposed(u64 top, u64 bottom, TBorrow pastZero, bool zeroGivesUnde
 }
 
 // Equal additions (said as taking away or counting up alike), where a top 0 smaller than what is
-// under it (the bottom digit and any 1 written by it) gives what is under it, nothing carried on.
+// under it (the bottom digit and any 1 written by it) gives what is under it, nothing carried on;
+// a 9 with its 1 is 10, not a digit, and gets its 10 the right way.
 std::string EqualAdditionsZeroGivesUnder(u64 top, u64 bottom)
 {
     const std::vector<int> A = Places(top), B = Places(bottom);
@@ -159,7 +160,7 @@ std::string EqualAdditionsZeroGivesUnder(u64 top, u64 bottom)
         const int under = Place(B, c) + carried;
         carried = 0;
         int digit = A[static_cast<std::size_t>(c)] - under;
-        if (digit < 0 && A[static_cast<std::size_t>(c)] == 0) {
+        if (digit < 0 && A[static_cast<std::size_t>(c)] == 0 && under <= 9) {
             digit = under;
         } else if (digit < 0) {
             digit += 10;

@@ -225,6 +225,10 @@ TEST(Mistakes, ToldInTheMethodOfTheSchoolsPaper)
         {"fr", ptSubtraction, "50", "23", "33", "", "sub.zero-minus-n-is-n", "Ones: 0 is less than 3",
          "Ones: The top digit here is 0, and you wrote 3. 0 is less than 3, so add 10 to the top digit and 1 to the digit "
          "below in the next column to the left: 10 - 3 = 7."},
+        // A 9 with the 1 written by it is 10: the top 0 over it gets its 10, the next top 0 gives 2.
+        {"fr", ptSubtraction, "1003", "194", "1209", "", "sub.zero-minus-n-is-n", "Hundreds: Add the 1 written by 1",
+         "Hundreds: The top digit here is 0, and you wrote 2. 0 is less than 2, so add 10 to the top digit and 1 to the "
+         "digit below in the next column to the left: 10 - 2 = 8."},
         // Nothing is lent past a 0 on this paper: no borrowing mistake is told.
         {"fr", ptSubtraction, "904", "237", "577", "", "", "", ""},
         {"es", ptSubtraction, "52", "17", "45", "", "sub.smaller-from-larger", "Ones: From 7 up to 12 is 5",
