@@ -418,9 +418,27 @@ TMistakeRow TurnedWay(const TMistakeRow &row, int way)
     return turned;
 }
 
+// Does the mark stand for one digit of a number written on the paper?
+bool DigitMark(TMarkRole role)
+{
+    switch (role) {
+    case TMarkRole::First:
+    case TMarkRole::Second:
+    case TMarkRole::Partial:
+    case TMarkRole::Product:
+    case TMarkRole::Difference:
+    case TMarkRole::BroughtDown:
+    case TMarkRole::Quotient:
+    case TMarkRole::Result:
+    case TMarkRole::Remainder: return true;
+    default: return false;
+    }
+}
+
 // What is wrong with a working as the learner's paper, or "": worked, every step with words,
-// every mark written by a step and in the squares of the school's layout.
-std::string PaperFault(const TWorking &w)
+// every mark written by a step and in the squares of the school's layout, one digit a square
+// (but where the learner writes each column's whole sum, `wholeSums`).
+std::string PaperFault(const TWorking &w, bool wholeSums = false)
 {
     if (!w.Worked())
         return "not worked";
@@ -430,6 +448,9 @@ std::string PaperFault(const TWorking &w)
         if (step.words.empty())
             return "a step without words";
     for (const TMark &m : w.marks) {
+        if (DigitMark(m.role) && (m.text.size() != 1 || m.text[0] < '0' || m.text[0] > '9') &&
+            !(wholeSums && m.role == TMarkRole::Result))
+            return "a square of role " + std::to_string(static_cast<int>(m.role)) + " holding \"" + m.text + "\"";
         if (m.written >= w.steps.size() || (m.crossedOut != TMark::kNever && m.crossedOut >= w.steps.size()))
             return "a mark written or crossed out by no step";
         if (m.x < 0 || m.y < 0 || m.x + m.width > w.paperColumns || m.y + m.height > w.paperRows)
@@ -520,6 +541,8 @@ TEST_P(CatalogueOverRandomProblems, EachMistakeGivesWhatItsModelGives)
                 const std::string problem = Problem(type, a, b);
                 const TWorking working = WorkWritten(type, std::to_string(a), std::to_string(b), school);
                 ASSERT_TRUE(working.Worked()) << problem;
+                if (const std::string paper = PaperFault(working); !paper.empty())
+                    fault("(the right working)", problem + ": " + paper);
                 const TMistake right = NameMistake(working, working.result, working.remainder);
                 if (!right.id.empty())
                     fault("(the right answer)", problem + ": named " + std::string(right.id));
@@ -541,7 +564,7 @@ TEST_P(CatalogueOverRandomProblems, EachMistakeGivesWhatItsModelGives)
                             const TWorking mistaken = MistakenWorking(working, turned, static_cast<int>(k));
                             const TAnswer got{mistaken.result, mistaken.remainder};
                             const std::string at = where + (row.once ? ", ask " + std::to_string(k) : std::string());
-                            if (const std::string paper = PaperFault(mistaken); !paper.empty())
+                            if (const std::string paper = PaperFault(mistaken, row.id == "add.column-sums"); !paper.empty())
                                 fault(row.id, at + ": " + paper);
                             if (!(got == answers[k])) {
                                 std::ostringstream text;
@@ -696,7 +719,7 @@ void ExpectToldWhereItShows(const TMistakeRow &row, const TWorking &working, con
                             const TWorking &mistaken)
 {
     EXPECT_EQ(mistake.mistaken.result, mistaken.result);
-    EXPECT_EQ(PaperFault(mistake.mistaken), "");
+    EXPECT_EQ(PaperFault(mistake.mistaken, row.id == "add.column-sums"), "");
     ASSERT_LT(mistake.step, working.steps.size());
     EXPECT_EQ(mistake.step, FirstDifferingStep(working, mistake.mistaken));
     EXPECT_EQ(mistake.heading.source.source, working.steps[mistake.step].heading.source.source);

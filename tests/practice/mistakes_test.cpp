@@ -130,6 +130,8 @@ const MistakeCase mistakeCases[] = {
      "You did not add the carry 4 here: 4 x 6 + 4 = 28. Add the carry to every product."},
     {"MulCarryAddedFirst", ptMultiplication, "347", "6", "4282", "", "mul.carry-added-first", "4 x 6 + 4 = 28",
      "You added the carry 4 to 4 before multiplying. Multiply first, then add the carry: 4 x 6 + 4 = 28."},
+    {"MulCarryAddedFirstTwoDigitsCarriedOut", ptMultiplication, "884", "9", "15396", "", "mul.carry-added-first",
+     "8 x 9 + 3 = 75", "You added the carry 3 to 8 before multiplying. Multiply first, then add the carry: 8 x 9 + 3 = 75."},
     {"MulCarryForgotten", ptMultiplication, "123", "45", "5525", "", "mul.carry-forgotten", "2 x 5 + 1 = 11",
      "You forgot the carry 1 here. Add it too: 2 x 5 + 1 = 11."},
     {"MulCarryForgottenOneDigit", ptMultiplication, "347", "6", "2042", "", "mul.carry-forgotten", "4 x 6 + 4 = 28", ""},
