@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -546,12 +547,20 @@ TEST_P(CatalogueOverRandomProblems, EachMistakeGivesWhatItsModelGives)
                 const TMistake right = NameMistake(working, working.result, working.remainder);
                 if (!right.id.empty())
                     fault("(the right answer)", problem + ": named " + std::string(right.id));
+                // Every answer a row's model gives, with the rows that give it, and whether a row
+                // other than a slip of one fact gives it.
+                std::map<std::pair<std::string, std::string>, std::pair<std::set<std::string_view>, bool>> given;
                 for (const TMistakeRow &row : Mistakes()) {
                     if (!Belongs(row, working))
                         continue;
                     for (int way = 0; way < row.ways; ++way) {
                         const TMistakeRow turned = TurnedWay(row, way);
                         const TAnswers answers = ModelAnswers(working, a, b, row, way);
+                        for (const TAnswer &answer : answers) {
+                            auto &[ids, procedure] = given[{answer.result, answer.remainder}];
+                            ids.insert(row.id);
+                            procedure = procedure || !row.factSlip;
+                        }
                         const std::string where = problem + ", way " + std::to_string(way);
                         if (!row.once && answers.size() != 1) {
                             fault(row.id, where + ": the model gives " + std::to_string(answers.size()) + " answers");
@@ -580,6 +589,21 @@ TEST_P(CatalogueOverRandomProblems, EachMistakeGivesWhatItsModelGives)
                                 fault(row.id, where + ": turned past the last ask, " + past.result);
                         }
                     }
+                }
+                // Each answer is named for a row that gives it: always where a wrong procedure
+                // gives it, and a slip of one fact only where no procedure does (the slips' many
+                // answers named on the first problem of each digit count only).
+                for (const auto &[answer, by] : given) {
+                    if ((answer.first == working.result && answer.second == working.remainder) ||
+                        (round > 0 && !by.second))
+                        continue;
+                    const TMistake mistake = NameMistake(working, answer.first, answer.second);
+                    const std::string text = problem + " answered " + answer.first + " " + answer.second;
+                    if (!mistake.id.empty() && by.first.count(mistake.id) == 0)
+                        fault(mistake.id, text + ": named, but its model does not give it");
+                    if (by.second && (mistake.id.empty() || mistake.factSlip))
+                        fault(*by.first.begin(), text + ": given by a wrong procedure, named " +
+                                                     (mistake.id.empty() ? "none" : std::string(mistake.id)));
                 }
             }
     for (const auto &[id, found] : faults)
