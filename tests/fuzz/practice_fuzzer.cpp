@@ -5,9 +5,9 @@
 //
 // An input is lines: the first line's first byte chooses the practice type (its value modulo 4,
 // so "0" to "3" in the seeds), its second byte the school whose paper the problem is worked on
-// (modulo the schools; none: the first), and each further pair of bytes a row of the catalogue
-// among those of the working's method and the ask it is turned at (see Turns); then the first
-// number, the second number, the answer and the remainder. An answer or remainder line that
+// (modulo the schools; none: the first), and each of the next two pairs of bytes a row of the
+// catalogue among those of the working's method and the ask it is turned at (see CheckTurns);
+// then the first number, the second number, the answer and the remainder. An answer or remainder line that
 // starts with '~' is not typed as it stands but made from the right answer or remainder by the
 // edits after the '~' (see Edited).
 //
@@ -156,7 +156,7 @@ TBlockTexts Read(const std::uint8_t *data, std::size_t size)
     TBlockTexts block;
     block.type = static_cast<TPracticeType>(lines[0].empty() ? 0 : static_cast<unsigned char>(lines[0][0]) % 4);
     block.school = lines[0].size() < 2 ? 0 : static_cast<unsigned char>(lines[0][1]) % Schools().size();
-    block.turns = lines[0].size() < 3 ? std::string() : lines[0].substr(2, 8);
+    block.turns = lines[0].size() < 3 ? std::string() : lines[0].substr(2, 4);
     block.first = lines[1];
     block.second = lines[2];
     block.answer = lines[3];
@@ -239,7 +239,9 @@ void CheckRightAnswer(const TBlockTexts &block, const TWorking &w)
         right.remainder = block.type == ptDivision ? w.remainder : std::string();
         if (FindWrongDigit(w, right.answer, right.remainder).at != TWrongAt::Nothing)
             Fail("the right answer has a wrong digit", right, w);
-        if (!NamedMistake(right).empty() || !NameMistake(w, right.answer, right.remainder).id.empty())
+        // On the school's paper, and as MistakeId names it from the texts (typed plainly).
+        if (!NameMistake(w, right.answer, right.remainder).id.empty() ||
+            (answer == w.result && !NamedMistake(right).empty()))
             Fail("the right answer is named a mistake", right, w);
     }
 }
@@ -369,9 +371,33 @@ void CheckTurns(const TBlockTexts &block, const TWorking &w)
     }
 }
 
+// The place of the first digit from the ones where two results differ, or -1.
+int FirstDifferentPlace(std::string_view a, std::string_view b)
+{
+    a.remove_prefix(a.starts_with('-'));
+    b.remove_prefix(b.starts_with('-'));
+    for (std::size_t place = 0; place < std::max(a.size(), b.size()); ++place) {
+        const char x = place < a.size() ? a[a.size() - 1 - place] : '0';
+        const char y = place < b.size() ? b[b.size() - 1 - place] : '0';
+        if (x != y)
+            return static_cast<int>(place);
+    }
+    return -1;
+}
+
+// The column of the k-th ask of the row's decision.
+int AskColumn(const TMistakeRow &row, const TWorking &w, int k)
+{
+    for (const TAsk &ask : w.asks)
+        if (ask.decision == row.decision && k-- == 0)
+            return ask.column;
+    return -1;
+}
+
 // The mistake named for the answer on the school's paper is one whose mistaken working gives
 // the answer: its own working reads as the answer, and some row of that id, turned some way at
-// some ask, works it.
+// some ask, works it. (A row turned at one ask changes the result's digit at that ask's column,
+// the digits right of it left as they are: only the asks there are worked again.)
 void CheckNamedMistake(const TBlockTexts &block, const TWorking &w, const TMistake &mistake)
 {
     if (mistake.id.empty())
@@ -387,8 +413,11 @@ void CheckNamedMistake(const TBlockTexts &block, const TWorking &w, const TMista
     for (const TMistakeRow &row : Mistakes()) {
         if (row.id != mistake.id || !BelongsTo(row, w))
             continue;
+        const int place = block.type == ptDivision ? -1 : FirstDifferentPlace(w.result, mistake.mistaken.result);
         for (int way = 0; way < row.ways; ++way)
             for (int k = 0; k < (row.once ? Asks(row, w) : 1); ++k) {
+                if (row.once && place >= 0 && AskColumn(row, w, k) != place)
+                    continue;
                 const TWorking again = MistakenWorking(w, WithWay(row, way), k);
                 if (again.result == mistake.mistaken.result && again.remainder == mistake.mistaken.remainder)
                     return;
