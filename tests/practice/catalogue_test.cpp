@@ -1,8 +1,10 @@
 // The catalogue of mistakes on every school's paper. Each row's mistaken working, turned at every
-// ask (or at each ask in turn, for a row turned once), gives what the mistake's own model gives:
-// plain arithmetic written here apart from the written method, one model per method where the
-// methods differ. And on each school's paper every row of its methods is named for an answer it
-// gives, at the first step whose marks differ, in the words of that method.
+// ask (or at each ask in turn, for a row turned once), is a whole paper and gives what the
+// mistake's own model gives: plain arithmetic written here apart from the written method, one
+// model per method where the methods differ. Every answer a model gives is named for a row that
+// gives it, a wrong procedure before a slip of one fact, at the first step whose marks differ and
+// in the words of the working's method. And on each school's paper every row of its methods is
+// named for an answer it gives.
 
 #include <gtest/gtest.h>
 
@@ -462,6 +464,121 @@ std::string PaperFault(const TWorking &w, bool wholeSums = false)
     return {};
 }
 
+// A mark as two workings of one problem are compared: role, column, width, text, and whether the
+// step crosses it out rather than writes it.
+using TMarkInStep = std::tuple<int, int, int, std::string, bool>;
+
+// The first step whose marks differ between the right working and a mistaken one (what each step
+// writes and crosses out, the layout's own marks aside), or the last step where none do.
+std::size_t FirstDifferingStep(const TWorking &right, const TWorking &mistaken)
+{
+    const auto inStep = [](const TWorking &w, std::size_t step) {
+        std::vector<TMarkInStep> marks;
+        for (const TMark &m : w.marks)
+            if (m.role < TMarkRole::Stroke) {
+                if (m.written == step)
+                    marks.emplace_back(static_cast<int>(m.role), m.column, m.width, m.text, false);
+                if (m.crossedOut == step)
+                    marks.emplace_back(static_cast<int>(m.role), m.column, m.width, m.text, true);
+            }
+        std::sort(marks.begin(), marks.end());
+        return marks;
+    };
+    for (std::size_t step = 0; step < right.steps.size(); ++step)
+        if (step >= mistaken.steps.size() || inStep(right, step) != inStep(mistaken, step))
+            return step;
+    return right.steps.size() - 1;
+}
+
+// Does `text` read as `pattern` with each of its places %1 ... %9 filled by some text that is not
+// empty, a place that comes again by the same text?
+bool Fills(std::string_view pattern, std::string_view text, std::map<char, std::string> &places)
+{
+    if (pattern.empty())
+        return text.empty();
+    if (pattern.size() > 1 && pattern[0] == '%' && pattern[1] >= '1' && pattern[1] <= '9') {
+        const char place = pattern[1];
+        pattern.remove_prefix(2);
+        if (const auto found = places.find(place); found != places.end())
+            return text.starts_with(found->second) && Fills(pattern, text.substr(found->second.size()), places);
+        for (std::size_t length = 1; length <= text.size(); ++length) {
+            places[place] = std::string(text.substr(0, length));
+            if (Fills(pattern, text.substr(length), places))
+                return true;
+        }
+        places.erase(place);
+        return false;
+    }
+    return !text.empty() && text[0] == pattern[0] && Fills(pattern.substr(1), text.substr(1), places);
+}
+
+bool Reads(const TTextSource &source, const std::string &text)
+{
+    std::map<char, std::string> places;
+    return source.source != nullptr && Fills(English(TText{source, {}}), text, places);
+}
+
+// The words the row says in the working's method: where it has two there (a second decision
+// turned too), those for the decision the working asks first.
+const TMistakeWords *WordsOf(const TMistakeRow &row, const TWorking &working)
+{
+    bool alsoFirst = false;
+    if (row.alsoTurns)
+        for (const TAsk &ask : working.asks)
+            if (ask.decision == row.decision || ask.decision == row.also) {
+                alsoFirst = ask.decision == row.also;
+                break;
+            }
+    const TMistakeWords *found = nullptr;
+    for (const TMistakeWords &words : row.words)
+        if (words.method == working.method && (!found || words.firstAtAlso == alsoFirst))
+            found = &words;
+    return found;
+}
+
+// Can the school's paper meet the row's decision at all? The carries of an earlier row are only
+// there to be added again where they are written.
+bool CanArise(const TMistakeRow &row, const TSchool &school)
+{
+    return !(row.decision == TDecision::OldCarry && school.multiplicationCarries == TMultiplicationCarries::InMind);
+}
+
+// What is wrong with how a mistake named for `working` is told, or "": its own working is a
+// whole paper, it opens on the first step whose marks differ from the right working's, under
+// that step's heading, in the words its row has for the working's method.
+std::string ToldFault(const TWorking &working, const TMistake &mistake)
+{
+    const auto row = std::find_if(Mistakes().begin(), Mistakes().end(), [&](const TMistakeRow &r) {
+        return r.id == mistake.id && Belongs(r, working);
+    });
+    if (row == Mistakes().end())
+        return "named, but no row of the method has the id";
+    if (const std::string paper = PaperFault(mistake.mistaken, row->id == "add.column-sums"); !paper.empty())
+        return "its working: " + paper;
+    if (mistake.step >= working.steps.size())
+        return "opens on no step";
+    if (const std::size_t differs = FirstDifferingStep(working, mistake.mistaken); mistake.step != differs)
+        return "opens on step " + std::to_string(mistake.step) + ", the marks differ first in step " +
+               std::to_string(differs);
+    if (mistake.heading.source.source != working.steps[mistake.step].heading.source.source)
+        return "told under another heading than its step's";
+    const TMistakeWords *words = WordsOf(*row, working);
+    const std::string told = English(mistake.words);
+    if (!words || !(Reads(words->text, told) || Reads(words->short_, told)))
+        return "told \"" + told + "\", not in the words of the method" +
+               (words ? ": \"" + English(TText{words->text, {}}) + "\"" : std::string());
+    return {};
+}
+
+// A mistake named for the answer of `mistaken`: its own working gives that answer, and it is
+// told as ToldFault says.
+void ExpectToldWhereItShows(const TWorking &working, const TMistake &mistake, const TWorking &mistaken)
+{
+    EXPECT_EQ(mistake.mistaken.result, mistaken.result);
+    EXPECT_EQ(mistake.mistaken.remainder, mistaken.remainder);
+    EXPECT_EQ(ToldFault(working, mistake), "");
+}
+
 TAnswers ModelAnswers(const TWorking &working, u64 a, u64 b, const TMistakeRow &row, int way)
 {
     switch (working.type) {
@@ -601,6 +718,9 @@ TEST_P(CatalogueOverRandomProblems, EachMistakeGivesWhatItsModelGives)
                     const std::string text = problem + " answered " + answer.first + " " + answer.second;
                     if (!mistake.id.empty() && by.first.count(mistake.id) == 0)
                         fault(mistake.id, text + ": named, but its model does not give it");
+                    if (!mistake.id.empty())
+                        if (const std::string told = ToldFault(working, mistake); !told.empty())
+                            fault(mistake.id, text + ": " + told);
                     if (by.second && (mistake.id.empty() || mistake.factSlip))
                         fault(*by.first.begin(), text + ": given by a wrong procedure, named " +
                                                      (mistake.id.empty() ? "none" : std::string(mistake.id)));
@@ -657,103 +777,6 @@ std::vector<TProblem> Candidates(TPracticeType type)
     return out;
 }
 
-// A mark as two workings of one problem are compared: role, column, width, text, and whether the
-// step crosses it out rather than writes it.
-using TMarkInStep = std::tuple<int, int, int, std::string, bool>;
-
-// The first step whose marks differ between the right working and a mistaken one (what each step
-// writes and crosses out, the layout's own marks aside), or the last step where none do.
-std::size_t FirstDifferingStep(const TWorking &right, const TWorking &mistaken)
-{
-    const auto inStep = [](const TWorking &w, std::size_t step) {
-        std::vector<TMarkInStep> marks;
-        for (const TMark &m : w.marks)
-            if (m.role < TMarkRole::Stroke) {
-                if (m.written == step)
-                    marks.emplace_back(static_cast<int>(m.role), m.column, m.width, m.text, false);
-                if (m.crossedOut == step)
-                    marks.emplace_back(static_cast<int>(m.role), m.column, m.width, m.text, true);
-            }
-        std::sort(marks.begin(), marks.end());
-        return marks;
-    };
-    for (std::size_t step = 0; step < right.steps.size(); ++step)
-        if (step >= mistaken.steps.size() || inStep(right, step) != inStep(mistaken, step))
-            return step;
-    return right.steps.size() - 1;
-}
-
-// Does `text` read as `pattern` with each of its places %1 ... %9 filled by some text that is not
-// empty, a place that comes again by the same text?
-bool Fills(std::string_view pattern, std::string_view text, std::map<char, std::string> &places)
-{
-    if (pattern.empty())
-        return text.empty();
-    if (pattern.size() > 1 && pattern[0] == '%' && pattern[1] >= '1' && pattern[1] <= '9') {
-        const char place = pattern[1];
-        pattern.remove_prefix(2);
-        if (const auto found = places.find(place); found != places.end())
-            return text.starts_with(found->second) && Fills(pattern, text.substr(found->second.size()), places);
-        for (std::size_t length = 1; length <= text.size(); ++length) {
-            places[place] = std::string(text.substr(0, length));
-            if (Fills(pattern, text.substr(length), places))
-                return true;
-        }
-        places.erase(place);
-        return false;
-    }
-    return !text.empty() && text[0] == pattern[0] && Fills(pattern.substr(1), text.substr(1), places);
-}
-
-bool Reads(const TTextSource &source, const std::string &text)
-{
-    std::map<char, std::string> places;
-    return source.source != nullptr && Fills(English(TText{source, {}}), text, places);
-}
-
-// The words the row says in the working's method: where it has two there (a second decision
-// turned too), those for the decision the working asks first.
-const TMistakeWords *WordsOf(const TMistakeRow &row, const TWorking &working)
-{
-    bool alsoFirst = false;
-    if (row.alsoTurns)
-        for (const TAsk &ask : working.asks)
-            if (ask.decision == row.decision || ask.decision == row.also) {
-                alsoFirst = ask.decision == row.also;
-                break;
-            }
-    const TMistakeWords *found = nullptr;
-    for (const TMistakeWords &words : row.words)
-        if (words.method == working.method && (!found || words.firstAtAlso == alsoFirst))
-            found = &words;
-    return found;
-}
-
-// Can the school's paper meet the row's decision at all? The carries of an earlier row are only
-// there to be added again where they are written.
-bool CanArise(const TMistakeRow &row, const TSchool &school)
-{
-    return !(row.decision == TDecision::OldCarry && school.multiplicationCarries == TMultiplicationCarries::InMind);
-}
-
-// A mistake named for the answer of `mistaken`: its own working gives that answer on the paper, it
-// opens on the first step whose marks differ from the right working's, under that step's
-// heading, and says the words the row has for the working's method.
-void ExpectToldWhereItShows(const TMistakeRow &row, const TWorking &working, const TMistake &mistake,
-                            const TWorking &mistaken)
-{
-    EXPECT_EQ(mistake.mistaken.result, mistaken.result);
-    EXPECT_EQ(PaperFault(mistake.mistaken, row.id == "add.column-sums"), "");
-    ASSERT_LT(mistake.step, working.steps.size());
-    EXPECT_EQ(mistake.step, FirstDifferingStep(working, mistake.mistaken));
-    EXPECT_EQ(mistake.heading.source.source, working.steps[mistake.step].heading.source.source);
-    const TMistakeWords *words = WordsOf(row, working);
-    ASSERT_NE(words, nullptr);
-    const std::string told = English(mistake.words);
-    EXPECT_TRUE(Reads(words->text, told) || Reads(words->short_, told))
-        << "told: " << told << "\nthe method's words: " << English(TText{words->text, {}});
-}
-
 class CatalogueOnTheSchoolsPaper : public testing::TestWithParam<std::size_t> {};
 
 // Every row of the methods this school works by is named, on one problem at least, for the
@@ -783,7 +806,7 @@ TEST_P(CatalogueOnTheSchoolsPaper, EveryRowNamedWhereItShowsInItsMethodsWords)
                     SCOPED_TRACE(std::string(school.code) + ", " + std::string(row.id) + ": " + problem.first + " " +
                                  TypeName(row.type) + " " + problem.second + " answered " + mistaken.result + " " +
                                  remainder);
-                    ExpectToldWhereItShows(row, working, mistake, mistaken);
+                    ExpectToldWhereItShows(working, mistake, mistaken);
                 }
             if (named)
                 break;
