@@ -561,9 +561,10 @@ void TShowHow::ShowStep(int step, bool spoken)
 {
     step_ = std::clamp(step, 0, StepCount() - 1);
     // A step the learner moves to puts the paper on the line that holds what it wrote, which a
-    // screen reader then reads after the sentence; an opening starts on the first line.
+    // screen reader says after the sentence; an opening starts on the first line.
     const TPaperPage &page = pages_[static_cast<std::size_t>(step_)];
-    paper_->SetPage(&page, spoken ? page.freshLine : 0);
+    const bool wrote = page.freshLine >= 0 && page.freshLine < page.lines.size();
+    paper_->SetPage(&page, spoken && wrote ? page.freshLine : 0);
     const QString sentence = sentences_[static_cast<std::size_t>(step_)];
     stepNumber_->setText(ShownStepNumber(step_, StepCount() - 1));
     stepNumber_->setVisible(StepCount() > 1);
@@ -574,10 +575,10 @@ void TShowHow::ShowStep(int step, bool spoken)
     // Opening the window a screen reader reads the sentence as the paper's name, with its role
     // and first line; a step the learner moves to it hears announced, and nothing else.
     paper_->SetSentence(sentence);
-    if (spoken && isVisible()) {
-        emit StepAnnounced(sentence);
-        paper_->SayLine();
-    }
+    // The announcement says the line too: a screen reader reads a line of its own accord only
+    // when the learner moves by lines.
+    if (spoken && isVisible())
+        emit StepAnnounced(wrote ? sentence + QLatin1Char('\n') + page.lines[page.freshLine] : sentence);
     previous_->setEnabled(step_ > 0);
     next_->setEnabled(step_ < StepCount() - 1);
     all_->setEnabled(step_ < StepCount() - 1);

@@ -165,5 +165,4 @@ void ReadPage(TPaperPage &page)
             page.freshLine = static_cast<int>(page.lines.size());
         page.lines << line;
     }
-    page.freshLine = std::max(page.freshLine, 0);
 }

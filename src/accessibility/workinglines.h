@@ -18,5 +18,5 @@
 #include "widgets/TPaper.h"
 
 // Fills the page's lines from its marks, and its fresh line: the first line holding a mark the
-// step shown wrote or crossed out.
+// step shown wrote or crossed out (-1 when it wrote nothing).
 void ReadPage(TPaperPage &page);
