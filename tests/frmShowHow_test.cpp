@@ -672,11 +672,16 @@ private slots:
             events.clear();
             Key(key);
             const QByteArray where = QKeySequence(key).toString().toUtf8();
-            // the sentence, and the line the paper moved to, which holds what the step wrote
-            const bool wrote = Find<TPaper>(QStringLiteral("Working"))->Page()->freshLine >= 0;
-            QAccessibleTextInterface *lines = paper->textInterface();
-            const QString line = lines->text(0, lines->characterCount()).mid(lines->cursorPosition()).section(u'\n', 0, 0);
-            QCOMPARE(Announcements(events), QStringList{Spoken(wrote ? StepText() + u'\n' + line : StepText())});
+            // the sentence, and the lines that hold what the step wrote, the paper on the first
+            const TPaperPage *shown = Find<TPaper>(QStringLiteral("Working"))->Page();
+            QString said = StepText();
+            for (const int line : shown->freshLines)
+                said += (QStringLiteral(".,!?:;").contains(said.back()) ? QStringLiteral("\n") : QStringLiteral(",\n"))
+                        + shown->lines[line];
+            QCOMPARE(Announcements(events), QStringList{Spoken(said)});
+            QAccessibleTextInterface *caret = paper->textInterface();
+            QCOMPARE(caret->text(0, caret->cursorPosition()).count(u'\n'),
+                     shown->freshLines.isEmpty() ? 0 : shown->freshLines.front());
             QCOMPARE(paper->text(QAccessible::Name), Spoken(StepText()));
             QVERIFY2(!events.contains(QStringLiteral("Working"), QAccessible::NameChanged), where.constData());
             QVERIFY2(!events.contains(QStringLiteral("StepText"), QAccessible::ObjectShow), where.constData());

@@ -192,7 +192,9 @@ private slots:
             Key(Qt::Key_Right);
             // the step's sentence, then the line that holds what the step wrote
             const QString said = Voiced().join(u'\n');
-            if (Window()->CurrentStep() != step && !said.contains(PaperLines().value(PaperLine())))
+            QString line = PaperLines().value(PaperLine());
+            line.chop(line.endsWith(u',') ? 1 : 0);
+            if (Window()->CurrentStep() != step && !said.contains(line))
                 fault(QStringLiteral("line after Right"), said);
         }
         const int line = PaperLine();

@@ -46,12 +46,12 @@ struct TPaperMark {
     bool wrong = false; // the learner's wrong digit: drawn in the wrong colour, boxed
 };
 
-// The paper at one step: its marks, its lines read as text, top to bottom, and the first line
-// that holds what the step wrote (-1 when it wrote nothing).
+// The paper at one step: its marks, its lines read as text, top to bottom, and the lines that
+// hold what the step wrote, top to bottom (none when it wrote nothing).
 struct TPaperPage {
     std::vector<TPaperMark> marks;
     QStringList lines;
-    int freshLine = -1;
+    QList<int> freshLines;
 };
 
 class TPaper final : public QWidget {

@@ -136,16 +136,17 @@ private slots:
         QCOMPARE(page.lines, lines);
     }
 
-    // The fresh line: the first holding a mark the step wrote; none when it wrote nothing.
-    void freshLine()
+    // The fresh lines: those holding a mark the step wrote; none when it wrote nothing.
+    void freshLines()
     {
         TPageBuilder built;
         built.Add(Number(0, 0, QStringLiteral("12"))).Add(Number(2, 0, QStringLiteral("34")));
         ReadPage(built.page);
-        QCOMPARE(built.page.freshLine, -1);
+        QVERIFY(built.page.freshLines.isEmpty());
         built.page.marks.back().fresh = true;
+        built.page.marks.front().fresh = true;
         ReadPage(built.page);
-        QCOMPARE(built.page.freshLine, 1); // the empty row 1 is no line
+        QCOMPARE(built.page.freshLines, (QList<int>{0, 1})); // the empty row 1 is no line
     }
 };
 
