@@ -15,6 +15,7 @@
 #include "language.h"
 #include "practice/school.h"
 #include "schoolchoice.h"
+#include "widgets/zoomsteps.h"
 
 namespace {
 
@@ -53,8 +54,14 @@ constexpr std::array kOptions{
               QT_TRANSLATE_NOOP("Command line",
                                 "Write the working in the \"Show how\" window as the schools of CODE do, a "
                                 "country or language code (default: the desktop's region).")},
+    //: --zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus,
+    //: Ctrl+Minus and Ctrl+0 as your keyboard's keys are named)
+    OptionRow{nullptr, "zoom", "PERCENT",
+              QT_TRANSLATE_NOOP("Command line",
+                                "Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the "
+                                "nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).")},
 };
-constexpr std::size_t kHelp = 0, kVersion = 1, kLanguage = 2, kDivisionLayout = 3, kSchool = 4;
+constexpr std::size_t kHelp = 0, kVersion = 1, kLanguage = 2, kDivisionLayout = 3, kSchool = 4, kZoom = 5;
 
 // The values of --division-layout: every layout the window draws, with what it looks like.
 struct LayoutRow {
@@ -281,6 +288,21 @@ TCommandLineAnswer ReadCommandLine(const QStringList &arguments)
             return Unreadable(QCoreApplication::translate("Command line", "unknown division layout '%1'; use one of %2.")
                                   .arg(value, LayoutNames()));
         start.divisionLayout = row->layout;
+    }
+    if (parser.isSet(options[kZoom])) {
+        const QString value = parser.value(options[kZoom]);
+        QString digits = value.trimmed();
+        if (digits.endsWith(QLatin1Char('%')))
+            digits.chop(1);
+        bool number = false;
+        const int percent = digits.toInt(&number);
+        if (!number || percent < 1 || percent > 1000)
+            //: Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the
+            //: numbers as they stand)
+            return Unreadable(QCoreApplication::translate("Command line", "unknown zoom '%1'; use a percentage "
+                                                                          "from 100 to 300, such as 150.")
+                                  .arg(value));
+        start.zoom = NearestZoomStep(percent);
     }
     return start;
 }

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "language.h"
+#include "practice/explain.h"
 #include "practice/method.h"
 #include "practice/mistakes.h"
 #include "practice/numbers.h"
@@ -29,6 +30,7 @@
 #include "widgets/TStepLabel.h"
 #include "widgets/win1252.h"
 #include "widgets/words.h"
+#include "widgets/zoom.h"
 
 namespace {
 
@@ -49,19 +51,6 @@ QString Words(const std::vector<practice::TText> &words, TSigns signs = TSigns::
     for (const practice::TText &text : words)
         sentences << ::Words(text, signs); // the operands in it are Windows-1252, as the sheet holds them
     return sentences.join(QLatin1Char(' '));
-}
-
-// The other judged blocks of the sheet whose answers the same mistake explains.
-int SameMistakeElsewhere(std::string_view id, int practiceType, const std::vector<TJudgedProblem> &others)
-{
-    int same = 0;
-    for (const TJudgedProblem &other : others)
-        if (!other.right && other.practiceType == practiceType
-            && practice::MistakeId(static_cast<practice::TPracticeType>(std::clamp(other.practiceType, 0, 3)),
-                                   other.first, other.second, other.answer, other.remainder)
-                   == id)
-            ++same;
-    return same;
 }
 
 // An operand as the title shows it: a pasted text of any length is cut short.
@@ -284,34 +273,33 @@ QString WholeSentence(const practice::TWorking &working, bool right, const pract
     return sentence + QLatin1Char('\n') + StepWords(heading, {wrong.words.front()});
 }
 
+practice::TJudgedBlock Block(const TJudgedProblem &problem)
+{
+    return {static_cast<practice::TPracticeType>(std::clamp(problem.practiceType, 0, 3)), problem.first,
+            problem.second, problem.answer, problem.remainder, problem.right};
+}
+
 TShownWorking WorkProblem(const TJudgedProblem &problem, const std::vector<TJudgedProblem> &others,
                           const practice::TSchool &school, const TSquaresOf &squares)
 {
     TShownWorking shown;
-    const auto type = static_cast<practice::TPracticeType>(std::clamp(problem.practiceType, 0, 3));
-    const practice::TWorking working = practice::WorkWritten(type, problem.first, problem.second, school);
+    std::vector<practice::TJudgedBlock> sheet;
+    for (const TJudgedProblem &other : others)
+        sheet.push_back(Block(other));
+    const practice::TExplanation explained = practice::Explain(Block(problem), sheet, school);
+    const practice::TWorking &working = explained.working;
+    const auto type = working.type;
     if (!working.Worked() || working.steps.empty()) {
         shown.pages.emplace_back();
         shown.sentences.push_back(Words(working.reason, TSigns::AsWritten));
         return shown;
     }
-    const practice::TWrongDigit wrong =
-        problem.right ? practice::TWrongDigit{} : practice::FindWrongDigit(working, problem.answer, problem.remainder);
-    const bool marked = wrong.at != practice::TWrongAt::Nothing && wrong.at != practice::TWrongAt::Unreadable;
-    // The learner's mistake, when a known one explains the answer: the window opens where it shows.
-    const practice::TMistake mistake =
-        marked ? practice::NameMistake(working, problem.answer, problem.remainder,
-                                       school.subtraction == practice::TSubtractionMethod::Decomposition
-                                           ? practice::TBorrowWords::Decomposition
-                                           : practice::TBorrowWords::EqualAdditions)
-               : practice::TMistake{};
-    const bool named = !mistake.id.empty();
+    const practice::TWrongDigit &wrong = explained.wrong;
     QString sameElsewhere;
-    if (named)
-        if (const int same = SameMistakeElsewhere(mistake.id, problem.practiceType, others); same > 0)
-            //: Show how window, after the learner's mistake: the same mistake explains %n other judged blocks of the sheet
-            sameElsewhere = QCoreApplication::translate("ShowHow", "You did the same in %n other sum(s) on this sheet.",
-                                                        nullptr, same);
+    if (explained.sameElsewhere > 0)
+        //: Show how window, after the learner's mistake: the same mistake explains %n other judged blocks of the sheet
+        sameElsewhere = QCoreApplication::translate("ShowHow", "You did the same in %n other sum(s) on this sheet.",
+                                                    nullptr, explained.sameElsewhere);
     // The school's mark before the remainder, or the catalogue's where the school writes none.
     const QString remainderMark =
         school.remainderMark.empty()
@@ -331,25 +319,23 @@ TShownWorking WorkProblem(const TJudgedProblem &problem, const std::vector<TJudg
         if (!problem.right)
             AddLearnerAnswer(page, working, squares, remainderMark, problem, wrong);
         shown.pages.push_back(std::move(page));
-        const practice::TStep *shownStep = whole ? nullptr : &working.steps[step];
-        QString sentence = whole ? WholeSentence(working, problem.right, wrong) : StepWords(shownStep->heading, shownStep->words);
-        // What the learner's answer shows here: the mistake it follows where that shows, else its
-        // first wrong digit; each under its own heading unless the step's is the same.
-        const bool saysMistake = named && !whole && step == mistake.step;
-        if (saysMistake || (marked && !whole && step == wrong.step)) {
-            const practice::TText &heading = saysMistake ? mistake.heading : wrong.heading;
-            const std::vector<practice::TText> &words = saysMistake ? mistake.words : wrong.words;
-            const bool sameHeading = practice::Headed(heading) && practice::Headed(shownStep->heading) &&
-                                     practice::English(heading) == practice::English(shownStep->heading);
-            sentence += (practice::Headed(heading) && !sameHeading ? QStringLiteral("\n") : QStringLiteral(" ")) +
-                        (sameHeading ? Words(words) : StepWords(heading, words));
-            if (saysMistake && !sameElsewhere.isEmpty())
+        if (whole) {
+            shown.sentences.push_back(WholeSentence(working, problem.right, wrong));
+            break;
+        }
+        const practice::TStep &shownStep = working.steps[step];
+        QString sentence = StepWords(shownStep.heading, shownStep.words);
+        // What the learner's answer shows here, under its own heading where that is not the step's.
+        const practice::TToldAt &told = explained.told[step];
+        if (!told.words.empty()) {
+            sentence += (practice::Headed(told.heading) ? QStringLiteral("\n") : QStringLiteral(" ")) +
+                        StepWords(told.heading, told.words);
+            if (told.mistake && !sameElsewhere.isEmpty())
                 sentence += QLatin1Char(' ') + sameElsewhere;
         }
         shown.sentences.push_back(sentence);
     }
-    const std::size_t opening = named ? mistake.step : wrong.step;
-    shown.openingStep = marked ? static_cast<int>(std::min(opening, steps)) : static_cast<int>(steps);
+    shown.openingStep = static_cast<int>(explained.opening);
     return shown;
 }
 
@@ -533,6 +519,14 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem, const s
 // The paper stands at the top, the space a resize gives going below the sentence: what changes
 // from step to step is sized here for the longest of the working (the sentence at the width it
 // has, the step's number), so that stepping never resizes the window or moves the paper in it.
+// Zoomed with the main window: what changes between the steps is sized again in the new fonts.
+bool TShowHow::event(QEvent *event)
+{
+    if (event->type() == ZoomChangeEvent())
+        KeepRoomForEveryStep();
+    return QDialog::event(event);
+}
+
 void TShowHow::KeepRoomForEveryStep()
 {
     const QFontMetrics numberMetrics = stepNumber_->fontMetrics();

@@ -72,6 +72,7 @@ protected:
     // Every opening puts the focus on the paper, which takes the step keys.
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // Shows a step; `spoken` (a step the learner moved to) has a screen reader say its sentence.

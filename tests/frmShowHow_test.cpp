@@ -231,11 +231,11 @@ private slots:
         QTest::newRow("subtraction, smaller from larger") << "SpeedButton1" << 1 << "52" << "17" << "45" << ""
                                                           << QStringLiteral("first: 12 \u2212 7 = 5.");
         QTest::newRow("subtraction, borrowing stops at a 0") << "SpeedButton1" << 1 << "1000" << "1" << "1009" << ""
-                                                             << "This 0 has nothing to lend";
+                                                             << "the 0 next to it has nothing to lend";
         QTest::newRow("multiplication, carry forgotten") << "SpeedButton3" << 2 << "123" << "45" << "5525" << ""
                                                          << QStringLiteral("Add it too: 2 \u00d7 5 + 1 = 11.");
         QTest::newRow("division, zero left out") << "SpeedButton4" << 3 << "618" << "6" << "13" << "0"
-                                                 << "You left out the 0. 6 does not go into 1, so write 0 in the quotient";
+                                                 << "You left out this 0. Every digit brought down gives a digit of the quotient, even when 6 does not go in.";
     }
     void mistakeOpensWhereItShows()
     {

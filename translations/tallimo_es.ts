@@ -126,6 +126,14 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
         <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
         <translation>disposición de división desconocida «%1»; usa una de estas: %2.</translation>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation>Abrir la ventana ampliada al PERCENT: 100, 125, 150, 175, 200, 250 o 300, o al más cercano de estos (Ctrl+Más, Ctrl+Menos y Ctrl+0 lo cambian después).</translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation>ampliación desconocida «%1»; usa un porcentaje de 100 a 300, por ejemplo 150.</translation>
     </message>
 </context>
 <context>
@@ -505,12 +513,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is less than %2, so borrow 1 from the next column to the left.</source>
         <extracomment>Show how, subtracting a column whose top digit %1 is smaller than the digit %2 under it, when the next column to the left has something to lend.</extracomment>
-        <translation>%1 es menor que %2, así que cojo 1 de la columna de la izquierda.</translation>
+        <translation>%1 es menor que %2, así que tomo 1 de la columna de la izquierda.</translation>
     </message>
     <message>
         <source>%1 is less than %2, and the next column to the left holds 0, so borrow from the first column further left that is not 0.</source>
         <extracomment>Show how, as above, when the next column to the left holds 0: the borrowing goes further left, one column at a time.</extracomment>
-        <translation>%1 es menor que %2 y en la columna de la izquierda hay un 0, así que cojo 1 de la primera columna más a la izquierda que no tenga 0.</translation>
+        <translation>%1 es menor que %2 y en la columna de la izquierda hay un 0, así que tomo 1 de la primera columna más a la izquierda que no tenga 0.</translation>
     </message>
     <message>
         <source>Cross out %1 and write %2: 1 is lent to the next column to the right.</source>
@@ -655,7 +663,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>So %1 divided by %2 is %3 exactly.</source>
         <extracomment>Show how, the last sentence of a long division without a remainder: %1 divided by %2 gives %3.</extracomment>
-        <translation>Así que %1 entre %2 es %3. Es una división exacta: el resto es 0.</translation>
+        <translation>Así que %1 entre %2 es %3: es una división exacta.</translation>
     </message>
     <message>
         <source>The first number is empty, so there is nothing to work on paper.</source>
@@ -715,7 +723,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Did you borrow? The top digit here is smaller than the one under it.</source>
         <extracomment>Show how, a hint after a wrong digit in a subtraction column whose top digit was smaller than the digit under it.</extracomment>
-        <translation>¿Has cogido 1 de la columna de la izquierda? Aquí la cifra de arriba es menor que la de abajo.</translation>
+        <translation>¿Has tomado 1 de la columna de la izquierda? Aquí la cifra de arriba es menor que la de abajo.</translation>
     </message>
     <message>
         <source>Did you take away the 1 that this column lent?</source>
@@ -850,7 +858,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is nearly %2.</source>
         <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 es casi %2.</translation>
+        <translation>%1 es más o menos %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
@@ -895,7 +903,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Only the 1 written at the bottom is to be taken away here.</source>
         <extracomment>Show how, equal additions: the bottom number has no digit in this column, only the 1 written small there, which is taken away.</extracomment>
-        <translation>Aquí solo hay que quitar el 1 que me llevaba.</translation>
+        <translation>Abajo solo está el 1 que me llevaba.</translation>
     </message>
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = %4. Write %4, and write 1 by the next digit of the bottom number.</source>
@@ -905,7 +913,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = 0, and write 1 by the next digit of the bottom number. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said as taking away, a leftmost column: as above, but the difference %3 - %2 is 0, which is not written.</extracomment>
-        <translation>%1 es menor que %2, así que le sumo 10: %3 - %2 = 0, y apunto 1 junto a la siguiente cifra de abajo. Un 0 delante de un número no se escribe.</translation>
+        <translation>%1 es menor que %2, así que le sumo 10: %3 - %2 = 0, y apunto 1 junto a la siguiente cifra de abajo. Los ceros a la izquierda no se escriben.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is %3. Write %3.</source>
@@ -920,12 +928,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>From %1 up to %2 is 0. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0, which is not written.</extracomment>
-        <translation>De %1 a %2 van 0. Un 0 delante de un número no se escribe.</translation>
+        <translation>De %1 a %2 van 0. Los ceros a la izquierda no se escriben.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is 0, carry 1. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0; 1 is carried on, and the 0 is not written.</extracomment>
-        <translation>De %1 a %2 van 0 y me llevo una. Un 0 delante de un número no se escribe.</translation>
+        <translation>De %1 a %2 van 0 y me llevo una. Los ceros a la izquierda no se escriben.</translation>
     </message>
     <message>
         <source>Write %1 x %2 on one line.</source>
@@ -935,7 +943,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Multiply %1 by each digit of %2 in turn, starting with its highest digit, and then add the rows.</source>
         <extracomment>Show how, first step of long multiplication on one line: %1 is the first factor, %2 the second, worked from its highest digit.</extracomment>
-        <translation>Multiplico %1 por cada cifra de %2, una tras otra, empezando por la de mayor orden, y después sumo las filas.</translation>
+        <translation>Multiplico %1 por cada cifra de %2, una tras otra, empezando por la primera de la izquierda, y después sumo las filas.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, the first digit of the second number. Its row ends under the %2.</source>
@@ -1007,6 +1015,86 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <extracomment>Show how, equal additions, a hint after a wrong digit in a column whose bottom digit had 1 written by it.</extracomment>
         <translation>¿Has sumado el 1 que te llevabas a la cifra de abajo?</translation>
     </message>
+    <message>
+        <source>How many times does %1 go into %2?</source>
+        <extracomment>Show how, long division by a divisor of two or three digits: the question before the quotient digit is estimated (the answer follows in the next sentences).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is about %2.</source>
+        <extracomment>Show how, long division, estimating a quotient digit: the divisor %1 rounded to its first digit&apos;s place, up or down, is %2 (such as &quot;32 is about 30&quot;, &quot;78 is about 80&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about %3 times.</source>
+        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about once.</source>
+        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2, too much.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too big: %2 is the product worked out (such as &quot;9 x 32 = 288&quot;), more than the number divided.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2 leaves %3, and %4 still goes into it.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too small: %2 is the product worked out (such as &quot;3 x 32 = 96&quot;); %3 is left, and the divisor %4 still goes into it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits, %3 is too much. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit %1 found: %2 is its product worked out (such as &quot;8 x 32 = 256&quot;), which fits; %3 the next one (such as &quot;9 x 32 = 288&quot;), too much. Then %1 is written in the quotient.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit 9 found: %2 is its product worked out (such as &quot;9 x 32 = 288&quot;), which fits. Then %1 is written in the quotient.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5.</source>
+        <extracomment>Show how, long division of a school that subtracts by counting up: the quotient digit %1 times the divisor %2 is %3; counting up from %3 to %4 gives %5 (such as &quot;from 8 up to 9 is 1&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over. Write %3 in the quotient and %4 small before the next digit: that makes %5.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves %4 over: the divisor %1 goes into %2 %3 times; %4 is written small before the next digit of the number divided, which makes %5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, with nothing left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves nothing over: the divisor %1 goes into %2 exactly %3 times.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, the last quotient digit %3, which leaves %4 over: the divisor %1 goes into %2 %3 times.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2: write 0 in the quotient and %2 small before the next digit: that makes %3.</source>
+        <extracomment>Show how, short division: the divisor %1 does not go into %2, so 0 is written in the quotient and %2 small before the next digit, which makes %3.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5: write %5.</source>
+        <extracomment>Show how, short division written under the number divided, what is left found by counting up: the quotient digit %1 times the divisor %2 is %3; from %3 up to %4 is %5, which is written (German &quot;2 mal 4 ist 8, auf 9 fehlt 1&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No digits are left, and %1 is left over: the remainder is %1.</source>
+        <extracomment>Show how, last step of short division: %1 is left over and is less than the divisor.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No digits are left, and nothing is left over: the remainder is 0.</source>
+        <extracomment>Show how, last step of short division when nothing is left over.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShowHowMistake</name>
@@ -1036,14 +1124,9 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>%1 = %2, y has escrito el %2 entero aquí. Escribe solo %3 y llévate %4 a la columna de la izquierda.</translation>
     </message>
     <message>
-        <source>%1 is %2, not %3.</source>
-        <extracomment>Show how, the learner&apos;s mistake: one basic fact a little wrong. %1 is the fact written out (such as &quot;7 x 6&quot; or &quot;12 - 7&quot;), %2 its right value, %3 the learner&apos;s.</extracomment>
-        <translation>%1 son %2, no %3.</translation>
-    </message>
-    <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so borrow 1 from the next column to the left first: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out after borrowing (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation>Aquí la cifra de arriba es 0, y has escrito %1. 0 es menor que %1, así que primero coge 1 de la columna de la izquierda: %2.</translation>
+        <translation>Aquí la cifra de arriba es 0, y has escrito %1. 0 es menor que %1, así que primero toma 1 de la columna de la izquierda: %2.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so add 10 to the top digit and 1 to the digit below in the next column to the left: %2.</source>
@@ -1053,17 +1136,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You wrote 9 over the 0, but a 0 has nothing to lend: it first borrows from here. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner wrote 9 over the 0 on the right, but did not lower %1 here; %2 is one less.</extracomment>
-        <translation>Has escrito 9 encima del 0, pero un 0 no tiene nada que dar: primero coge 1 de esta columna. Tacha el %1 y escribe %2 encima.</translation>
+        <translation>Has escrito 9 encima del 0, pero un 0 no tiene nada que dar: primero toma 1 de esta columna. Tacha el %1 y escribe %2 encima.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 and left it as it was. It gets 10 from the left and lends 1 to the right, so cross out 0 and write 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner skipped this 0 when borrowing across it.</extracomment>
-        <translation>Has cogido 1 saltándote este 0 y lo has dejado igual. Recibe 10 de la izquierda y da 1 a la derecha, así que tacha el 0 y escribe 9 encima.</translation>
-    </message>
-    <message>
-        <source>You added 10 in the column on the right, but nothing lent it. This 0 has nothing to lend: it borrows from the left first, and then 9 is left here.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner added 10 on the right but lowered nothing.</extracomment>
-        <translation>Has sumado 10 en la columna de la derecha, pero nadie te los ha dado. Este 0 no tiene nada que dar: primero coge 1 de la izquierda, y luego aquí quedan 9.</translation>
+        <translation>Has tomado 1 saltándote este 0 y lo has dejado igual. Recibe 10 de la izquierda y da 1 a la derecha, así que tacha el 0 y escribe 9 encima.</translation>
     </message>
     <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
@@ -1071,19 +1149,9 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>Esta columna ha dado 1, pero no has quitado 1 al %1. Tacha el %1 y escribe %2 encima.</translation>
     </message>
     <message>
-        <source>The column on the right got 10, but you did not add the 1 below here. Take away %1 and 1: %2.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of the column left of one that got 10: the learner did not add 1 to the digit below, %1; %2 is the column worked out with it (such as &quot;5 - 3 = 2&quot;).</extracomment>
-        <translation>La columna de la derecha ha recibido 10, pero aquí abajo no has sumado el 1. Quita %1 y 1: %2.</translation>
-    </message>
-    <message>
-        <source>A 0 on top lends nothing. Add 10 to the top digit on the right and 1 to the digit below here: %1.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of a column holding 0 on the top: the learner borrowed across it. %1 is the column on the right worked out with the 10 added (such as &quot;14 - 7 = 7&quot;).</extracomment>
-        <translation>Un 0 arriba no puede dar nada. Suma 10 a la cifra de arriba de la derecha y 1 a la cifra de abajo de aquí: %1.</translation>
-    </message>
-    <message>
         <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the learner took the top digit %1 from the bottom digit %2. %3 is the column worked out after borrowing (such as &quot;12 - 7 = 5&quot;).</extracomment>
-        <translation>Has quitado %1 de %2. %1 es menor que %2, así que primero coge 1 de la columna de la izquierda: %3.</translation>
+        <translation>Has quitado %1 de %2. %1 es menor que %2, así que primero toma 1 de la columna de la izquierda: %3.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so add 10 to it, and 1 to the digit below in the next column to the left: %3.</source>
@@ -1098,12 +1166,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the left. %1 starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner left out the row of a digit 0 but did not move the next row, %1, one more place; it belongs under its digit %2.</extracomment>
-        <translation>Has dejado fuera la fila del 0, pero no has corrido la fila siguiente otro lugar más a la izquierda. %1 empieza debajo del %2.</translation>
+        <translation>Has dejado fuera la fila del 0, pero no has dejado otro hueco más: la fila siguiente se corre otro lugar más a la izquierda. %1 empieza debajo del %2.</translation>
     </message>
     <message>
         <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation>Has sumado las filas sin correrlas a la izquierda. %1 sale del %2 de %3, así que empieza debajo del %2.</translation>
+        <translation>Has sumado las filas sin dejar el hueco: cada fila se corre un lugar a la izquierda. %1 sale del %2 de %3, así que empieza debajo del %2.</translation>
     </message>
     <message>
         <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
@@ -1118,12 +1186,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Your quotient is right, but %1 is left over: write %1 as the remainder.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner&apos;s quotient is right but the remainder, %1, was left out.</extracomment>
-        <translation>Tu cociente está bien, pero sobran %1: escribe %1 como resto.</translation>
-    </message>
-    <message>
-        <source>You left out the 0. %1 does not go into %2, so write 0 in the quotient: every digit brought down gives a digit of the quotient.</source>
-        <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient. %1 (the divisor) does not go into %2.</extracomment>
-        <translation>Te has saltado el 0. %1 no cabe en %2, así que escribe 0 en el cociente: cada cifra que bajas da una cifra del cociente.</translation>
+        <translation>Tu cociente está bien, pero te falta el resto: escribe %1 como resto.</translation>
     </message>
     <message>
         <source>%1 leaves %2, and %3 still goes into %2 once more: the digit is %4. A remainder is always less than the divisor.</source>
@@ -1133,12 +1196,132 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You divided each digit on its own and left %1 behind. Bring the next digit down beside it: that makes %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. %1 is what this digit left over, %2 the number made by bringing the next digit down beside it.</extracomment>
-        <translation>Has dividido cada cifra por separado y te has olvidado de lo que sobraba, %1. Baja la cifra siguiente a su lado: son %2.</translation>
+        <translation>Has dividido cada cifra por separado y te has olvidado del %1 que sobraba. Baja la cifra siguiente a su lado: ahora tienes %2.</translation>
     </message>
     <message>
         <source>You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. The divisor %1 does not go into %2, the first digit, so the next digit is taken too, making %3.</extracomment>
         <translation>Has dividido cada cifra por separado. %1 no cabe en %2, así que toma también la cifra siguiente: %3.</translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is %2, so write %3 and carry %4.</source>
+        <extracomment>Show how, the learner&apos;s answer is explained by one basic fact one off: %1 is the sum or product worked in this column, written out with its carry (such as &quot;5 x 5 + 4&quot;), %2 its value; %3 is written and %4 carried. Say it as a check (&quot;look again&quot;), never as what the learner thought.</extracomment>
+        <translation>Repasa %1: el resultado es %2, así que escribe %3 y llévate %4.</translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is %2, so write %2.</source>
+        <extracomment>Show how, as above when nothing is carried: %1 is the sum, difference or product worked in this column, written out (such as &quot;12 - 7&quot;), %2 its value, which is written.</extracomment>
+        <translation>Repasa %1: el resultado es %2, así que escribe %2.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is %3, so write %3.</source>
+        <extracomment>Show how, subtraction by counting up, the learner&apos;s answer is explained by one difference one off: from the bottom digit %1 up to the top digit %2 is %3, which is written. Say it as a check.</extracomment>
+        <translation>Vuelve a contar cuántos van de %1 a %2: %3, así que escribe %3.</translation>
+    </message>
+    <message>
+        <source>You put a dot over the 0, but a 0 has nothing to lend: it first borrows from here. Put a dot over %1: it now counts as %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put a dot over the 0 on the right but not over %1 here; %1 then counts as %2.</extracomment>
+        <translation>Has puesto un punto sobre el 0, pero un 0 no tiene nada que dar: primero tiene que recibir 1 de esta columna. Pon un punto sobre el %1: ahora vale %2.</translation>
+    </message>
+    <message>
+        <source>You borrowed past this 0 without a dot over it. It gets 10 from the left and lends 1 to the right, so put a dot over it: it now counts as 9.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of a column holding 0: the learner borrowed past this 0 and put no dot over it.</extracomment>
+        <translation>Has pasado por encima de este 0 sin ponerle un punto. Recibe 10 de la izquierda y da 1 a la derecha, así que ponle un punto: ahora vale 9.</translation>
+    </message>
+    <message>
+        <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: cross out %1 and write %2, and each 0 on the way becomes 9.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner added 10 in a column further right, but lowered nothing, as the 0 next to it has nothing to lend; %1 is this column&apos;s digit, %2 one less.</extracomment>
+        <translation>Has sumado 10 a la derecha, pero ninguna columna te los ha dado: el 0 de al lado no tiene nada que dar. Es esta columna la que da 1: tacha el %1 y escribe %2 encima, y cada 0 que hay en medio se convierte en 9.</translation>
+    </message>
+    <message>
+        <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: put a dot over %1 and over each 0 on the way.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: as above, with dots; %1 is this column&apos;s digit.</extracomment>
+        <translation>Has sumado 10 a la derecha, pero ninguna columna te los ha dado: el 0 de al lado no tiene nada que dar. Es esta columna la que da 1: pon un punto sobre el %1 y sobre cada 0 que hay en medio.</translation>
+    </message>
+    <message>
+        <source>This column lent 1, but you put no dot over %1. Put a dot over it: it now counts as %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put no dot over its digit %1, which then counts as %2.</extracomment>
+        <translation>Esta columna ha dado 1, pero no has puesto un punto sobre el %1. Ponle un punto: ahora vale %2.</translation>
+    </message>
+    <message>
+        <source>The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it (with any 1 carried on); counting up from %1 to %2 (the top digit and 10) gives %3, which is written, and 1 is carried.</extracomment>
+        <translation>Aquí la cifra de arriba es 0, y has escrito %1. Cuenta cuántos van de %1 a %2: %3. Escribe %3 y llévate una.</translation>
+    </message>
+    <message>
+        <source>You counted up from %1 to %2. Count up from the bottom digit: from %2 up to %3 is %4. Write %4 and carry 1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after a column heading: the learner counted up from the top digit %1 to the bottom digit %2; counting up from %2 to %3 (the top digit and 10) gives %4.</extracomment>
+        <translation>Has contado de %1 a %2. Cuenta desde la cifra de abajo cuántos van de %2 a %3: %4. Escribe %4 y llévate una.</translation>
+    </message>
+    <message>
+        <source>You added 10 to the top digit here, but did not write 1 by the next digit of the bottom number. Write it there, and take it away in that column too.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner did not write the 1 by the next digit of the bottom number, one column to the left.</extracomment>
+        <translation>Aquí le has sumado 10 a la cifra de arriba, pero no has apuntado 1 junto a la siguiente cifra de abajo. Apúntalo ahí y réstalo también en esa columna.</translation>
+    </message>
+    <message>
+        <source>You counted up to %1, but did not carry 1 to the next digit of the bottom number. Carry it, and count up from that digit and 1 in the next column.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to %1 (the top digit and 10): the learner did not carry 1 to the next digit of the bottom number.</extracomment>
+        <translation>Has contado hasta %1, pero no te has llevado una a la siguiente cifra de abajo. Llévatela, y en la columna siguiente cuenta desde esa cifra más 1.</translation>
+    </message>
+    <message>
+        <source>You took the 1 away here, in the column that got 10. It belongs by the next digit of the bottom number, one column to the left. Here: %1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner took the 1 away in this column instead of by the next bottom digit; %1 is this column worked out right (such as &quot;12 - 7 = 5&quot;).</extracomment>
+        <translation>Has quitado el 1 aquí, en la columna que recibió 10. Va junto a la siguiente cifra de abajo, una columna a la izquierda. Aquí: %1.</translation>
+    </message>
+    <message>
+        <source>You counted up from %1 and 1 here. The 1 is carried to the next digit of the bottom number; here, from %1 up to %2 is %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to the top digit and 10: the learner counted up from the bottom digit %1 and 1 here; the 1 is carried to the next column. From %1 up to %2 is %3.</extracomment>
+        <translation>Aquí has contado desde %1 más 1. La que te llevas va a la siguiente cifra de abajo; aquí cuentas cuántos van de %1 a %2: %3.</translation>
+    </message>
+    <message>
+        <source>You left out the row of the 0 but did not move the next row one more place to the right. %1 ends under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner left out the row of a digit 0 but did not move the next row, %1, one more place to the right; it belongs with its last digit under its digit %2.</extracomment>
+        <translation>Has dejado fuera la fila del 0, pero no has corrido la fila siguiente otro lugar más a la derecha. La fila %1 termina debajo del %2.</translation>
+    </message>
+    <message>
+        <source>You wrote the rows without moving them to the right. %1 comes from the %2 of %3, so it ends under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner wrote the rows without moving them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
+        <translation>Has escrito las filas sin correrlas a la derecha. La fila %1 sale del %2 de %3, así que termina debajo del %2.</translation>
+    </message>
+    <message>
+        <source>You added the carry %1 of the row before here too. Each row has its own carries: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1, left over the top number from the row before, to this product too; %2 is the product worked out with this row&apos;s own carry (such as &quot;5 x 5 + 4 = 29&quot;).</extracomment>
+        <translation>Aquí también has sumado el %1 que te llevabas en la fila anterior. Cada fila tiene sus propias llevadas: %2.</translation>
+    </message>
+    <message>
+        <source>You left out this 0. Every digit brought down gives a digit of the quotient, even when %1 does not go in.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
+        <translation>Te has saltado este 0. Cada cifra que bajas da una cifra del cociente, aunque %1 no quepa.</translation>
+    </message>
+    <message>
+        <source>%3 is left, and %2 still goes into %3: take one more bite. A remainder is always less than the divisor.</source>
+        <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner&apos;s last bite was one %2 too small, so %3 is left, and %2 still goes into it.</extracomment>
+        <translation>Lo que sobra es %3, y %2 todavía cabe en %3: quita otro trozo. El resto siempre es menor que el divisor.</translation>
+    </message>
+    <message>
+        <source>You added only the first digits of the counts. Add the counts as they stand: %1 = %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner added only the first digits of the counts; %1 is the counts&apos; sum written out (such as &quot;100 + 40 + 3&quot;), %2 its value.</extracomment>
+        <translation>Has sumado solo la primera cifra de cada número que apuntaste al lado. Súmalos enteros: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is %3, so write %3 and carry 1.</source>
+        <extracomment>Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as &quot;1 - 1&quot;). Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.</source>
+        <extracomment>Show how, the learner&apos;s mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1291,7 +1474,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Tallimo, mental arithmetic practice</source>
         <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
-        <translation>Tallimo, práctica de operaciones escritas</translation>
+        <translation>Tallimo, práctica de cuentas</translation>
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
@@ -1370,6 +1553,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Número de cifras</translation>
     </message>
     <message>
@@ -1459,6 +1643,11 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <comment>type and field</comment>
         <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1% does not fit on this screen</source>
+        <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
+        <translation>%1 % no cabe en esta pantalla</translation>
     </message>
 </context>
 </TS>

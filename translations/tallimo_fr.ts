@@ -66,7 +66,7 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
     <message>
         <source>Write the working in the &quot;Show how&quot; window as the schools of CODE do, a country or language code (default: the desktop&apos;s region).</source>
         <extracomment>--school CODE in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word CODE)</extracomment>
-        <translation>Écrire les calculs dans la fenêtre «&#xa0;Comment on fait&#xa0;» comme les écoles de CODE, un code de pays ou de langue (par défaut&#xa0;: la région du bureau).</translation>
+        <translation>Écrire les calculs dans la fenêtre «&#xa0;Comment on fait&#xa0;» comme le font les écoles de CODE, un code de pays ou de langue (par défaut&#xa0;: la région du bureau).</translation>
     </message>
     <message>
         <source>The schools --school knows; CODE is one of these, or a language or a country alone (de, AT):
@@ -126,6 +126,14 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
         <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
         <translation>disposition de division inconnue «&#xa0;%1&#xa0;»&#xa0;; utilise l&apos;une de celles-ci&#xa0;: %2.</translation>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation>Ouvrir la fenêtre agrandie à PERCENT&#xa0;: 100, 125, 150, 175, 200, 250 ou 300, ou à la plus proche de ces valeurs (Ctrl+Plus, Ctrl+Moins et Ctrl+0 la changent ensuite).</translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation>agrandissement inconnu «&#xa0;%1&#xa0;»&#xa0;; utilise un pourcentage de 100 à 300, par exemple 150.</translation>
     </message>
 </context>
 <context>
@@ -393,8 +401,8 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
         <source>You did the same in %n other sum(s) on this sheet.</source>
         <extracomment>Show how window, after the learner&apos;s mistake: the same mistake explains %n other judged blocks of the sheet</extracomment>
         <translation>
-            <numerusform>Tu as fait la même chose dans %n autre calcul de cette feuille.</numerusform>
-            <numerusform>Tu as fait la même chose dans %n autres calculs de cette feuille.</numerusform>
+            <numerusform>Tu as fait la même chose dans %n autre calcul de cette fiche.</numerusform>
+            <numerusform>Tu as fait la même chose dans %n autres calculs de cette fiche.</numerusform>
         </translation>
     </message>
     <message>
@@ -422,7 +430,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Your answer:</source>
         <extracomment>Show how window: the label before the learner&apos;s answer on the paper, and in the working read as text</extracomment>
-        <translation>Ton résultat :</translation>
+        <translation>Ton résultat&#xa0;:</translation>
     </message>
     <message>
         <source>quotient %1</source>
@@ -850,22 +858,22 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is nearly %2.</source>
         <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1, c&apos;est presque %2.</translation>
+        <translation>%1, c&apos;est environ %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
         <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
-        <translation>Dans %2, il y a environ %3 fois %1&#xa0;: %4, ça va&#xa0;; %5, c&apos;est trop.</translation>
+        <translation>Dans %2, combien de fois %1&#xa0;? Environ %3 fois&#xa0;: %4, ça va&#xa0;; %5, c&apos;est trop.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
         <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
-        <translation>Dans %2, il y a environ une fois %1&#xa0;: %3, ça va&#xa0;; %4, c&apos;est trop.</translation>
+        <translation>Dans %2, combien de fois %1&#xa0;? Environ une fois&#xa0;: %3, ça va&#xa0;; %4, c&apos;est trop.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits.</source>
         <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
-        <translation>Dans %2, il y a environ %3 fois %1&#xa0;: %4, ça va.</translation>
+        <translation>Dans %2, combien de fois %1&#xa0;? Environ %3 fois&#xa0;: %4, ça va.</translation>
     </message>
     <message>
         <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
@@ -875,7 +883,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>This column now holds 10. Put a dot over the 0: it lends 1 to the next column to the right and now counts as 9.</source>
         <extracomment>Show how, subtraction with dots, borrowing across a 0: the column got 10 from the left and lends 1 of it to the right, keeping 9.</extracomment>
-        <translation>Cette colonne contient maintenant 10. Je mets un point sur le 0&#xa0;: il prête 1 à la colonne de droite et compte maintenant pour 9.</translation>
+        <translation>Cette colonne a maintenant 10. Je mets un point sur le 0&#xa0;: il prête 1 à la colonne de droite et compte maintenant pour 9.</translation>
     </message>
     <message>
         <source>%1 and the 10 lent make %2. %2 - %3 = %4. Write %4.</source>
@@ -900,12 +908,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = %4. Write %4, and write 1 by the next digit of the bottom number.</source>
         <extracomment>Show how, equal additions said as taking away: the top digit %1 is less than %2, so it gets 10, making %3; %3 - %2 = %4 is written, and 1 is written small by the next digit of the bottom number.</extracomment>
-        <translation>%1 est plus petit que %2, alors j&apos;ajoute 10&#xa0;: %3 - %2 = %4. J&apos;écris %4 et j&apos;écris la retenue 1 à côté du chiffre suivant du bas.</translation>
+        <translation>%1 est plus petit que %2, alors j&apos;ajoute 10 au %1&#xa0;: %3 - %2 = %4. J&apos;écris %4 et je pose la retenue 1 à côté du chiffre suivant du bas.</translation>
     </message>
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = 0, and write 1 by the next digit of the bottom number. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said as taking away, a leftmost column: as above, but the difference %3 - %2 is 0, which is not written.</extracomment>
-        <translation>%1 est plus petit que %2, alors j&apos;ajoute 10&#xa0;: %3 - %2 = 0, et j&apos;écris la retenue 1 à côté du chiffre suivant du bas. On n&apos;écrit pas de 0 au début d&apos;un nombre.</translation>
+        <translation>%1 est plus petit que %2, alors j&apos;ajoute 10 au %1&#xa0;: %3 - %2 = 0, et je pose la retenue 1 à côté du chiffre suivant du bas. On n&apos;écrit pas de 0 au début d&apos;un nombre.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is %3. Write %3.</source>
@@ -975,7 +983,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 x %2 = %3 fits into %4. Take it away: %4 - %3 = %5. Write %1 beside it.</source>
         <extracomment>Show how, division by bites, one bite: %1 x %2 = %3 is taken from %4, leaving %5; the count %1 is written beside it.</extracomment>
-        <translation>%1 × %2 = %3 tient dans %4. Je l&apos;enlève&#xa0;: %4 - %3 = %5. J&apos;écris %1 à côté.</translation>
+        <translation>%1 × %2 = %3, et %3 ne dépasse pas %4. Je l&apos;enlève&#xa0;: %4 - %3 = %5. J&apos;écris %1 à côté.</translation>
     </message>
     <message>
         <source>%1 is left, less than %2, so no more bites fit: the remainder is %1.</source>
@@ -1007,6 +1015,86 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <extracomment>Show how, equal additions, a hint after a wrong digit in a column whose bottom digit had 1 written by it.</extracomment>
         <translation>As-tu ajouté la retenue au chiffre du bas&#xa0;?</translation>
     </message>
+    <message>
+        <source>How many times does %1 go into %2?</source>
+        <extracomment>Show how, long division by a divisor of two or three digits: the question before the quotient digit is estimated (the answer follows in the next sentences).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is about %2.</source>
+        <extracomment>Show how, long division, estimating a quotient digit: the divisor %1 rounded to its first digit&apos;s place, up or down, is %2 (such as &quot;32 is about 30&quot;, &quot;78 is about 80&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about %3 times.</source>
+        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about once.</source>
+        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2, too much.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too big: %2 is the product worked out (such as &quot;9 x 32 = 288&quot;), more than the number divided.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2 leaves %3, and %4 still goes into it.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too small: %2 is the product worked out (such as &quot;3 x 32 = 96&quot;); %3 is left, and the divisor %4 still goes into it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits, %3 is too much. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit %1 found: %2 is its product worked out (such as &quot;8 x 32 = 256&quot;), which fits; %3 the next one (such as &quot;9 x 32 = 288&quot;), too much. Then %1 is written in the quotient.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit 9 found: %2 is its product worked out (such as &quot;9 x 32 = 288&quot;), which fits. Then %1 is written in the quotient.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5.</source>
+        <extracomment>Show how, long division of a school that subtracts by counting up: the quotient digit %1 times the divisor %2 is %3; counting up from %3 to %4 gives %5 (such as &quot;from 8 up to 9 is 1&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over. Write %3 in the quotient and %4 small before the next digit: that makes %5.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves %4 over: the divisor %1 goes into %2 %3 times; %4 is written small before the next digit of the number divided, which makes %5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, with nothing left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves nothing over: the divisor %1 goes into %2 exactly %3 times.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, the last quotient digit %3, which leaves %4 over: the divisor %1 goes into %2 %3 times.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2: write 0 in the quotient and %2 small before the next digit: that makes %3.</source>
+        <extracomment>Show how, short division: the divisor %1 does not go into %2, so 0 is written in the quotient and %2 small before the next digit, which makes %3.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5: write %5.</source>
+        <extracomment>Show how, short division written under the number divided, what is left found by counting up: the quotient digit %1 times the divisor %2 is %3; from %3 up to %4 is %5, which is written (German &quot;2 mal 4 ist 8, auf 9 fehlt 1&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No digits are left, and %1 is left over: the remainder is %1.</source>
+        <extracomment>Show how, last step of short division: %1 is left over and is less than the divisor.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No digits are left, and nothing is left over: the remainder is 0.</source>
+        <extracomment>Show how, last step of short division when nothing is left over.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShowHowMistake</name>
@@ -1036,11 +1124,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>%1 = %2, et tu as écrit tout le %2 ici. Écris seulement %3 et retiens %4 pour la colonne de gauche.</translation>
     </message>
     <message>
-        <source>%1 is %2, not %3.</source>
-        <extracomment>Show how, the learner&apos;s mistake: one basic fact a little wrong. %1 is the fact written out (such as &quot;7 x 6&quot; or &quot;12 - 7&quot;), %2 its right value, %3 the learner&apos;s.</extracomment>
-        <translation>%1, ça fait %2, pas %3.</translation>
-    </message>
-    <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so borrow 1 from the next column to the left first: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out after borrowing (such as &quot;10 - 3 = 7&quot;).</extracomment>
         <translation>En haut, il y a 0 ici, et tu as écrit %1. 0 est plus petit que %1, alors emprunte d&apos;abord 1 à la colonne de gauche&#xa0;: %2.</translation>
@@ -1061,24 +1144,9 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>Tu as emprunté par-dessus ce 0 et tu l&apos;as laissé tel quel. Il reçoit 10 de la gauche et prête 1 à droite&#xa0;: barre le 0 et écris 9 au-dessus.</translation>
     </message>
     <message>
-        <source>You added 10 in the column on the right, but nothing lent it. This 0 has nothing to lend: it borrows from the left first, and then 9 is left here.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner added 10 on the right but lowered nothing.</extracomment>
-        <translation>Tu as ajouté 10 dans la colonne de droite, mais personne ne les a prêtés. Ce 0 n&apos;a rien à prêter&#xa0;: il emprunte d&apos;abord à gauche, et il reste ensuite 9 ici.</translation>
-    </message>
-    <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner did not lower its digit %1; %2 is one less.</extracomment>
         <translation>Cette colonne a prêté 1, mais tu n&apos;as pas diminué le %1. Barre %1 et écris %2 au-dessus.</translation>
-    </message>
-    <message>
-        <source>The column on the right got 10, but you did not add the 1 below here. Take away %1 and 1: %2.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of the column left of one that got 10: the learner did not add 1 to the digit below, %1; %2 is the column worked out with it (such as &quot;5 - 3 = 2&quot;).</extracomment>
-        <translation>La colonne de droite a reçu 10, mais tu n&apos;as pas ajouté la retenue 1 en bas ici. Enlève %1 et 1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>A 0 on top lends nothing. Add 10 to the top digit on the right and 1 to the digit below here: %1.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of a column holding 0 on the top: the learner borrowed across it. %1 is the column on the right worked out with the 10 added (such as &quot;14 - 7 = 7&quot;).</extracomment>
-        <translation>Un 0 en haut ne prête rien. Ajoute 10 au chiffre du haut à droite, et 1 au chiffre du bas ici&#xa0;: %1.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
@@ -1103,7 +1171,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation>Tu as additionné les lignes sans les décaler vers la gauche. %1 vient du %2 de %3, alors il commence sous le %2.</translation>
+        <translation>Tu as additionné les lignes sans les décaler vers la gauche&#xa0;: n&apos;oublie pas le 0&#xa0;! %1 vient du %2 de %3, alors il commence sous le %2.</translation>
     </message>
     <message>
         <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
@@ -1121,11 +1189,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>Ton quotient est juste, mais il reste %1&#xa0;: écris %1 comme reste.</translation>
     </message>
     <message>
-        <source>You left out the 0. %1 does not go into %2, so write 0 in the quotient: every digit brought down gives a digit of the quotient.</source>
-        <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient. %1 (the divisor) does not go into %2.</extracomment>
-        <translation>Tu as oublié le 0. Dans %2, il n&apos;y a pas %1, alors écris 0 au quotient&#xa0;: chaque chiffre abaissé donne un chiffre du quotient.</translation>
-    </message>
-    <message>
         <source>%1 leaves %2, and %3 still goes into %2 once more: the digit is %4. A remainder is always less than the divisor.</source>
         <extracomment>Show how, the learner&apos;s mistake: the last quotient digit is one too small. %1 is the subtraction with the learner&apos;s digit (such as &quot;47 - 40&quot;), %2 what it leaves, %3 the divisor, %4 the right digit.</extracomment>
         <translation>%1 = %2, et dans %2, il y a encore une fois %3&#xa0;: le chiffre est %4. Le reste est toujours plus petit que le diviseur.</translation>
@@ -1139,6 +1202,126 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <source>You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. The divisor %1 does not go into %2, the first digit, so the next digit is taken too, making %3.</extracomment>
         <translation>Tu as divisé chaque chiffre tout seul. Dans %2, il n&apos;y a pas %1, alors prends aussi le chiffre suivant&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is %2, so write %3 and carry %4.</source>
+        <extracomment>Show how, the learner&apos;s answer is explained by one basic fact one off: %1 is the sum or product worked in this column, written out with its carry (such as &quot;5 x 5 + 4&quot;), %2 its value; %3 is written and %4 carried. Say it as a check (&quot;look again&quot;), never as what the learner thought.</extracomment>
+        <translation>Vérifie %1&#xa0;: cela fait %2, donc écris %3 et retiens %4.</translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is %2, so write %2.</source>
+        <extracomment>Show how, as above when nothing is carried: %1 is the sum, difference or product worked in this column, written out (such as &quot;12 - 7&quot;), %2 its value, which is written.</extracomment>
+        <translation>Vérifie %1&#xa0;: cela fait %2, donc écris %2.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is %3, so write %3.</source>
+        <extracomment>Show how, subtraction by counting up, the learner&apos;s answer is explained by one difference one off: from the bottom digit %1 up to the top digit %2 is %3, which is written. Say it as a check.</extracomment>
+        <translation>Recompte de %1 pour aller à %2&#xa0;: il y a %3, donc écris %3.</translation>
+    </message>
+    <message>
+        <source>You put a dot over the 0, but a 0 has nothing to lend: it first borrows from here. Put a dot over %1: it now counts as %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put a dot over the 0 on the right but not over %1 here; %1 then counts as %2.</extracomment>
+        <translation>Tu as mis un point sur le 0, mais un 0 n&apos;a rien à prêter&#xa0;: il emprunte d&apos;abord ici. Mets un point sur le %1&#xa0;: il compte maintenant pour %2.</translation>
+    </message>
+    <message>
+        <source>You borrowed past this 0 without a dot over it. It gets 10 from the left and lends 1 to the right, so put a dot over it: it now counts as 9.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of a column holding 0: the learner borrowed past this 0 and put no dot over it.</extracomment>
+        <translation>Tu as emprunté par-dessus ce 0 sans mettre de point dessus. Il reçoit 10 de la gauche et prête 1 à droite, alors mets un point sur le 0&#xa0;: il compte maintenant pour 9.</translation>
+    </message>
+    <message>
+        <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: cross out %1 and write %2, and each 0 on the way becomes 9.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner added 10 in a column further right, but lowered nothing, as the 0 next to it has nothing to lend; %1 is this column&apos;s digit, %2 one less.</extracomment>
+        <translation>Tu as ajouté 10 à droite, mais aucune colonne ne les a prêtés&#xa0;: le 0 à côté n&apos;a rien à prêter. L&apos;emprunt commence ici&#xa0;: barre %1 et écris %2 au-dessus, et chaque 0 entre les deux devient 9.</translation>
+    </message>
+    <message>
+        <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: put a dot over %1 and over each 0 on the way.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: as above, with dots; %1 is this column&apos;s digit.</extracomment>
+        <translation>Tu as ajouté 10 à droite, mais aucune colonne ne les a prêtés&#xa0;: le 0 à côté n&apos;a rien à prêter. L&apos;emprunt commence ici&#xa0;: mets un point sur le %1 et sur chaque 0 entre les deux.</translation>
+    </message>
+    <message>
+        <source>This column lent 1, but you put no dot over %1. Put a dot over it: it now counts as %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put no dot over its digit %1, which then counts as %2.</extracomment>
+        <translation>Cette colonne a prêté 1, mais tu n&apos;as pas mis de point sur le %1. Mets un point dessus&#xa0;: il compte maintenant pour %2.</translation>
+    </message>
+    <message>
+        <source>The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it (with any 1 carried on); counting up from %1 to %2 (the top digit and 10) gives %3, which is written, and 1 is carried.</extracomment>
+        <translation>En haut, il y a 0 ici, et tu as écrit %1. Compte plutôt de %1 pour aller à %2&#xa0;: il y a %3. Écris %3 et retiens 1.</translation>
+    </message>
+    <message>
+        <source>You counted up from %1 to %2. Count up from the bottom digit: from %2 up to %3 is %4. Write %4 and carry 1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after a column heading: the learner counted up from the top digit %1 to the bottom digit %2; counting up from %2 to %3 (the top digit and 10) gives %4.</extracomment>
+        <translation>Tu as compté de %1 pour aller à %2. Compte à partir du chiffre du bas&#xa0;: de %2 pour aller à %3, il y a %4. Écris %4 et retiens 1.</translation>
+    </message>
+    <message>
+        <source>You added 10 to the top digit here, but did not write 1 by the next digit of the bottom number. Write it there, and take it away in that column too.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner did not write the 1 by the next digit of the bottom number, one column to the left.</extracomment>
+        <translation>Ici, tu as ajouté 10 au chiffre du haut, mais tu n&apos;as pas écrit la retenue 1 à côté du chiffre suivant du bas. Écris-la, et ajoute-la à ce chiffre dans la colonne suivante.</translation>
+    </message>
+    <message>
+        <source>You counted up to %1, but did not carry 1 to the next digit of the bottom number. Carry it, and count up from that digit and 1 in the next column.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to %1 (the top digit and 10): the learner did not carry 1 to the next digit of the bottom number.</extracomment>
+        <translation>Tu as compté jusqu&apos;à %1, mais tu n&apos;as pas retenu 1 pour le chiffre suivant du bas. Retiens-le, et dans la colonne suivante, compte à partir de ce chiffre plus 1.</translation>
+    </message>
+    <message>
+        <source>You took the 1 away here, in the column that got 10. It belongs by the next digit of the bottom number, one column to the left. Here: %1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner took the 1 away in this column instead of by the next bottom digit; %1 is this column worked out right (such as &quot;12 - 7 = 5&quot;).</extracomment>
+        <translation>Tu as enlevé la retenue 1 ici, dans la colonne qui a reçu 10. Elle va à côté du chiffre suivant du bas, une colonne plus à gauche. Ici&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>You counted up from %1 and 1 here. The 1 is carried to the next digit of the bottom number; here, from %1 up to %2 is %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to the top digit and 10: the learner counted up from the bottom digit %1 and 1 here; the 1 is carried to the next column. From %1 up to %2 is %3.</extracomment>
+        <translation>Ici, tu as compté à partir de %1 plus 1. La retenue 1 va au chiffre suivant du bas&#xa0;; ici, de %1 pour aller à %2, il y a %3.</translation>
+    </message>
+    <message>
+        <source>You left out the row of the 0 but did not move the next row one more place to the right. %1 ends under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner left out the row of a digit 0 but did not move the next row, %1, one more place to the right; it belongs with its last digit under its digit %2.</extracomment>
+        <translation>Tu n&apos;as pas écrit la ligne du 0, mais tu n&apos;as pas décalé la ligne suivante d&apos;une colonne de plus vers la droite. La ligne %1 se termine sous le %2.</translation>
+    </message>
+    <message>
+        <source>You wrote the rows without moving them to the right. %1 comes from the %2 of %3, so it ends under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner wrote the rows without moving them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
+        <translation>Tu as écrit les lignes sans les décaler vers la droite. La ligne %1 vient du %2 de %3, alors elle se termine sous le %2.</translation>
+    </message>
+    <message>
+        <source>You added the carry %1 of the row before here too. Each row has its own carries: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1, left over the top number from the row before, to this product too; %2 is the product worked out with this row&apos;s own carry (such as &quot;5 x 5 + 4 = 29&quot;).</extracomment>
+        <translation>Ici, tu as aussi ajouté la retenue %1 de la ligne d&apos;avant. Chaque ligne a ses propres retenues&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>You left out this 0. Every digit brought down gives a digit of the quotient, even when %1 does not go in.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
+        <translation>Tu as oublié ce 0. Chaque chiffre abaissé donne un chiffre au quotient, même quand il n&apos;y a pas %1 dans le nombre.</translation>
+    </message>
+    <message>
+        <source>%3 is left, and %2 still goes into %3: take one more bite. A remainder is always less than the divisor.</source>
+        <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner&apos;s last bite was one %2 too small, so %3 is left, and %2 still goes into it.</extracomment>
+        <translation>Il reste %3, et %2 tient encore dans %3&#xa0;: enlève encore un morceau. Le reste est toujours plus petit que le diviseur.</translation>
+    </message>
+    <message>
+        <source>You added only the first digits of the counts. Add the counts as they stand: %1 = %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner added only the first digits of the counts; %1 is the counts&apos; sum written out (such as &quot;100 + 40 + 3&quot;), %2 its value.</extracomment>
+        <translation>Tu as additionné seulement les premiers chiffres des nombres de fois. Additionne les nombres de fois tels qu&apos;ils sont écrits&#xa0;: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is %3, so write %3 and carry 1.</source>
+        <extracomment>Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as &quot;1 - 1&quot;). Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.</source>
+        <extracomment>Show how, the learner&apos;s mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1291,7 +1474,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Tallimo, mental arithmetic practice</source>
         <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
-        <translation>Tallimo, entraînement aux opérations posées</translation>
+        <translation>Tallimo, entraînement au calcul posé</translation>
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
@@ -1370,6 +1553,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Nombre de chiffres</translation>
     </message>
     <message>
@@ -1459,6 +1643,11 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <comment>type and field</comment>
         <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1% does not fit on this screen</source>
+        <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
+        <translation>%1&#xa0;% ne tient pas sur cet écran</translation>
     </message>
 </context>
 </TS>

@@ -66,7 +66,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>Write the working in the &quot;Show how&quot; window as the schools of CODE do, a country or language code (default: the desktop&apos;s region).</source>
         <extracomment>--school CODE in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word CODE)</extracomment>
-        <translation>Schrijf de sommen in het venster &apos;Zo reken je het&apos; zoals de scholen van CODE dat doen, een lands- of taalcode (standaard: de regio van het bureaublad).</translation>
+        <translation>Schrijf de sommen in het venster ‘Zo reken je het’ zoals de scholen van CODE dat doen; CODE is een lands- of taalcode (standaard: de regio van het bureaublad).</translation>
     </message>
     <message>
         <source>The schools --school knows; CODE is one of these, or a language or a country alone (de, AT):
@@ -78,7 +78,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>unknown school &apos;%1&apos;.</source>
         <extracomment>Terminal, refusing --school with a code it does not know; %1 is that code (the list follows)</extracomment>
-        <translation>onbekende school &apos;%1&apos;.</translation>
+        <translation>onbekende school ‘%1’.</translation>
     </message>
     <message>
         <source>Set out long division in the &quot;Show how&quot; window in LAYOUT, whatever the school (default: the school&apos;s own).</source>
@@ -126,6 +126,16 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
         <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
         <translation>onbekende vorm van de deling ‘%1’; gebruik een van deze: %2.</translation>
+    </message>
+    <message>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation>Open het venster vergroot tot PERCENT: 100, 125, 150, 175, 200, 250 of 300, of tot de dichtstbijzijnde daarvan (Ctrl+Plus, Ctrl+Min en Ctrl+0 veranderen het later).</translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation>onbekende vergroting ‘%1’; gebruik een percentage van 100 tot 300, bijvoorbeeld 150.</translation>
     </message>
 </context>
 <context>
@@ -417,7 +427,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>small %1</source>
         <extracomment>Show how window, the working read as text: a small digit in the corner of a square, %1 the digit</extracomment>
-        <translation>klein %1</translation>
+        <translation>kleine %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
@@ -710,7 +720,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Did you add the carry?</source>
         <extracomment>Show how, a hint after a wrong digit in a column that received a carry.</extracomment>
-        <translation>Heb je het onthouden getal erbij opgeteld?</translation>
+        <translation>Heb je erbij geteld wat je had onthouden?</translation>
     </message>
     <message>
         <source>Did you borrow? The top digit here is smaller than the one under it.</source>
@@ -850,17 +860,17 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is nearly %2.</source>
         <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 is bijna %2.</translation>
+        <translation>%1 is ongeveer %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
         <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
-        <translation>%1 past ongeveer %3 keer in %2: %4 past, %5 is te veel.</translation>
+        <translation>%1 past ongeveer %3 keer in %2. Probeer: %5 is te veel, %4 past.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
         <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
-        <translation>%1 past ongeveer één keer in %2: %3 past, %4 is te veel.</translation>
+        <translation>%1 past ongeveer één keer in %2. Probeer: %4 is te veel, %3 past.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits.</source>
@@ -955,12 +965,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Now multiply %1 by %2, the next digit of the second number. First write 0 in each place to the right of the %2.</source>
         <extracomment>Show how, long multiplication with placeholder zeros, before each further row: %1 is the top number, %2 the next digit of the second number; a 0 is written first in each place right of %2.</extracomment>
-        <translation>Reken nu %1 keer %2, het volgende cijfer van het tweede getal. Schrijf eerst een 0 op elke plaats rechts van de %2.</translation>
+        <translation>Reken nu %1 keer %2, het volgende cijfer van het tweede getal. Schrijf in de nieuwe rij eerst een 0 onder elk cijfer rechts van de %2.</translation>
     </message>
     <message>
         <source>First write 0 in each place to its right.</source>
         <extracomment>Show how, long multiplication on one line whose only row ends under a digit with zeros to its right (such as the 6 of 60): a 0 is written under each of them.</extracomment>
-        <translation>Schrijf eerst een 0 op elke plaats rechts ervan.</translation>
+        <translation>Schrijf in de nieuwe rij eerst een 0 onder elk cijfer rechts ervan.</translation>
     </message>
     <message>
         <source>Only one row is written, so it is the result.</source>
@@ -970,7 +980,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Divide %1 by %2 in bites: take away as many times %2 as fit, a round number of times, and write each count beside its bite.</source>
         <extracomment>Show how, first step of division by bites: %1 is the number divided, %2 the divisor. Each bite is the divisor times a round number (such as 100, 40 or 3).</extracomment>
-        <translation>Deel %1 door %2 met hapjes: haal telkens een rond aantal keer %2 eraf, zoveel als past, en schrijf bij elk hapje hoe vaak.</translation>
+        <translation>Deel %1 door %2 met hapjes: haal telkens een rond aantal keer %2 eraf, zoveel als past, en schrijf bij elk hapje hoeveel keer.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3 fits into %4. Take it away: %4 - %3 = %5. Write %1 beside it.</source>
@@ -990,7 +1000,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Add the counts: %1 = %2. That is the quotient.</source>
         <extracomment>Show how, division by bites, after the bites: the counts %1 (such as &quot;100 + 40 + 3&quot;) are added, making the quotient %2.</extracomment>
-        <translation>Tel op hoe vaak: %1 = %2. Dat is de uitkomst.</translation>
+        <translation>Tel de aantallen bij elkaar op: %1 = %2. Dat is de uitkomst.</translation>
     </message>
     <message>
         <source>Only one bite was taken, so its count, %1, is the quotient.</source>
@@ -1006,6 +1016,86 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <source>Did you add the 1 written by the bottom digit?</source>
         <extracomment>Show how, equal additions, a hint after a wrong digit in a column whose bottom digit had 1 written by it.</extracomment>
         <translation>Heb je de 1 bij het onderste cijfer opgeteld?</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2?</source>
+        <extracomment>Show how, long division by a divisor of two or three digits: the question before the quotient digit is estimated (the answer follows in the next sentences).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is about %2.</source>
+        <extracomment>Show how, long division, estimating a quotient digit: the divisor %1 rounded to its first digit&apos;s place, up or down, is %2 (such as &quot;32 is about 30&quot;, &quot;78 is about 80&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about %3 times.</source>
+        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about once.</source>
+        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2, too much.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too big: %2 is the product worked out (such as &quot;9 x 32 = 288&quot;), more than the number divided.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2 leaves %3, and %4 still goes into it.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too small: %2 is the product worked out (such as &quot;3 x 32 = 96&quot;); %3 is left, and the divisor %4 still goes into it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits, %3 is too much. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit %1 found: %2 is its product worked out (such as &quot;8 x 32 = 256&quot;), which fits; %3 the next one (such as &quot;9 x 32 = 288&quot;), too much. Then %1 is written in the quotient.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit 9 found: %2 is its product worked out (such as &quot;9 x 32 = 288&quot;), which fits. Then %1 is written in the quotient.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5.</source>
+        <extracomment>Show how, long division of a school that subtracts by counting up: the quotient digit %1 times the divisor %2 is %3; counting up from %3 to %4 gives %5 (such as &quot;from 8 up to 9 is 1&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over. Write %3 in the quotient and %4 small before the next digit: that makes %5.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves %4 over: the divisor %1 goes into %2 %3 times; %4 is written small before the next digit of the number divided, which makes %5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, with nothing left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves nothing over: the divisor %1 goes into %2 exactly %3 times.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, the last quotient digit %3, which leaves %4 over: the divisor %1 goes into %2 %3 times.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2: write 0 in the quotient and %2 small before the next digit: that makes %3.</source>
+        <extracomment>Show how, short division: the divisor %1 does not go into %2, so 0 is written in the quotient and %2 small before the next digit, which makes %3.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5: write %5.</source>
+        <extracomment>Show how, short division written under the number divided, what is left found by counting up: the quotient digit %1 times the divisor %2 is %3; from %3 up to %4 is %5, which is written (German &quot;2 mal 4 ist 8, auf 9 fehlt 1&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No digits are left, and %1 is left over: the remainder is %1.</source>
+        <extracomment>Show how, last step of short division: %1 is left over and is less than the divisor.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No digits are left, and nothing is left over: the remainder is 0.</source>
+        <extracomment>Show how, last step of short division when nothing is left over.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1036,11 +1126,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>%1 = %2, en je hebt hier de hele %2 opgeschreven. Schrijf alleen %3 op en onthoud %4 voor de kolom links ernaast.</translation>
     </message>
     <message>
-        <source>%1 is %2, not %3.</source>
-        <extracomment>Show how, the learner&apos;s mistake: one basic fact a little wrong. %1 is the fact written out (such as &quot;7 x 6&quot; or &quot;12 - 7&quot;), %2 its right value, %3 the learner&apos;s.</extracomment>
-        <translation>%1 is %2, niet %3.</translation>
-    </message>
-    <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so borrow 1 from the next column to the left first: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out after borrowing (such as &quot;10 - 3 = 7&quot;).</extracomment>
         <translation>Boven staat hier 0, en je schreef %1 op. 0 is kleiner dan %1, dus leen eerst 1 van de kolom links ernaast: %2.</translation>
@@ -1053,32 +1138,17 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You wrote 9 over the 0, but a 0 has nothing to lend: it first borrows from here. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner wrote 9 over the 0 on the right, but did not lower %1 here; %2 is one less.</extracomment>
-        <translation>Je schreef 9 boven de 0, maar een 0 heeft niets uit te lenen: die leent eerst hier. Streep %1 door en schrijf %2 erboven.</translation>
+        <translation>Je schreef 9 boven de 0, maar een 0 heeft niets uit te lenen: hij moet eerst zelf lenen, van deze kolom. Streep %1 door en schrijf %2 erboven.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 and left it as it was. It gets 10 from the left and lends 1 to the right, so cross out 0 and write 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner skipped this 0 when borrowing across it.</extracomment>
-        <translation>Je leende over deze 0 heen en liet hem staan. Hij krijgt 10 van links en leent 1 uit aan rechts, dus streep de 0 door en schrijf 9 erboven.</translation>
-    </message>
-    <message>
-        <source>You added 10 in the column on the right, but nothing lent it. This 0 has nothing to lend: it borrows from the left first, and then 9 is left here.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner added 10 on the right but lowered nothing.</extracomment>
-        <translation>Je deed er rechts 10 bij, maar niemand heeft die uitgeleend. Deze 0 heeft niets uit te lenen: hij leent eerst van links, en dan blijft hier 9 over.</translation>
+        <translation>Je leende over deze 0 heen en liet hem staan. Hij krijgt 10 van de kolom links en leent 1 uit aan de kolom rechts, dus streep de 0 door en schrijf 9 erboven.</translation>
     </message>
     <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner did not lower its digit %1; %2 is one less.</extracomment>
         <translation>Deze kolom heeft 1 uitgeleend, maar je hebt de %1 niet kleiner gemaakt. Streep %1 door en schrijf %2 erboven.</translation>
-    </message>
-    <message>
-        <source>The column on the right got 10, but you did not add the 1 below here. Take away %1 and 1: %2.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of the column left of one that got 10: the learner did not add 1 to the digit below, %1; %2 is the column worked out with it (such as &quot;5 - 3 = 2&quot;).</extracomment>
-        <translation>De kolom rechts kreeg er 10 bij, maar hier onder heb je de 1 er niet bij gedaan. Haal %1 en 1 eraf: %2.</translation>
-    </message>
-    <message>
-        <source>A 0 on top lends nothing. Add 10 to the top digit on the right and 1 to the digit below here: %1.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of a column holding 0 on the top: the learner borrowed across it. %1 is the column on the right worked out with the 10 added (such as &quot;14 - 7 = 7&quot;).</extracomment>
-        <translation>Een 0 boven leent niets uit. Doe 10 bij het bovenste cijfer rechts, en 1 bij het onderste cijfer hier: %1.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
@@ -1093,7 +1163,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You multiplied %1 only by %2, the ones digit of %3. Multiply it by every digit of %3 and add the rows.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner multiplied %1 by %2, the ones digit of %3, only.</extracomment>
-        <translation>Je hebt %1 alleen keer %2 gedaan, het cijfer van de eenheden van %3. Reken het keer elk cijfer van %3 en tel dan de rijen op.</translation>
+        <translation>Je hebt %1 alleen keer %2 gerekend, het cijfer van de eenheden van %3. Reken %1 keer elk cijfer van %3 en tel dan de rijen op.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the left. %1 starts under the %2.</source>
@@ -1103,7 +1173,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation>Je telde de rijen op zonder ze naar links te schuiven. %1 hoort bij de %2 van %3, dus het begint onder de %2.</translation>
+        <translation>Je telde de rijen op zonder ze naar links te schuiven. %1 hoort bij de %2 van %3, dus die rij begint onder de %2.</translation>
     </message>
     <message>
         <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
@@ -1113,17 +1183,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You added the carry %1 to %2 before multiplying. Multiply first, then add the carry: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1 to the digit %2 before multiplying. %3 is the product worked out the right way (such as &quot;4 x 6 + 4 = 28&quot;).</extracomment>
-        <translation>Je telde de %1 die je had onthouden al bij %2 op voordat je de keersom maakte. Reken eerst de keersom uit en tel dan wat je onthouden had erbij: %3.</translation>
+        <translation>Je telde de %1 die je had onthouden al bij de %2 op, en rekende daarna pas keer. Reken eerst keer, en tel dan de %1 erbij: %3.</translation>
     </message>
     <message>
         <source>Your quotient is right, but %1 is left over: write %1 as the remainder.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner&apos;s quotient is right but the remainder, %1, was left out.</extracomment>
         <translation>Je uitkomst klopt, maar er blijft %1 over: schrijf %1 op als rest.</translation>
-    </message>
-    <message>
-        <source>You left out the 0. %1 does not go into %2, so write 0 in the quotient: every digit brought down gives a digit of the quotient.</source>
-        <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient. %1 (the divisor) does not go into %2.</extracomment>
-        <translation>Je liet de 0 weg. %1 past niet in %2, dus schrijf 0 in de uitkomst: elk cijfer dat je naar beneden haalt, geeft een cijfer van de uitkomst.</translation>
     </message>
     <message>
         <source>%1 leaves %2, and %3 still goes into %2 once more: the digit is %4. A remainder is always less than the divisor.</source>
@@ -1139,6 +1204,126 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <source>You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. The divisor %1 does not go into %2, the first digit, so the next digit is taken too, making %3.</extracomment>
         <translation>Je deelde elk cijfer apart. %1 past niet in %2, dus neem het volgende cijfer erbij: %3.</translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is %2, so write %3 and carry %4.</source>
+        <extracomment>Show how, the learner&apos;s answer is explained by one basic fact one off: %1 is the sum or product worked in this column, written out with its carry (such as &quot;5 x 5 + 4&quot;), %2 its value; %3 is written and %4 carried. Say it as a check (&quot;look again&quot;), never as what the learner thought.</extracomment>
+        <translation>Kijk nog eens naar %1: dat is %2, dus schrijf %3 op en onthoud %4.</translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is %2, so write %2.</source>
+        <extracomment>Show how, as above when nothing is carried: %1 is the sum, difference or product worked in this column, written out (such as &quot;12 - 7&quot;), %2 its value, which is written.</extracomment>
+        <translation>Kijk nog eens naar %1: dat is %2, dus schrijf %2 op.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is %3, so write %3.</source>
+        <extracomment>Show how, subtraction by counting up, the learner&apos;s answer is explained by one difference one off: from the bottom digit %1 up to the top digit %2 is %3, which is written. Say it as a check.</extracomment>
+        <translation>Tel nog eens van %1 naar %2: dat is %3, dus schrijf %3 op.</translation>
+    </message>
+    <message>
+        <source>You put a dot over the 0, but a 0 has nothing to lend: it first borrows from here. Put a dot over %1: it now counts as %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put a dot over the 0 on the right but not over %1 here; %1 then counts as %2.</extracomment>
+        <translation>Je zette een stip boven de 0, maar een 0 heeft niets uit te lenen: hij moet eerst zelf lenen, van deze kolom. Zet een stip boven de %1: die telt nu als %2.</translation>
+    </message>
+    <message>
+        <source>You borrowed past this 0 without a dot over it. It gets 10 from the left and lends 1 to the right, so put a dot over it: it now counts as 9.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of a column holding 0: the learner borrowed past this 0 and put no dot over it.</extracomment>
+        <translation>Je leende over deze 0 heen zonder er een stip boven te zetten. Hij krijgt 10 van de kolom links en leent 1 uit aan de kolom rechts, dus zet er een stip boven: hij telt nu als 9.</translation>
+    </message>
+    <message>
+        <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: cross out %1 and write %2, and each 0 on the way becomes 9.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner added 10 in a column further right, but lowered nothing, as the 0 next to it has nothing to lend; %1 is this column&apos;s digit, %2 one less.</extracomment>
+        <translation>Je deed er rechts 10 bij, maar geen kolom heeft die uitgeleend: de 0 ernaast heeft niets uit te lenen. Het lenen begint hier: streep %1 door en schrijf %2 erboven, en elke 0 daartussen wordt 9.</translation>
+    </message>
+    <message>
+        <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: put a dot over %1 and over each 0 on the way.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: as above, with dots; %1 is this column&apos;s digit.</extracomment>
+        <translation>Je deed er rechts 10 bij, maar geen kolom heeft die uitgeleend: de 0 ernaast heeft niets uit te lenen. Het lenen begint hier: zet een stip boven de %1 en boven elke 0 daartussen.</translation>
+    </message>
+    <message>
+        <source>This column lent 1, but you put no dot over %1. Put a dot over it: it now counts as %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put no dot over its digit %1, which then counts as %2.</extracomment>
+        <translation>Deze kolom heeft 1 uitgeleend, maar je zette geen stip boven de %1. Zet er een stip boven: die telt nu als %2.</translation>
+    </message>
+    <message>
+        <source>The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it (with any 1 carried on); counting up from %1 to %2 (the top digit and 10) gives %3, which is written, and 1 is carried.</extracomment>
+        <translation>Boven staat hier 0, en je schreef %1 op. Tel in plaats daarvan van %1 naar %2: dat is %3. Schrijf %3 op, onthoud 1.</translation>
+    </message>
+    <message>
+        <source>You counted up from %1 to %2. Count up from the bottom digit: from %2 up to %3 is %4. Write %4 and carry 1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after a column heading: the learner counted up from the top digit %1 to the bottom digit %2; counting up from %2 to %3 (the top digit and 10) gives %4.</extracomment>
+        <translation>Je telde van %1 naar %2. Tel vanaf het onderste cijfer: van %2 naar %3 is %4. Schrijf %4 op, onthoud 1.</translation>
+    </message>
+    <message>
+        <source>You added 10 to the top digit here, but did not write 1 by the next digit of the bottom number. Write it there, and take it away in that column too.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner did not write the 1 by the next digit of the bottom number, one column to the left.</extracomment>
+        <translation>Je deed er hier boven 10 bij, maar schreef geen 1 bij het volgende cijfer onderaan. Schrijf die 1 daar op, en haal hem in die kolom ook eraf.</translation>
+    </message>
+    <message>
+        <source>You counted up to %1, but did not carry 1 to the next digit of the bottom number. Carry it, and count up from that digit and 1 in the next column.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to %1 (the top digit and 10): the learner did not carry 1 to the next digit of the bottom number.</extracomment>
+        <translation>Je telde tot %1, maar onthield geen 1 voor het volgende cijfer onderaan. Onthoud die 1, en tel in de volgende kolom vanaf dat cijfer plus 1.</translation>
+    </message>
+    <message>
+        <source>You took the 1 away here, in the column that got 10. It belongs by the next digit of the bottom number, one column to the left. Here: %1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner took the 1 away in this column instead of by the next bottom digit; %1 is this column worked out right (such as &quot;12 - 7 = 5&quot;).</extracomment>
+        <translation>Je haalde de 1 hier al af, in de kolom die 10 kreeg. Die 1 hoort bij het volgende cijfer onderaan, één kolom naar links. Hier: %1.</translation>
+    </message>
+    <message>
+        <source>You counted up from %1 and 1 here. The 1 is carried to the next digit of the bottom number; here, from %1 up to %2 is %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to the top digit and 10: the learner counted up from the bottom digit %1 and 1 here; the 1 is carried to the next column. From %1 up to %2 is %3.</extracomment>
+        <translation>Je telde hier vanaf %1 plus 1. Die 1 gaat naar het volgende cijfer onderaan; hier: van %1 naar %2 is %3.</translation>
+    </message>
+    <message>
+        <source>You left out the row of the 0 but did not move the next row one more place to the right. %1 ends under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner left out the row of a digit 0 but did not move the next row, %1, one more place to the right; it belongs with its last digit under its digit %2.</extracomment>
+        <translation>Je liet de rij van de 0 weg, maar schoof de volgende rij niet nog één plaats naar rechts. De rij %1 eindigt onder de %2.</translation>
+    </message>
+    <message>
+        <source>You wrote the rows without moving them to the right. %1 comes from the %2 of %3, so it ends under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner wrote the rows without moving them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
+        <translation>Je schreef de rijen op zonder ze naar rechts te schuiven. De rij %1 hoort bij de %2 van %3, dus die rij eindigt onder de %2.</translation>
+    </message>
+    <message>
+        <source>You added the carry %1 of the row before here too. Each row has its own carries: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1, left over the top number from the row before, to this product too; %2 is the product worked out with this row&apos;s own carry (such as &quot;5 x 5 + 4 = 29&quot;).</extracomment>
+        <translation>Je telde hier ook de %1 erbij die je bij de vorige rij had onthouden. Bij elke rij onthoud je opnieuw: %2.</translation>
+    </message>
+    <message>
+        <source>You left out this 0. Every digit brought down gives a digit of the quotient, even when %1 does not go in.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
+        <translation>Je liet deze 0 weg: vergeet de nul niet! Elk cijfer dat je naar beneden haalt, geeft een cijfer van de uitkomst, ook als %1 er niet in past.</translation>
+    </message>
+    <message>
+        <source>%3 is left, and %2 still goes into %3: take one more bite. A remainder is always less than the divisor.</source>
+        <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner&apos;s last bite was one %2 too small, so %3 is left, and %2 still goes into it.</extracomment>
+        <translation>Er blijft %3 over, en %2 past nog in %3: neem nog een hapje. De rest is altijd kleiner dan de deler.</translation>
+    </message>
+    <message>
+        <source>You added only the first digits of the counts. Add the counts as they stand: %1 = %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner added only the first digits of the counts; %1 is the counts&apos; sum written out (such as &quot;100 + 40 + 3&quot;), %2 its value.</extracomment>
+        <translation>Je telde alleen de eerste cijfers van de aantallen op. Tel de aantallen bij elkaar op zoals ze er staan: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is %3, so write %3 and carry 1.</source>
+        <extracomment>Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as &quot;1 - 1&quot;). Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.</source>
+        <extracomment>Show how, the learner&apos;s mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1555,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Aantal cijfers</translation>
     </message>
     <message>
@@ -1459,6 +1645,11 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <comment>type and field</comment>
         <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1% does not fit on this screen</source>
+        <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
+        <translation>%1% past niet op dit scherm</translation>
     </message>
 </context>
 </TS>

@@ -126,6 +126,14 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
         <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
         <translation>forma desconhecida de armar a divisão: “%1”; use uma destas: %2.</translation>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation>Abrir a janela ampliada em PERCENT: 100, 125, 150, 175, 200, 250 ou 300, ou no mais próximo deles (Ctrl+Mais, Ctrl+Menos e Ctrl+0 mudam o tamanho depois).</translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation>ampliação desconhecida: “%1”; use uma porcentagem de 100 a 300, por exemplo 150.</translation>
     </message>
 </context>
 <context>
@@ -393,8 +401,8 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
         <source>You did the same in %n other sum(s) on this sheet.</source>
         <extracomment>Show how window, after the learner&apos;s mistake: the same mistake explains %n other judged blocks of the sheet</extracomment>
         <translation>
-            <numerusform>Você fez o mesmo em %n outra conta desta folha.</numerusform>
-            <numerusform>Você fez o mesmo em %n outras contas desta folha.</numerusform>
+            <numerusform>Você fez o mesmo em mais %n conta desta folha.</numerusform>
+            <numerusform>Você fez o mesmo em mais %n contas desta folha.</numerusform>
         </translation>
     </message>
     <message>
@@ -417,7 +425,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>small %1</source>
         <extracomment>Show how window, the working read as text: a small digit in the corner of a square, %1 the digit</extracomment>
-        <translation>pequeno %1</translation>
+        <translation>%1 pequeno</translation>
     </message>
     <message>
         <source>Your answer:</source>
@@ -850,7 +858,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is nearly %2.</source>
         <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 é quase %2.</translation>
+        <translation>Arredondo %1 para %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
@@ -920,12 +928,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>From %1 up to %2 is 0. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0, which is not written.</extracomment>
-        <translation>De %1 para %2 são 0. Não se escreve 0 na frente de um número.</translation>
+        <translation>De %1 para %2 dá 0. Não se escreve 0 na frente de um número.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is 0, carry 1. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0; 1 is carried on, and the 0 is not written.</extracomment>
-        <translation>De %1 para %2 são 0, e vai 1. Não se escreve 0 na frente de um número.</translation>
+        <translation>De %1 para %2 dá 0, e vai 1. Não se escreve 0 na frente de um número.</translation>
     </message>
     <message>
         <source>Write %1 x %2 on one line.</source>
@@ -970,7 +978,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Divide %1 by %2 in bites: take away as many times %2 as fit, a round number of times, and write each count beside its bite.</source>
         <extracomment>Show how, first step of division by bites: %1 is the number divided, %2 the divisor. Each bite is the divisor times a round number (such as 100, 40 or 3).</extracomment>
-        <translation>Divido %1 por %2 aos pedaços: tiro cada vez %2 um número redondo de vezes, quantas couberem, e escrevo ao lado quantas vezes.</translation>
+        <translation>Divido %1 por %2 em partes: de cada vez tiro %2 um número redondo de vezes, quantas couberem, e escrevo ao lado quantas vezes.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3 fits into %4. Take it away: %4 - %3 = %5. Write %1 beside it.</source>
@@ -1007,6 +1015,86 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <extracomment>Show how, equal additions, a hint after a wrong digit in a column whose bottom digit had 1 written by it.</extracomment>
         <translation>Você somou o 1 ao algarismo de baixo?</translation>
     </message>
+    <message>
+        <source>How many times does %1 go into %2?</source>
+        <extracomment>Show how, long division by a divisor of two or three digits: the question before the quotient digit is estimated (the answer follows in the next sentences).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is about %2.</source>
+        <extracomment>Show how, long division, estimating a quotient digit: the divisor %1 rounded to its first digit&apos;s place, up or down, is %2 (such as &quot;32 is about 30&quot;, &quot;78 is about 80&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about %3 times.</source>
+        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about once.</source>
+        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2, too much.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too big: %2 is the product worked out (such as &quot;9 x 32 = 288&quot;), more than the number divided.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2 leaves %3, and %4 still goes into it.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too small: %2 is the product worked out (such as &quot;3 x 32 = 96&quot;); %3 is left, and the divisor %4 still goes into it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits, %3 is too much. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit %1 found: %2 is its product worked out (such as &quot;8 x 32 = 256&quot;), which fits; %3 the next one (such as &quot;9 x 32 = 288&quot;), too much. Then %1 is written in the quotient.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit 9 found: %2 is its product worked out (such as &quot;9 x 32 = 288&quot;), which fits. Then %1 is written in the quotient.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5.</source>
+        <extracomment>Show how, long division of a school that subtracts by counting up: the quotient digit %1 times the divisor %2 is %3; counting up from %3 to %4 gives %5 (such as &quot;from 8 up to 9 is 1&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over. Write %3 in the quotient and %4 small before the next digit: that makes %5.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves %4 over: the divisor %1 goes into %2 %3 times; %4 is written small before the next digit of the number divided, which makes %5.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, with nothing left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves nothing over: the divisor %1 goes into %2 exactly %3 times.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, the last quotient digit %3, which leaves %4 over: the divisor %1 goes into %2 %3 times.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2: write 0 in the quotient and %2 small before the next digit: that makes %3.</source>
+        <extracomment>Show how, short division: the divisor %1 does not go into %2, so 0 is written in the quotient and %2 small before the next digit, which makes %3.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5: write %5.</source>
+        <extracomment>Show how, short division written under the number divided, what is left found by counting up: the quotient digit %1 times the divisor %2 is %3; from %3 up to %4 is %5, which is written (German &quot;2 mal 4 ist 8, auf 9 fehlt 1&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No digits are left, and %1 is left over: the remainder is %1.</source>
+        <extracomment>Show how, last step of short division: %1 is left over and is less than the divisor.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No digits are left, and nothing is left over: the remainder is 0.</source>
+        <extracomment>Show how, last step of short division when nothing is left over.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ShowHowMistake</name>
@@ -1018,7 +1106,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You forgot the carry %1 here. Add it too: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner left out the carry %1 in this column; %2 is the column&apos;s sum worked out with the carry (such as &quot;4 + 8 + 1 = 13&quot;).</extracomment>
-        <translation>Aqui você esqueceu o %1 que subiu. Some ele também: %2.</translation>
+        <translation>Aqui você esqueceu o %1 que subiu. Some esse %1 também: %2.</translation>
     </message>
     <message>
         <source>You added the carry %1 twice. Add it only once: %2.</source>
@@ -1034,11 +1122,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <source>%1 = %2, and you wrote all of %2 here. Write only %3 and carry %4 into the next column to the left.</source>
         <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner wrote each column&apos;s whole sum. %1 is the column&apos;s sum written out (such as &quot;7 + 5&quot;), %2 its value; %3 is written and %4 carried.</extracomment>
         <translation>%1 = %2, e você escreveu o %2 inteiro aqui. Escreva só %3 e vai %4 para a coluna da esquerda.</translation>
-    </message>
-    <message>
-        <source>%1 is %2, not %3.</source>
-        <extracomment>Show how, the learner&apos;s mistake: one basic fact a little wrong. %1 is the fact written out (such as &quot;7 x 6&quot; or &quot;12 - 7&quot;), %2 its right value, %3 the learner&apos;s.</extracomment>
-        <translation>%1 é %2, não %3.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so borrow 1 from the next column to the left first: %2.</source>
@@ -1058,27 +1141,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You borrowed past this 0 and left it as it was. It gets 10 from the left and lends 1 to the right, so cross out 0 and write 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner skipped this 0 when borrowing across it.</extracomment>
-        <translation>Você pediu emprestado passando por cima deste 0 e deixou ele como estava. Ele recebe 10 da esquerda e empresta 1 para a direita, então risque o 0 e escreva 9 em cima.</translation>
-    </message>
-    <message>
-        <source>You added 10 in the column on the right, but nothing lent it. This 0 has nothing to lend: it borrows from the left first, and then 9 is left here.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner added 10 on the right but lowered nothing.</extracomment>
-        <translation>Você somou 10 na coluna da direita, mas ninguém emprestou. Este 0 não tem nada para emprestar: primeiro ele pede emprestado à esquerda, e depois fica 9 aqui.</translation>
+        <translation>Você pediu emprestado passando por cima deste 0 e o deixou como estava. Ele recebe 10 da esquerda e empresta 1 para a direita, então risque o 0 e escreva 9 em cima.</translation>
     </message>
     <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner did not lower its digit %1; %2 is one less.</extracomment>
         <translation>Esta coluna emprestou 1, mas você não diminuiu o %1. Risque o %1 e escreva %2 em cima.</translation>
-    </message>
-    <message>
-        <source>The column on the right got 10, but you did not add the 1 below here. Take away %1 and 1: %2.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of the column left of one that got 10: the learner did not add 1 to the digit below, %1; %2 is the column worked out with it (such as &quot;5 - 3 = 2&quot;).</extracomment>
-        <translation>A coluna da direita ganhou 10, mas aqui embaixo você não somou o 1. Tire %1 e mais 1: %2.</translation>
-    </message>
-    <message>
-        <source>A 0 on top lends nothing. Add 10 to the top digit on the right and 1 to the digit below here: %1.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions), after the heading of a column holding 0 on the top: the learner borrowed across it. %1 is the column on the right worked out with the 10 added (such as &quot;14 - 7 = 7&quot;).</extracomment>
-        <translation>Um 0 em cima não empresta nada. Some 10 ao algarismo de cima da direita e 1 ao algarismo de baixo daqui: %1.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
@@ -1103,7 +1171,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation>Você somou as linhas sem passar elas para a esquerda. %1 vem do %2 de %3, então começa embaixo do %2.</translation>
+        <translation>Você somou as linhas sem passá-las para a esquerda. %1 vem do %2 de %3, então começa embaixo do %2.</translation>
     </message>
     <message>
         <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
@@ -1121,11 +1189,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>Seu quociente está certo, mas sobra %1: escreva %1 como resto.</translation>
     </message>
     <message>
-        <source>You left out the 0. %1 does not go into %2, so write 0 in the quotient: every digit brought down gives a digit of the quotient.</source>
-        <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient. %1 (the divisor) does not go into %2.</extracomment>
-        <translation>Você pulou o 0. %1 não cabe em %2, então escreva 0 no quociente: cada algarismo que desce dá um algarismo do quociente.</translation>
-    </message>
-    <message>
         <source>%1 leaves %2, and %3 still goes into %2 once more: the digit is %4. A remainder is always less than the divisor.</source>
         <extracomment>Show how, the learner&apos;s mistake: the last quotient digit is one too small. %1 is the subtraction with the learner&apos;s digit (such as &quot;47 - 40&quot;), %2 what it leaves, %3 the divisor, %4 the right digit.</extracomment>
         <translation>%1 = %2, e %3 ainda cabe mais uma vez em %2: o algarismo é %4. O resto é sempre menor que o divisor.</translation>
@@ -1133,12 +1196,132 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You divided each digit on its own and left %1 behind. Bring the next digit down beside it: that makes %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. %1 is what this digit left over, %2 the number made by bringing the next digit down beside it.</extracomment>
-        <translation>Você dividiu cada algarismo sozinho e esqueceu o que sobrou, %1. Desça o próximo algarismo ao lado: fica %2.</translation>
+        <translation>Você dividiu cada algarismo sozinho e esqueceu o %1 que sobrou. Baixe o próximo algarismo ao lado dele: fica %2.</translation>
     </message>
     <message>
         <source>You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. The divisor %1 does not go into %2, the first digit, so the next digit is taken too, making %3.</extracomment>
         <translation>Você dividiu cada algarismo sozinho. %1 não cabe em %2, então pegue também o próximo algarismo: %3.</translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is %2, so write %3 and carry %4.</source>
+        <extracomment>Show how, the learner&apos;s answer is explained by one basic fact one off: %1 is the sum or product worked in this column, written out with its carry (such as &quot;5 x 5 + 4&quot;), %2 its value; %3 is written and %4 carried. Say it as a check (&quot;look again&quot;), never as what the learner thought.</extracomment>
+        <translation>Confira de novo %1: dá %2, então escreva %3 e vai %4.</translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is %2, so write %2.</source>
+        <extracomment>Show how, as above when nothing is carried: %1 is the sum, difference or product worked in this column, written out (such as &quot;12 - 7&quot;), %2 its value, which is written.</extracomment>
+        <translation>Confira de novo %1: dá %2, então escreva %2.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is %3, so write %3.</source>
+        <extracomment>Show how, subtraction by counting up, the learner&apos;s answer is explained by one difference one off: from the bottom digit %1 up to the top digit %2 is %3, which is written. Say it as a check.</extracomment>
+        <translation>Conte de novo de %1 para %2: dá %3, então escreva %3.</translation>
+    </message>
+    <message>
+        <source>You put a dot over the 0, but a 0 has nothing to lend: it first borrows from here. Put a dot over %1: it now counts as %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put a dot over the 0 on the right but not over %1 here; %1 then counts as %2.</extracomment>
+        <translation>Você pôs um ponto em cima do 0, mas o 0 não tem nada para emprestar: primeiro ele pede emprestado aqui. Ponha um ponto em cima do %1: agora ele vale %2.</translation>
+    </message>
+    <message>
+        <source>You borrowed past this 0 without a dot over it. It gets 10 from the left and lends 1 to the right, so put a dot over it: it now counts as 9.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of a column holding 0: the learner borrowed past this 0 and put no dot over it.</extracomment>
+        <translation>Você pediu emprestado passando por cima deste 0 sem pôr um ponto nele. Ele recebe 10 da esquerda e empresta 1 para a direita, então ponha um ponto em cima do 0: agora ele vale 9.</translation>
+    </message>
+    <message>
+        <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: cross out %1 and write %2, and each 0 on the way becomes 9.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner added 10 in a column further right, but lowered nothing, as the 0 next to it has nothing to lend; %1 is this column&apos;s digit, %2 one less.</extracomment>
+        <translation>Você somou 10 à direita, mas nenhuma coluna emprestou esses 10: o 0 do lado não tem nada para emprestar. O empréstimo começa aqui: risque o %1 e escreva %2 em cima, e cada 0 no caminho vira 9.</translation>
+    </message>
+    <message>
+        <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: put a dot over %1 and over each 0 on the way.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: as above, with dots; %1 is this column&apos;s digit.</extracomment>
+        <translation>Você somou 10 à direita, mas nenhuma coluna emprestou esses 10: o 0 do lado não tem nada para emprestar. O empréstimo começa aqui: ponha um ponto em cima do %1 e de cada 0 no caminho.</translation>
+    </message>
+    <message>
+        <source>This column lent 1, but you put no dot over %1. Put a dot over it: it now counts as %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put no dot over its digit %1, which then counts as %2.</extracomment>
+        <translation>Esta coluna emprestou 1, mas você não pôs um ponto em cima do %1. Ponha o ponto: agora ele vale %2.</translation>
+    </message>
+    <message>
+        <source>The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it (with any 1 carried on); counting up from %1 to %2 (the top digit and 10) gives %3, which is written, and 1 is carried.</extracomment>
+        <translation>Aqui o algarismo de cima é 0, e você escreveu %1. Conte de %1 para %2: dá %3. Escreva %3 e vai 1.</translation>
+    </message>
+    <message>
+        <source>You counted up from %1 to %2. Count up from the bottom digit: from %2 up to %3 is %4. Write %4 and carry 1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after a column heading: the learner counted up from the top digit %1 to the bottom digit %2; counting up from %2 to %3 (the top digit and 10) gives %4.</extracomment>
+        <translation>Você contou de %1 para %2. Conte a partir do algarismo de baixo: de %2 para %3 dá %4. Escreva %4 e vai 1.</translation>
+    </message>
+    <message>
+        <source>You added 10 to the top digit here, but did not write 1 by the next digit of the bottom number. Write it there, and take it away in that column too.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner did not write the 1 by the next digit of the bottom number, one column to the left.</extracomment>
+        <translation>Aqui você somou 10 ao algarismo de cima, mas não escreveu 1 ao lado do próximo algarismo de baixo. Escreva o 1 lá e, naquela coluna, tire esse 1 também.</translation>
+    </message>
+    <message>
+        <source>You counted up to %1, but did not carry 1 to the next digit of the bottom number. Carry it, and count up from that digit and 1 in the next column.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to %1 (the top digit and 10): the learner did not carry 1 to the next digit of the bottom number.</extracomment>
+        <translation>Você contou até %1, mas esqueceu o vai 1. Junte esse 1 ao próximo algarismo de baixo e, na próxima coluna, conte a partir desse algarismo mais 1.</translation>
+    </message>
+    <message>
+        <source>You took the 1 away here, in the column that got 10. It belongs by the next digit of the bottom number, one column to the left. Here: %1.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner took the 1 away in this column instead of by the next bottom digit; %1 is this column worked out right (such as &quot;12 - 7 = 5&quot;).</extracomment>
+        <translation>Você tirou o 1 aqui, na coluna que recebeu 10. Ele vai ao lado do próximo algarismo de baixo, uma coluna à esquerda. Aqui: %1.</translation>
+    </message>
+    <message>
+        <source>You counted up from %1 and 1 here. The 1 is carried to the next digit of the bottom number; here, from %1 up to %2 is %3.</source>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to the top digit and 10: the learner counted up from the bottom digit %1 and 1 here; the 1 is carried to the next column. From %1 up to %2 is %3.</extracomment>
+        <translation>Aqui você contou a partir de %1 mais 1. Esse 1 vai para o próximo algarismo de baixo; aqui, de %1 para %2 dá %3.</translation>
+    </message>
+    <message>
+        <source>You left out the row of the 0 but did not move the next row one more place to the right. %1 ends under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner left out the row of a digit 0 but did not move the next row, %1, one more place to the right; it belongs with its last digit under its digit %2.</extracomment>
+        <translation>Você deixou de fora a linha do 0, mas não passou a próxima linha mais uma casa para a direita. A linha %1 termina embaixo do %2.</translation>
+    </message>
+    <message>
+        <source>You wrote the rows without moving them to the right. %1 comes from the %2 of %3, so it ends under the %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner wrote the rows without moving them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
+        <translation>Você escreveu as linhas sem passá-las para a direita. A linha %1 vem do %2 de %3, então termina embaixo do %2.</translation>
+    </message>
+    <message>
+        <source>You added the carry %1 of the row before here too. Each row has its own carries: %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1, left over the top number from the row before, to this product too; %2 is the product worked out with this row&apos;s own carry (such as &quot;5 x 5 + 4 = 29&quot;).</extracomment>
+        <translation>Aqui você somou também o %1 que subiu na linha anterior. Em cada linha, só se soma o que subiu nela mesma: %2.</translation>
+    </message>
+    <message>
+        <source>You left out this 0. Every digit brought down gives a digit of the quotient, even when %1 does not go in.</source>
+        <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
+        <translation>Você pulou este 0. Cada algarismo que você baixa dá um algarismo do quociente, mesmo quando %1 não cabe.</translation>
+    </message>
+    <message>
+        <source>%3 is left, and %2 still goes into %3: take one more bite. A remainder is always less than the divisor.</source>
+        <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner&apos;s last bite was one %2 too small, so %3 is left, and %2 still goes into it.</extracomment>
+        <translation>O que sobrou é %3, e %2 ainda cabe em %3: tire mais um pedaço. O resto é sempre menor que o divisor.</translation>
+    </message>
+    <message>
+        <source>You added only the first digits of the counts. Add the counts as they stand: %1 = %2.</source>
+        <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner added only the first digits of the counts; %1 is the counts&apos; sum written out (such as &quot;100 + 40 + 3&quot;), %2 its value.</extracomment>
+        <translation>Você somou só os primeiros algarismos dos números escritos ao lado. Some esses números inteiros: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is %3, so write %3 and carry 1.</source>
+        <extracomment>Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as &quot;1 - 1&quot;). Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.</source>
+        <extracomment>Show how, the learner&apos;s mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1370,6 +1553,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Quantos algarismos</translation>
     </message>
     <message>
@@ -1459,6 +1643,11 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <comment>type and field</comment>
         <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1% does not fit on this screen</source>
+        <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
+        <translation>%1% não cabe nesta tela</translation>
     </message>
 </context>
 </TS>

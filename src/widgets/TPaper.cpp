@@ -1,5 +1,7 @@
 #include "widgets/TPaper.h"
 
+#include "widgets/zoom.h"
+
 #include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
@@ -42,7 +44,8 @@ void TPaper::FitPages(const std::vector<TPaperPage> &pages)
             rows = std::max(rows, mark.row + mark.height);
         }
     square_ = SquareFor(rows);
-    setFixedSize((columns + 2 * Margin) * square_, (rows + 2 * Margin) * square_);
+    unzoomed_ = QSize((columns + 2 * Margin) * square_, (rows + 2 * Margin) * square_);
+    setFixedSize(Zoomed(unzoomed_, ZoomOf(*this)));
 }
 
 void TPaper::SetPage(const TPaperPage *page, int line)
@@ -79,16 +82,25 @@ void TPaper::SayLine()
     }
 }
 
+bool TPaper::event(QEvent *event)
+{
+    if (event->type() == ZoomChangeEvent())
+        setFixedSize(Zoomed(unzoomed_, ZoomOf(*this)));
+    return QWidget::event(event);
+}
+
 void TPaper::paintEvent(QPaintEvent *)
 {
     const int Square = square_;
     QPainter painter(this);
     painter.fillRect(rect(), PaperColour);
+    // Zoomed with its window: drawn at 100 % on a painter scaled by the zoom.
+    painter.scale(ZoomOf(*this), ZoomOf(*this));
     painter.setPen(GridColour);
-    for (int x = 0; x < width(); x += Square)
-        painter.drawLine(x, 0, x, height());
-    for (int y = 0; y < height(); y += Square)
-        painter.drawLine(0, y, width(), y);
+    for (int x = 0; x < unzoomed_.width(); x += Square)
+        painter.drawLine(x, 0, x, unzoomed_.height());
+    for (int y = 0; y < unzoomed_.height(); y += Square)
+        painter.drawLine(0, y, unzoomed_.width(), y);
     if (!page_)
         return;
 

@@ -97,12 +97,14 @@ public:
     bool MoveLine(int delta);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *) override;
 
 private:
     // Tells a screen reader that the paper is on its line, which it then reads.
     void SayLine();
 
+    QSize unzoomed_; // the paper's size at 100 %
     const TPaperPage *page_ = nullptr;
     int line_ = 0;
     QString sentence_;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <map>
 #include <set>
+#include <tuple>
 #include <random>
 #include <string>
 #include <vector>
@@ -50,9 +51,10 @@ const MistakeCase mistakeCases[] = {
      "Tens: You added the carry 1 twice. Add it only once: 3 + 2 + 1 = 6."},
     {"AddLastCarryDropped", ptAddition, "47", "85", "32", "", "add.last-carry-dropped", "Hundreds: Write the carry 1.",
      "Hundreds: You did not write the carry 1 from the last column. Write it in front: the result has one more digit."},
-    {"AddFactSlip", ptAddition, "47", "85", "131", "", "add.fact-slip", "Ones: 7 + 5 = 12", "Ones: 7 + 5 is 12, not 11."},
+    {"AddFactSlip", ptAddition, "47", "85", "131", "", "add.fact-slip", "Ones: 7 + 5 = 12",
+     "Ones: Look again at 7 + 5: it is 12, so write 2 and carry 1."},
     {"AddFactSlipInTheOnes", ptAddition, "347", "285", "633", "", "add.fact-slip", "Ones: 7 + 5 = 12",
-     "Ones: 7 + 5 is 12, not 13."},
+     "Ones: Look again at 7 + 5: it is 12, so write 2 and carry 1."},
     // a neighbour named first
     {"OneCarryNeverAndForgottenAlike", ptAddition, "15", "16", "21", "", "add.carry-forgotten", "Tens:", ""},
     {"OneColumnCarryDroppedNotNoCarry", ptAddition, "5", "5", "0", "", "add.last-carry-dropped", "5 + 5 = 10", ""},
@@ -81,8 +83,8 @@ const MistakeCase mistakeCases[] = {
     {"SubBorrowNoDecrementDirect", ptSubtraction, "52", "18", "44", "", "sub.borrow-no-decrement",
      "Tens: Cross out 5 and write 4", "Tens: This column lent 1, but you did not lower 5. Cross out 5 and write 4."},
     {"SubStopsBorrowAtZero", ptSubtraction, "404", "187", "227", "", "sub.stops-borrow-at-zero",
-     "Tens: This column now holds 10",
-     "Tens: You added 10 in the column on the right, but nothing lent it. This 0 has nothing to lend: it borrows from the left first, and then 9 is left here."},
+     "Hundreds: Cross out 4 and write 3",
+     "Hundreds: You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: cross out 4 and write 3, and each 0 on the way becomes 9."},
     {"SubBorrowAcrossZero", ptSubtraction, "904", "237", "577", "", "sub.borrow-across-zero",
      "Tens: This column now holds 10",
      "Tens: You borrowed past this 0 and left it as it was. It gets 10 from the left and lends 1 to the right, so cross out 0 and write 9."},
@@ -97,8 +99,12 @@ const MistakeCase mistakeCases[] = {
     {"SubZeroMinusN", ptSubtraction, "50", "23", "33", "", "sub.zero-minus-n-is-n", "Ones: 0 is less than 3",
      "Ones: The top digit here is 0, and you wrote 3. 0 is less than 3, so borrow 1 from the next column to the left first: 10 - 3 = 7."},
     {"SubFactSlip", ptSubtraction, "52", "17", "36", "", "sub.fact-slip", "Ones: Cross out 2 and write 12. 12 - 7 = 5",
-     "Ones: 12 - 7 is 5, not 6."},
+     "Ones: Look again at 12 - 7: it is 5, so write 5."},
     {"SubNegativeResult", ptSubtraction, "17", "52", "-45", "", "sub.smaller-from-larger", "Ones: 2 is less than 7", ""},
+    {"SubLenderPastZerosNotLoweredOnce", ptSubtraction, "709000", "436318", "273682", "", "sub.lender-not-lowered",
+     "Thousands: Cross out 9 and write 8", "Thousands: This column lent 1, but you did not lower 9. Cross out 9 and write 8."},
+    {"SubFactSlipInALeadingColumn", ptSubtraction, "8335", "8293", "1042", "", "sub.fact-slip", "Thousands: 8 - 8 = 0",
+     "Thousands: Look again at 8 - 8: it is 0, and a 0 in front of a number is not written."},
     // a neighbour named first
     {"OneZeroFromZeroBeforeLender", ptSubtraction, "904", "237", "767", "", "sub.borrow-from-zero", "Hundreds:", ""},
     {"SmallerFromLargerBeforeNoDecrement", ptSubtraction, "52", "17", "45", "", "sub.smaller-from-larger", "Ones:", ""},
@@ -113,9 +119,9 @@ const MistakeCase mistakeCases[] = {
     // multiplication
     {"MulOnesDigitOnly", ptMultiplication, "123", "45", "615", "", "mul.ones-digit-only", "Now multiply 123 by 4",
      "You multiplied 123 only by 5, the ones digit of 45. Multiply it by every digit of 45 and add the rows."},
-    {"MulZeroRowNoShift", ptMultiplication, "347", "208", "9716", "", "mul.zero-row-no-shift", "The next digit of 208 is 0",
+    {"MulZeroRowNoShift", ptMultiplication, "347", "208", "9716", "", "mul.zero-row-no-shift", "Now multiply 347 by 2",
      "You left out the row of the 0 but did not move the next row one more place to the left. 694 starts under the 2."},
-    {"MulZeroRowNoShiftOnesZero", ptMultiplication, "123", "40", "492", "", "mul.zero-row-no-shift", "The ones digit of 40 is 0", ""},
+    {"MulZeroRowNoShiftOnesZero", ptMultiplication, "123", "40", "492", "", "mul.zero-row-no-shift", "Now multiply 123 by 4", ""},
     {"MulNoShift", ptMultiplication, "123", "45", "1107", "", "mul.no-shift", "Now multiply 123 by 4",
      "You added the rows without moving them to the left. 492 comes from the 4 of 45, so it starts under the 4."},
     {"MulNoShiftAfterAZero", ptMultiplication, "347", "208", "3470", "", "mul.no-shift", "Now multiply 347 by 2", ""},
@@ -128,24 +134,28 @@ const MistakeCase mistakeCases[] = {
     {"MulCarryForgottenOneDigit", ptMultiplication, "347", "6", "2042", "", "mul.carry-forgotten", "4 x 6 + 4 = 28", ""},
     {"MulCarryForgottenSecondRow", ptMultiplication, "347", "26", "8922", "", "mul.carry-forgotten", "4 x 2 + 1 = 9", ""},
     {"MulFactSlip", ptMultiplication, "347", "6", "2088", "", "mul.fact-slip", "7 x 6 = 42. Write 2, carry 4.",
-     "7 x 6 is 42, not 48."},
-    {"MulFactSlipInARow", ptMultiplication, "123", "45", "5585", "", "mul.fact-slip", "2 x 5 + 1 = 11", "2 x 5 is 10, not 15."},
+     "Look again at 7 x 6: it is 42, so write 2 and carry 4."},
+    {"MulFactSlipInARow", ptMultiplication, "123", "45", "5585", "", "mul.fact-slip", "2 x 5 + 1 = 11",
+     "Look again at 2 x 5 + 1: it is 11, so write 1 and carry 1."},
+    {"MulOldCarriesAdded", ptMultiplication, "581", "57", "38117", "", "mul.old-carries-added", "5 x 5 + 4 = 29",
+     "You added the carry 5 of the row before here too. Each row has its own carries: 5 x 5 + 4 = 29."},
     // a neighbour named first
-        {"SingleCarryNotAddedIsForgotten", ptMultiplication, "15", "3", "35", "", "mul.carry-forgotten", "1 x 3 + 1 = 4", ""},
+    {"SingleCarryNotAddedIsForgotten", ptMultiplication, "15", "3", "35", "", "mul.carry-forgotten", "1 x 3 + 1 = 4", ""},
     // never named
     {"MulRight", ptMultiplication, "347", "208", "72176", "", "", "", ""},
     {"MulByZero", ptMultiplication, "347", "0", "347", "", "", "", ""},
     {"MulFarOff", ptMultiplication, "347", "208", "1", "", "", "", ""},
+    {"MulTwoFactsGiveIt", ptMultiplication, "97", "93", "8931", "", "", "", ""}, // 9 x 3 one 9 less, or 7 x 9 one 9 less
 
     // division
     {"DivZeroOmitted", ptDivision, "618", "6", "13", "0", "div.zero-omitted", "6 does not go into 1: write 0",
-     "You left out the 0. 6 does not go into 1, so write 0 in the quotient: every digit brought down gives a digit of the quotient."},
+     "You left out this 0. Every digit brought down gives a digit of the quotient, even when 6 does not go in."},
     {"DivZeroOmittedTwoZeros", ptDivision, "6018", "6", "13", "0", "div.zero-omitted", "6 does not go into 0: write 0", ""},
     {"DivLastDigitTooSmall", ptDivision, "47", "5", "8", "7", "div.last-digit-too-small", "How many times does 5 go into 47?",
      "47 - 40 leaves 7, and 5 still goes into 7 once more: the digit is 9. A remainder is always less than the divisor."},
     {"DivLastDigitTooSmallLong", ptDivision, "1001", "7", "142", "7", "div.last-digit-too-small", "How many times does 7 go into 21?",
      "21 - 14 leaves 7, and 7 still goes into 7 once more: the digit is 3. A remainder is always less than the divisor."},
-    {"DivDigitByDigit", ptDivision, "975", "4", "211", "1", "div.digit-by-digit", "Bring down 7: that makes 17",
+    {"DivDigitByDigit", ptDivision, "975", "4", "211", "1", "div.digit-by-digit", "How many times does 4 go into 17?",
      "You divided each digit on its own and left 1 behind. Bring the next digit down beside it: that makes 17."},
     {"DivRemainderLeftOut", ptDivision, "47", "5", "9", "0", "div.remainder-left-out", "the remainder is 2",
      "Your quotient is right, but 2 is left over: write 2 as the remainder."},
@@ -192,49 +202,76 @@ TEST_P(NamedMistake, IdStepAndWords)
 INSTANTIATE_TEST_SUITE_P(Mistakes, NamedMistake, testing::ValuesIn(mistakeCases),
                          [](const testing::TestParamInfo<MistakeCase> &info) { return std::string(info.param.name); });
 
-// An equal-additions learner with the same mistake writes the same answer and gets the same
-// id; only the words are that school's.
-// The rows of a long multiplication stand in the order the school works them: stacked from the
-// second number's ones digit, or on one line from its highest. A mistake inside one row opens
-// on that row's step either way.
-TEST(Mistakes, OpenOnTheirRowInEverySchoolsLayout)
-{
-    for (const char *code : {"en_US", "en_GB", "de", "fr", "ru"}) {
-        SCOPED_TRACE(code);
-        const TWorking working = WorkWritten(ptMultiplication, "123", "45", *FindSchool(code));
-        const TMistake mistake = NameMistake(working, "5525", "");
-        EXPECT_EQ(mistake.id, "mul.carry-forgotten");
-        ASSERT_LT(mistake.step, working.steps.size());
-        EXPECT_NE(English(working.steps[mistake.step].words).find("2 x 5 + 1 = 11"), std::string::npos)
-            << English(working.steps[mistake.step].words);
-    }
-}
-
-TEST(Mistakes, EqualAdditionsNamesTheSameMistakesInItsOwnWords)
+// Each school's learner is told the mistake in the method on its own paper: equal additions
+// adds 10 and 1 and never borrows past a 0, counting up counts, dots put dots, the rows of the
+// one-line multiplication end under their digits, and the bites bring nothing down.
+TEST(Mistakes, ToldInTheMethodOfTheSchoolsPaper)
 {
     const struct {
-        const char *first, *second, *answer, *id, *words;
+        const char *school;
+        TPracticeType type;
+        const char *first, *second, *answer, *remainder, *id, *stepText, *words;
     } cases[] = {
-        {"52", "17", "45", "sub.smaller-from-larger",
+        {"fr", ptSubtraction, "52", "17", "45", "", "sub.smaller-from-larger", "Ones: 2 is less than 7, so add 10",
          "Ones: You took 2 from 7. 2 is less than 7, so add 10 to it, and 1 to the digit below in the next column to "
          "the left: 12 - 7 = 5."},
-        {"503", "278", "335", "sub.borrow-no-decrement",
-         "Tens: The column on the right got 10, but you did not add the 1 below here. Take away 7 and 1: 10 - 8 = 2."},
-        {"904", "237", "577", "sub.borrow-across-zero",
-         "Tens: A 0 on top lends nothing. Add 10 to the top digit on the right and 1 to the digit below here: 14 - 7 = 7."},
-        {"1000", "1", "1999", "sub.lender-not-lowered",
-         "Tens: A 0 on top lends nothing. Add 10 to the top digit on the right and 1 to the digit below here: 10 - 1 = 9."},
-        {"50", "23", "33", "sub.zero-minus-n-is-n",
+        {"fr", ptSubtraction, "503", "278", "335", "", "sub.borrow-no-decrement", "Ones: 3 is less than 8",
+         "Ones: You added 10 to the top digit here, but did not write 1 by the next digit of the bottom number. Write "
+         "it there, and take it away in that column too."},
+        {"fr", ptSubtraction, "52", "17", "44", "", "sub.one-in-same-column", "Ones: 2 is less than 7",
+         "Ones: You took the 1 away here, in the column that got 10. It belongs by the next digit of the bottom number, "
+         "one column to the left. Here: 12 - 7 = 5."},
+        {"fr", ptSubtraction, "50", "23", "33", "", "sub.zero-minus-n-is-n", "Ones: 0 is less than 3",
          "Ones: The top digit here is 0, and you wrote 3. 0 is less than 3, so add 10 to the top digit and 1 to the digit "
          "below in the next column to the left: 10 - 3 = 7."},
+        // Nothing is lent past a 0 on this paper: no borrowing mistake is told.
+        {"fr", ptSubtraction, "904", "237", "577", "", "", "", ""},
+        {"es", ptSubtraction, "52", "17", "45", "", "sub.smaller-from-larger", "Ones: From 7 up to 12 is 5",
+         "Ones: You counted up from 2 to 7. Count up from the bottom digit: from 7 up to 12 is 5. Write 5 and carry 1."},
+        {"de_AT", ptSubtraction, "503", "278", "335", "", "sub.borrow-no-decrement", "Ones: From 8 up to 13 is 5",
+         "Ones: You counted up to 13, but did not carry 1 to the next digit of the bottom number. Carry it, and count up "
+         "from that digit and 1 in the next column."},
+        {"es", ptSubtraction, "52", "17", "36", "", "sub.fact-slip", "Ones: From 7 up to 12 is 5",
+         "Ones: Count again from 7 up to 12: it is 5, so write 5 and carry 1."},
+        // In front of the result a 0 is not written: the check says so.
+        {"fr", ptSubtraction, "1000", "1", "1999", "", "sub.fact-slip", "Thousands:",
+         "Thousands: Look again at 1 - 1: it is 0, and a 0 in front of a number is not written."},
+        {"ru", ptSubtraction, "904", "237", "577", "", "sub.borrow-across-zero", "Tens: This column now holds 10. Put a dot",
+         "Tens: You borrowed past this 0 without a dot over it. It gets 10 from the left and lends 1 to the right, so "
+         "put a dot over it: it now counts as 9."},
+        {"ru", ptSubtraction, "1000", "1", "1999", "", "sub.lender-not-lowered", "Thousands: Put a dot over 1",
+         "Thousands: This column lent 1, but you put no dot over 1. Put a dot over it: it now counts as 0."},
+        // The row that should move is the second one worked, from the 5.
+        {"de", ptMultiplication, "123", "45", "1107", "", "mul.no-shift", "Now multiply 123 by 5",
+         "You wrote the rows without moving them to the right. 615 comes from the 5 of 45, so it ends under the 5."},
+        {"de", ptMultiplication, "347", "208", "9716", "", "mul.zero-row-no-shift", "Now multiply 347 by 8",
+         "You left out the row of the 0 but did not move the next row one more place to the right. 2776 ends under the 8."},
+        // Rows from the highest digit: there is no ones row to stop after.
+        {"de", ptMultiplication, "123", "45", "615", "", "", "", ""},
+        {"nl", ptDivision, "645", "5", "12", "0", "div.counts-without-places", "Add the counts",
+         "You added only the first digits of the counts. Add the counts as they stand: 100 + 20 + 9 = 129."},
+        {"nl", ptDivision, "47", "5", "8", "7", "div.last-digit-too-small", "9 x 5 = 45 fits into 47",
+         "7 is left, and 5 still goes into 7: take one more bite. A remainder is always less than the divisor."},
+        // Nothing is brought down in bites, and no quotient digit is a 0 left out.
+        {"nl", ptDivision, "618", "6", "13", "0", "", "", ""},
+        {"nl", ptDivision, "975", "4", "211", "1", "", "", ""},
     };
     for (const auto &c : cases) {
-        const TWorking working = WorkWritten(ptSubtraction, c.first, c.second);
-        const TMistake decomposition = NameMistake(working, c.answer);
-        const TMistake equal = NameMistake(working, c.answer, {}, TBorrowWords::EqualAdditions);
-        EXPECT_EQ(equal.id, c.id) << c.first << " - " << c.second;
-        EXPECT_EQ(decomposition.id, equal.id);
-        EXPECT_EQ(Told(equal), c.words);
+        SCOPED_TRACE(std::string(c.school) + ": " + c.first + " " + c.second + " answered " + c.answer);
+        const TWorking working = WorkWritten(c.type, c.first, c.second, *FindSchool(c.school));
+        const TMistake mistake = NameMistake(working, c.answer, c.remainder);
+        EXPECT_EQ(mistake.id, c.id);
+        if (*c.id == '\0')
+            continue;
+        ASSERT_LT(mistake.step, working.steps.size());
+        const TStep &opened = working.steps[mistake.step];
+        EXPECT_NE(English(opened.heading, opened.words).find(c.stepText), std::string::npos)
+            << English(opened.heading, opened.words);
+        EXPECT_EQ(Told(mistake), c.words);
+        // The mistaken working is the learner's whole paper, and gives the answer.
+        EXPECT_EQ(mistake.mistaken.result, c.answer);
+        EXPECT_TRUE(mistake.mistaken.Worked());
+        EXPECT_GT(mistake.mistaken.paperColumns, 0);
     }
 }
 
@@ -360,9 +397,11 @@ Answers SubtractionAnswers(std::uint64_t a, std::uint64_t b)
     add("sub.stops-borrow-at-zero", Subtracted(a, b, [&](std::vector<int> &v, int c) {
             return v[static_cast<std::size_t>(c) + 1] == 0 || right(v, c);
         }));
-    add("sub.lender-not-lowered", Subtracted(a, b, [](std::vector<int> &v, int c) {
+    add("sub.lender-not-lowered", Subtracted(a, b, [&](std::vector<int> &v, int c) {
             const std::size_t l = Lender(v, c);
-            for (std::size_t z = static_cast<std::size_t>(c) + 1; z < l && l < v.size(); ++z)
+            if (l == static_cast<std::size_t>(c) + 1 || l >= v.size())
+                return right(v, c); // lent directly: lowered as it should be
+            for (std::size_t z = static_cast<std::size_t>(c) + 1; z < l; ++z)
                 v[z] = 9;
             return true;
         }));
@@ -384,25 +423,62 @@ Answers SubtractionAnswers(std::uint64_t a, std::uint64_t b)
     return out;
 }
 
-Answers MultiplicationAnswers(std::uint64_t a, std::uint64_t b)
+// The rows of a x b, each with the place of its digit, in the order `fromHighest` works them.
+struct Row {
+    int place;
+    int m;
+};
+std::vector<Row> Rows(const std::vector<int> &B, bool fromHighest)
+{
+    std::vector<Row> rows;
+    for (int j = 0; j < static_cast<int>(B.size()); ++j)
+        if (B[static_cast<std::size_t>(j)] != 0)
+            rows.push_back({j, B[static_cast<std::size_t>(j)]});
+    if (fromHighest)
+        std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+
+// Multiplication; `fromHighest`: the rows on one line, from the highest digit, each ending under
+// its digit. A learner's rows that stop left of the right ones' last place leave the places
+// right of them empty: the answer read has no digits there.
+Answers MultiplicationAnswers(std::uint64_t a, std::uint64_t b, bool fromHighest = false, bool carriesWritten = true)
 {
     Answers out;
     if (a == 0 || b == 0)
         return out;
     const std::vector<int> A = Places(a), B = Places(b);
     const auto add = [&out](const char *id, std::uint64_t answer) { out[id].insert(std::to_string(answer)); };
-    if (B.size() > 1)
+    const std::vector<Row> rows = Rows(B, fromHighest);
+    int trailing = 0;
+    while (B[static_cast<std::size_t>(trailing)] == 0)
+        ++trailing;
+    // The rows placed at `places`, their sum as the learner reads it off.
+    const auto read = [&](const std::vector<std::uint64_t> &values, const std::vector<int> &places) {
+        std::uint64_t sum = 0;
+        int lowest = 99;
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            sum += values[k] * Power(places[k]);
+            lowest = std::min(lowest, places[k]);
+        }
+        return lowest > trailing ? sum / Power(lowest) : sum;
+    };
+    if (B.size() > 1 && B[0] != 0 && !fromHighest)
         add("mul.ones-digit-only", a * static_cast<std::uint64_t>(B[0]));
-    std::uint64_t unshifted = 0, written = 0, notAdded = 0, addedFirst = 0;
-    int rows = 0;
-    for (int j = 0; j < static_cast<int>(B.size()); ++j) {
-        const int m = B[static_cast<std::size_t>(j)];
-        if (m == 0)
-            continue;
-        unshifted += a * static_cast<std::uint64_t>(m);
-        written += a * static_cast<std::uint64_t>(m) * Power(rows++);
-        std::uint64_t rowNotAdded = 0, rowAddedFirst = 0;
-        int carry = 0, carryFirst = 0;
+    std::vector<std::uint64_t> right, notAdded, addedFirst, oldAdded;
+    std::vector<int> places, unshifted, noExtra;
+    std::vector<int> oldCarries;
+    // A slip of one fact is named only where exactly one fact (digit, row, wrong value) gives it.
+    std::map<std::uint64_t, std::set<std::tuple<int, int, int>>> slips;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        const int m = rows[k].m, j = rows[k].place;
+        right.push_back(a * static_cast<std::uint64_t>(m));
+        places.push_back(j);
+        unshifted.push_back(rows.front().place);
+        noExtra.push_back(fromHighest ? static_cast<int>(B.size()) - 1 - static_cast<int>(k) : static_cast<int>(k));
+        std::uint64_t rowNotAdded = 0, rowAddedFirst = 0, rowOld = 0;
+        int carry = 0, carryFirst = 0, carryOld = 0;
+        std::vector<int> carries(A.size() + 1, 0);
         for (int i = 0; i < static_cast<int>(A.size()); ++i) {
             const int d = A[static_cast<std::size_t>(i)];
             const bool last = i + 1 == static_cast<int>(A.size());
@@ -410,23 +486,35 @@ Answers MultiplicationAnswers(std::uint64_t a, std::uint64_t b)
             const int first = (d + carryFirst) * m;
             rowAddedFirst += static_cast<std::uint64_t>(last ? first : first % 10) * Power(i);
             carryFirst = first / 10;
+            const int old = d * m + carryOld + (static_cast<std::size_t>(i) < oldCarries.size() ? oldCarries[static_cast<std::size_t>(i)] : 0);
+            rowOld += static_cast<std::uint64_t>(last ? old : old % 10) * Power(i);
+            carryOld = old / 10;
+            carries[static_cast<std::size_t>(i) + 1] = carryOld;
             if (carry > 0)
                 add("mul.carry-forgotten", a * b - static_cast<std::uint64_t>(carry) * Power(i + j));
             for (const int neighbour : {d * m - m, d * m + m, d * m - d, d * m + d})
                 if (neighbour >= 0 && neighbour != d * m)
-                    add("mul.fact-slip", a * b + static_cast<std::uint64_t>(neighbour) * Power(i + j)
-                                             - static_cast<std::uint64_t>(d * m) * Power(i + j));
+                    slips[a * b + static_cast<std::uint64_t>(neighbour) * Power(i + j)
+                          - static_cast<std::uint64_t>(d * m) * Power(i + j)]
+                        .insert({i, j, neighbour});
             carry = (d * m + carry) / 10;
         }
-        notAdded += rowNotAdded * Power(j);
-        addedFirst += rowAddedFirst * Power(j);
+        oldCarries = carries;
+        notAdded.push_back(rowNotAdded);
+        addedFirst.push_back(rowAddedFirst);
+        oldAdded.push_back(rowOld);
     }
-    if (B.size() > 1)
-        add("mul.no-shift", unshifted);
+    if (rows.size() > 1)
+        add("mul.no-shift", read(right, unshifted));
     if (std::find(B.begin(), B.end(), 0) != B.end())
-        add("mul.zero-row-no-shift", written);
-    add("mul.carry-not-added", notAdded);
-    add("mul.carry-added-first", addedFirst);
+        add("mul.zero-row-no-shift", read(right, noExtra));
+    add("mul.carry-not-added", read(notAdded, places));
+    add("mul.carry-added-first", read(addedFirst, places));
+    if (carriesWritten)
+        add("mul.old-carries-added", read(oldAdded, places));
+    for (const auto &[answer, facts] : slips)
+        if (facts.size() == 1)
+            add("mul.fact-slip", answer);
     return out;
 }
 

@@ -9,7 +9,9 @@
 // The 2x pictures are drawn at twice the resolution from the same geometry, not enlarged.
 // The banner, the cover and the four operation tiles carry words: they are drawn in English and,
 // for each of the program's catalogues (translations/tallimo_<code>.ts), once more with that
-// catalogue's words.
+// catalogue's words. A region's catalogue beside its language's (tallimo_es_MX.ts) is drawn only
+// when it words them itself, with its language's words for what it leaves out; otherwise the
+// region shows its language's pictures.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -219,43 +221,58 @@ PictureWords englishWords()
     return words;
 }
 
+// The finished translations of the pictures' words in one catalogue, by English source.
+std::map<QString, QString> pictureTranslations(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + file.fileName().toStdString());
+    std::map<QString, QString> translated;
+    QString context, source;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (finished && context == QLatin1String(pictures::WordsContext) && !text.trimmed().isEmpty())
+                translated[source] = text;
+        }
+    }
+    if (xml.hasError())
+        throw std::runtime_error(file.fileName().toStdString() + ": " + xml.errorString().toStdString());
+    return translated;
+}
+
 // The pictures' words of each catalogue in `folder` (tallimo_<code>.ts) but the English one, which
-// holds plural forms only, by code. A catalogue without a finished translation of both is refused:
-// its pictures would silently stay English.
+// holds plural forms only, by code; a region's (tallimo_es_MX.ts beside tallimo_es.ts) only when it
+// words a picture itself, its language's words filling in the rest. A catalogue without a finished
+// translation of both is refused: its pictures would silently stay English.
 std::vector<PictureWords> catalogueWords(const QString &folder)
 {
     std::vector<PictureWords> languages;
-    const QStringList files = QDir(folder).entryList({QStringLiteral("tallimo_*.ts")}, QDir::Files, QDir::Name);
+    const QDir dir(folder);
+    const QStringList files = dir.entryList({QStringLiteral("tallimo_*.ts")}, QDir::Files, QDir::Name);
     for (const QString &fileName : files) {
         const QString code = fileName.mid(8, fileName.size() - 8 - 3);
         if (code == QLatin1String("en"))
             continue;
-        QFile file(QDir(folder).filePath(fileName));
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error("cannot read " + file.fileName().toStdString());
-        std::map<QString, QString> translated;
-        QString context, source;
-        QXmlStreamReader xml(&file);
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == u"name") {
-                context = xml.readElementText();
-            } else if (xml.name() == u"source") {
-                source = xml.readElementText();
-            } else if (xml.name() == u"translation") {
-                const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                if (finished && context == QLatin1String(pictures::WordsContext))
-                    translated[source] = text;
-            }
+        std::map<QString, QString> translated = pictureTranslations(dir.filePath(fileName));
+        const QString languageFile = QStringLiteral("tallimo_%1.ts").arg(code.section(QLatin1Char('_'), 0, 0));
+        if (code.contains(QLatin1Char('_')) && files.contains(languageFile)) {
+            if (translated.empty())
+                continue; // the region shows its language's pictures
+            translated.merge(pictureTranslations(dir.filePath(languageFile))); // the region's own words stay
         }
-        if (xml.hasError())
-            throw std::runtime_error(file.fileName().toStdString() + ": " + xml.errorString().toStdString());
         const auto words = [&](const char *english) {
             const auto found = translated.find(QString::fromUtf8(english));
-            if (found == translated.end() || found->second.trimmed().isEmpty())
-                throw std::runtime_error(file.fileName().toStdString() + " has no finished translation of \""
+            if (found == translated.end())
+                throw std::runtime_error(dir.filePath(fileName).toStdString() + " has no finished translation of \""
                                          + english + "\" (context " + pictures::WordsContext + ")");
             return found->second;
         };
