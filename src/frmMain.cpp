@@ -1413,7 +1413,11 @@ void TForm1::ShowZoomNote(int percent)
     zoomNoteTimer_->start(ZoomNoteMs);
 }
 
-QString TForm1::TabHint() { return tr("Use 'Tab' to move to next answer block"); }
+QString TForm1::TabHint()
+{
+    //: Status bar, right panel (324 pixels): the hint how to move on
+    return tr("Use 'Tab' to move to next answer block");
+}
 
 // F11 fills the screen, and F11 again gives the window back as it was (maximised or not).
 void TForm1::FullScreenShortcut()

@@ -492,11 +492,11 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem, const s
         pages_.emplace_back();
         step_ = 0;
     } else {
-        //: Show how window: its title, %1 is the problem, e.g. "47 + 85"
         const auto problemText = [&problem](const QString &sign) {
             return TitleOperand(problem->first) + QLatin1Char(' ') + sign + QLatin1Char(' ')
                    + TitleOperand(problem->second);
         };
+        //: Show how window: its title, %1 is the problem, e.g. "47 + 85"
         title = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(ShownSign(problem->practiceType)));
         // A word on the paper takes the squares of its width, with half a square to spare.
         const QFontMetrics metrics = paper_->fontMetrics();

@@ -123,9 +123,6 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
 </translation>
     </message>
     <message>
-        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
-        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
-        <translation>disposition de division inconnue «&#xa0;%1&#xa0;»&#xa0;; utilise l&apos;une de celles-ci&#xa0;: %2.</translation>
         <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
         <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
         <translation>Ouvrir la fenêtre agrandie à PERCENT&#xa0;: 100, 125, 150, 175, 200, 250 ou 300, ou à la plus proche de ces valeurs (Ctrl+Plus, Ctrl+Moins et Ctrl+0 la changent ensuite).</translation>
@@ -134,6 +131,11 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
         <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
         <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
         <translation>agrandissement inconnu «&#xa0;%1&#xa0;»&#xa0;; utilise un pourcentage de 100 à 300, par exemple 150.</translation>
+    </message>
+    <message>
+        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
+        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
+        <translation>disposition de division inconnue «&#xa0;%1&#xa0;»&#xa0;; utilise l&apos;une de celles-ci&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -385,6 +387,7 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Comment on fait&#xa0;: %1</translation>
     </message>
     <message>

@@ -123,9 +123,6 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
 </translation>
     </message>
     <message>
-        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
-        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
-        <translation>impostazione della divisione sconosciuta «%1»; usa una di queste: %2.</translation>
         <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
         <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
         <translation>Apri la finestra ingrandita al PERCENT: 100, 125, 150, 175, 200, 250 o 300, o al più vicino di questi (Ctrl+Più, Ctrl+Meno e Ctrl+0 lo cambiano dopo).</translation>
@@ -134,6 +131,11 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
         <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
         <translation>ingrandimento sconosciuto «%1»; usa una percentuale da 100 a 300, per esempio 150.</translation>
+    </message>
+    <message>
+        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
+        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
+        <translation>impostazione della divisione sconosciuta «%1»; usa una di queste: %2.</translation>
     </message>
 </context>
 <context>
@@ -385,6 +387,7 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Come si fa: %1</translation>
     </message>
     <message>

@@ -387,6 +387,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Zo reken je het: %1</translation>
     </message>
     <message>

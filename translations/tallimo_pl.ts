@@ -125,9 +125,6 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
 </translation>
     </message>
     <message>
-        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
-        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
-        <translation>nieznany zapis dzielenia „%1”; użyj jednego z tych: %2.</translation>
         <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
         <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
         <translation>Otwórz okno powiększone do PERCENT: 100, 125, 150, 175, 200, 250 lub 300, albo do najbliższej z tych wartości (Ctrl+Plus, Ctrl+Minus i Ctrl+0 zmieniają je później).</translation>
@@ -136,6 +133,11 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
         <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
         <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
         <translation>nieznane powiększenie „%1”; użyj procentów od 100 do 300, na przykład 150.</translation>
+    </message>
+    <message>
+        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
+        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
+        <translation>nieznany zapis dzielenia „%1”; użyj jednego z tych: %2.</translation>
     </message>
 </context>
 <context>
@@ -387,6 +389,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Jak to policzyć: %1</translation>
     </message>
     <message>

@@ -123,9 +123,6 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
 </translation>
     </message>
     <message>
-        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
-        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
-        <translation>forma desconhecida de armar a divisão: “%1”; use uma destas: %2.</translation>
         <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
         <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
         <translation>Abrir a janela ampliada em PERCENT: 100, 125, 150, 175, 200, 250 ou 300, ou no mais próximo deles (Ctrl+Mais, Ctrl+Menos e Ctrl+0 mudam o tamanho depois).</translation>
@@ -134,6 +131,11 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
         <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
         <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
         <translation>ampliação desconhecida: “%1”; use uma porcentagem de 100 a 300, por exemplo 150.</translation>
+    </message>
+    <message>
+        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
+        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
+        <translation>forma desconhecida de armar a divisão: “%1”; use uma destas: %2.</translation>
     </message>
 </context>
 <context>
@@ -385,6 +387,7 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Como se faz: %1</translation>
     </message>
     <message>

@@ -83,47 +83,58 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     <message>
         <source>Set out long division in the &quot;Show how&quot; window in LAYOUT, whatever the school (default: the school&apos;s own).</source>
         <extracomment>--division-layout LAYOUT in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word LAYOUT; the layouts are listed after the options)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dispõe a divisão na janela “Como se faz” na forma LAYOUT, seja qual for a escola (predefinição: a forma da escola).</translation>
     </message>
     <message>
         <source>the divisor left of a bracket, the quotient above</source>
         <extracomment>Usage, the list of division layouts: the English one (terminal line, about 50 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o divisor à esquerda de um parêntese, o quociente por cima</translation>
     </message>
     <message>
         <source>dividend : divisor = quotient, the working below</source>
         <extracomment>Usage, the list of division layouts: the German one (terminal line, about 50 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dividendo : divisor = quociente, as contas por baixo</translation>
     </message>
     <message>
         <source>the divisor right of the dividend, the quotient under it</source>
         <extracomment>Usage, the list of division layouts: the potence of France, Spain, Italy, Brazil and Russia (terminal line, about 50 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o divisor à direita do dividendo, o quociente por baixo (a chaveta)</translation>
     </message>
     <message>
         <source>the quotient above a rule over dividend : divisor</source>
         <extracomment>Usage, the list of division layouts: the Polish one (terminal line, about 50 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o quociente sobre um traço, por cima de dividendo : divisor</translation>
     </message>
     <message>
         <source>divisor / dividend \ quotient on one line</source>
         <extracomment>Usage, the list of division layouts: the Dutch staartdeling (terminal line, about 50 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>divisor / dividendo \ quociente numa linha</translation>
     </message>
     <message>
         <source>bites of the divisor taken off, their counts beside them</source>
         <extracomment>Usage, the list of division layouts: the Dutch bites (hapjes; terminal line, about 50 characters)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pedaços do divisor tirados, quantas vezes ao lado</translation>
     </message>
     <message>
         <source>The layouts of long division; LAYOUT is one of:
 </source>
         <extracomment>Usage, before the list of the division layouts (terminal line; keep LAYOUT)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>As formas de dispor a divisão; LAYOUT é uma destas:
+</translation>
     </message>
     <message>
         <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
         <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
+        <translation>forma desconhecida de dispor a divisão: “%1”; usa uma destas: %2.</translation>
+    </message>
+    <message>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -193,22 +204,22 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     <message>
         <source>ADDITION</source>
         <extracomment>Drawn on the addition picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;ADDITION&quot;), about 90 pixels at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ADIÇÃO</translation>
     </message>
     <message>
         <source>SUBTRACTION</source>
         <extracomment>Drawn on the subtraction picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;SUBTRACTION&quot;), about 90 pixels at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SUBTRAÇÃO</translation>
     </message>
     <message>
         <source>MULTIPLICATION</source>
         <extracomment>Drawn on the multiplication picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;MULTIPLICATION&quot;), about 90 pixels at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MULTIPLICAÇÃO</translation>
     </message>
     <message>
         <source>DIVISION</source>
         <extracomment>Drawn on the division picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;DIVISION&quot;), about 90 pixels at most</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DIVISÃO</translation>
     </message>
 </context>
 <context>
@@ -376,6 +387,7 @@ Sem opções, o programa abre a janela; as teclas estão em %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Como se faz: %1</translation>
     </message>
     <message>
@@ -426,12 +438,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>quotient %1</source>
         <extracomment>Show how window, the working read as text: the quotient written on the paper where it shares a line with another number or stands alone, %1 its digits (&quot;minus 7, quotient 143&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quociente %1</translation>
     </message>
     <message>
         <source>Your answer is under it.</source>
         <extracomment>Show how window: after the whole working of a block judged wrong, which the learner&apos;s answer stands under on the paper; where it first goes wrong follows on a line of its own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A tua resposta está por baixo.</translation>
     </message>
 </context>
 <context>
@@ -1356,27 +1368,27 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 out of %2, %3</source>
         <extracomment>Screen reader: the score after each judged block, said in the words a teacher says it to the child (&quot;1 out of 2, 50 percent&quot;), right after the verdict: %1 right answers out of %2 judged, %3 the per cent figure with its word (&quot;50 percent&quot;)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Acertaste %1 de %2, %3</translation>
     </message>
     <message>
         <source>Addition</source>
         <extracomment>Screen reader: the practice type addition as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
-        <translation type="unfinished">Adição</translation>
+        <translation>Adição</translation>
     </message>
     <message>
         <source>Subtraction</source>
         <extracomment>Screen reader: the practice type subtraction as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
-        <translation type="unfinished">Subtração</translation>
+        <translation>Subtração</translation>
     </message>
     <message>
         <source>Multiplication</source>
         <extracomment>Screen reader: the practice type multiplication as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
-        <translation type="unfinished">Multiplicação</translation>
+        <translation>Multiplicação</translation>
     </message>
     <message>
         <source>Division</source>
         <extracomment>Screen reader: the practice type division as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
-        <translation type="unfinished">Divisão</translation>
+        <translation>Divisão</translation>
     </message>
 </context>
 <context>
@@ -1384,52 +1396,52 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>A</source>
         <extracomment>Screen reader: the letter of block A as it is said in &quot;Problem A, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their first item with, in your alphabet&apos;s order</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>B</source>
         <extracomment>Screen reader: the letter of block B as it is said in &quot;Problem B, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their second item with, in your alphabet&apos;s order</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>C</source>
         <extracomment>Screen reader: the letter of block C as it is said in &quot;Problem C, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their third item with, in your alphabet&apos;s order</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>D</source>
         <extracomment>Screen reader: the letter of block D as it is said in &quot;Problem D, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their fourth item with, in your alphabet&apos;s order</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>E</source>
         <extracomment>Screen reader: the letter of block E as it is said in &quot;Problem E, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their fifth item with, in your alphabet&apos;s order</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E</translation>
     </message>
     <message>
         <source>F</source>
         <extracomment>Screen reader: the letter of block F as it is said in &quot;Problem F, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their sixth item with, in your alphabet&apos;s order</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>G</source>
         <extracomment>Screen reader: the letter of block G as it is said in &quot;Problem G, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their seventh item with, in your alphabet&apos;s order</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>G</translation>
     </message>
     <message>
         <source>H</source>
         <extracomment>Screen reader: the letter of block H as it is said in &quot;Problem H, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their eighth item with, in your alphabet&apos;s order</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>I</source>
         <extracomment>Screen reader: the letter of block I as it is said in &quot;Problem I, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their ninth item with, in your alphabet&apos;s order</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>I</translation>
     </message>
     <message>
         <source>J</source>
         <extracomment>Screen reader: the letter of block J as it is said in &quot;Problem J, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their tenth item with, in your alphabet&apos;s order</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
 </context>
 <context>
@@ -1457,7 +1469,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>divided by</source>
         <extracomment>Screen reader: division inside a problem (&quot;826 divided by 60&quot;), as speech should read it: the word the teacher says (speech reads the sign itself badly)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a dividir por</translation>
     </message>
 </context>
 <context>
@@ -1634,6 +1646,11 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <comment>type and field</comment>
         <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1% does not fit on this screen</source>
+        <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -125,9 +125,6 @@ With no options the program opens its window; the keys are listed in %1(1).
 </translation>
     </message>
     <message>
-        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
-        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
-        <translation>неизвестная запись деления «%1»; используй одну из этих: %2.</translation>
         <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
         <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
         <translation>Открыть окно в масштабе PERCENT: 100, 125, 150, 175, 200, 250 или 300, или в ближайшем из них (Ctrl+Плюс, Ctrl+Минус и Ctrl+0 меняют его потом).</translation>
@@ -136,6 +133,11 @@ With no options the program opens its window; the keys are listed in %1(1).
         <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
         <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
         <translation>неизвестный масштаб «%1»; используй проценты от 100 до 300, например 150.</translation>
+    </message>
+    <message>
+        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
+        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
+        <translation>неизвестная запись деления «%1»; используй одну из этих: %2.</translation>
     </message>
 </context>
 <context>
@@ -387,6 +389,7 @@ With no options the program opens its window; the keys are listed in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Как решить: %1</translation>
     </message>
     <message>
