@@ -1526,6 +1526,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source>Use &apos;Tab&apos; to move to next answer block</source>
+        <extracomment>Status bar, right panel (324 pixels): the hint how to move on</extracomment>
         <translation>Mit „Tab“ kommst du zur nächsten Aufgabe</translation>
     </message>
     <message>
