@@ -492,11 +492,11 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem, const s
         pages_.emplace_back();
         step_ = 0;
     } else {
-        //: Show how window: its title, %1 is the problem, e.g. "47 + 85"
         const auto problemText = [&problem](const QString &sign) {
             return TitleOperand(problem->first) + QLatin1Char(' ') + sign + QLatin1Char(' ')
                    + TitleOperand(problem->second);
         };
+        //: Show how window: its title, %1 is the problem, e.g. "47 + 85"
         title = QCoreApplication::translate("ShowHow", "Show how: %1").arg(problemText(ShownSign(problem->practiceType)));
         // A word on the paper takes the squares of its width, with half a square to spare.
         const QFontMetrics metrics = paper_->fontMetrics();
@@ -519,6 +519,14 @@ void TShowHow::ShowProblem(const std::optional<TJudgedProblem> &problem, const s
 // The paper stands at the top, the space a resize gives going below the sentence: what changes
 // from step to step is sized here for the longest of the working (the sentence at the width it
 // has, the step's number), so that stepping never resizes the window or moves the paper in it.
+// Zoomed with the main window: what changes between the steps is sized again in the new fonts.
+bool TShowHow::event(QEvent *event)
+{
+    if (event->type() == ZoomChangeEvent())
+        KeepRoomForEveryStep();
+    return QDialog::event(event);
+}
+
 void TShowHow::KeepRoomForEveryStep()
 {
     const QFontMetrics numberMetrics = stepNumber_->fontMetrics();
@@ -537,14 +545,6 @@ void TShowHow::KeepRoomForEveryStep()
     stepText_->setMinimumHeight(height + stepText_->height() - stepText_->contentsRect().height());
 }
 
-// Zoomed with the main window: what changes between the steps is sized again in the new fonts.
-bool TShowHow::event(QEvent *event)
-{
-    if (event->type() == ZoomChangeEvent())
-        KeepRoomForEveryStep();
-    return QDialog::event(event);
-}
-
 void TShowHow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
@@ -554,10 +554,10 @@ void TShowHow::resizeEvent(QResizeEvent *event)
 void TShowHow::ShowStep(int step, bool spoken)
 {
     step_ = std::clamp(step, 0, StepCount() - 1);
-    // A step the learner moves to puts the paper on the line that holds what it wrote, which a
-    // screen reader then reads after the sentence; an opening starts on the first line.
+    // A step the learner moves to puts the paper on the first line that holds what it wrote; a
+    // screen reader says those lines after the sentence. An opening starts on the first line.
     const TPaperPage &page = pages_[static_cast<std::size_t>(step_)];
-    paper_->SetPage(&page, spoken ? page.freshLine : 0);
+    paper_->SetPage(&page, spoken && !page.freshLines.isEmpty() ? page.freshLines.front() : 0);
     const QString sentence = sentences_[static_cast<std::size_t>(step_)];
     stepNumber_->setText(ShownStepNumber(step_, StepCount() - 1));
     stepNumber_->setVisible(StepCount() > 1);
@@ -568,9 +568,17 @@ void TShowHow::ShowStep(int step, bool spoken)
     // Opening the window a screen reader reads the sentence as the paper's name, with its role
     // and first line; a step the learner moves to it hears announced, and nothing else.
     paper_->SetSentence(sentence);
+    // The announcement says the line too: a screen reader reads a line of its own accord only
+    // when the learner moves by lines.
     if (spoken && isVisible()) {
-        emit StepAnnounced(sentence);
-        paper_->SayLine();
+        // Each line ends in a pause, so that a number at its end does not run into the next.
+        QString said = sentence;
+        for (const int line : page.freshLines) {
+            if (!said.isEmpty() && !QStringLiteral(".,!?:;").contains(said.back()))
+                said += QLatin1Char(',');
+            said += QLatin1Char('\n') + page.lines.value(line);
+        }
+        emit StepAnnounced(said);
     }
     previous_->setEnabled(step_ > 0);
     next_->setEnabled(step_ < StepCount() - 1);

@@ -98,6 +98,14 @@ class ShowHowTest : public TWindowFixture {
         QTRY_COMPARE(QApplication::activeWindow(), Window());
     }
 
+    // A row for each school, by its code.
+    static void SchoolRows()
+    {
+        QTest::addColumn<QString>("school");
+        for (const practice::TSchool &school : practice::Schools())
+            QTest::newRow(std::string(school.code).c_str()) << QString::fromUtf8(school.code.data(), school.code.size());
+    }
+
     // A table's problem: the picture of its type, the type, its operands, the learner's answer
     // and remainder (division only).
     static void ProblemColumns()
@@ -517,12 +525,7 @@ private slots:
     // Every school's way, set out in the practice logic, fits the window for six-digit operands
     // (a 1024 x 768 screen, and a 1920 x 1080 one at 2x: 960 x 540 logical pixels, the window's
     // frame and the main window's edge left aside) and draws the learner's wrong digit boxed.
-    void schoolsFitAndMarkTheWrongDigit_data()
-    {
-        QTest::addColumn<QString>("school");
-        for (const practice::TSchool &school : practice::Schools())
-            QTest::newRow(std::string(school.code).c_str()) << QString::fromUtf8(school.code.data(), school.code.size());
-    }
+    void schoolsFitAndMarkTheWrongDigit_data() { SchoolRows(); }
     void schoolsFitAndMarkTheWrongDigit()
     {
         QFETCH(QString, school);
@@ -551,6 +554,65 @@ private slots:
                     wrongInk = image.pixelColor(x, y) == TPaper::WrongColour;
             QVERIFY2(wrongInk, qPrintable(name));
         }
+    }
+
+    // The learner's answer stands under the working in the paper's own squares: a column
+    // working's ones under the result's ones, a quotient's first digit under the quotient's, and
+    // the remainder after the school's own mark, one word (the catalogue's "R" where the school
+    // writes none).
+    void answerUnderTheResult_data() { SchoolRows(); }
+    void answerUnderTheResult()
+    {
+        QFETCH(QString, school);
+        const practice::TSchool &row = *practice::FindSchool(school.toStdString());
+        TShowHow window(nullptr, TDivisionLayout::FromLanguage);
+        window.SetSchool(row);
+        auto *paper = window.findChild<TPaper *>(QStringLiteral("Working"));
+        // The digits of the answer's row, the last row, and of `marks` by `keep`, by column.
+        const auto columns = [](const std::vector<TPaperMark> &marks, const auto &keep) {
+            std::vector<int> found;
+            for (const TPaperMark &mark : marks)
+                if (mark.kind == TPaperMark::Kind::Digit && !mark.text.isEmpty() && mark.text.front().isDigit() && keep(mark))
+                    found.push_back(mark.column);
+            std::sort(found.begin(), found.end());
+            return found;
+        };
+        const auto lastRow = [](const std::vector<TPaperMark> &marks) {
+            int last = 0;
+            for (const TPaperMark &mark : marks)
+                last = std::max(last, mark.row);
+            return last;
+        };
+
+        window.ShowProblem(TJudgedProblem{practice::ptAddition, "47", "85", "122", "", false});
+        window.AllSteps();
+        const std::vector<TPaperMark> &sum = paper->Page()->marks;
+        const int answerRow = lastRow(sum);
+        const std::vector<int> answer = columns(sum, [&](const TPaperMark &m) { return m.row == answerRow; });
+        int resultRow = 0; // the working's last row of digits
+        for (const TPaperMark &mark : sum)
+            if (mark.kind == TPaperMark::Kind::Digit && mark.row < answerRow && mark.text.front().isDigit())
+                resultRow = std::max(resultRow, mark.row);
+        const std::vector<int> result = columns(sum, [&](const TPaperMark &m) { return m.row == resultRow; });
+        QCOMPARE(answer, result); // 122 under 132, ones under ones
+
+        window.ShowProblem(TJudgedProblem{practice::ptDivision, "975", "4", "233", "13", false});
+        window.AllSteps();
+        const std::vector<TPaperMark> &division = paper->Page()->marks;
+        const int row2 = lastRow(division);
+        const std::vector<int> digits = columns(division, [&](const TPaperMark &m) { return m.row == row2; });
+        const std::vector<int> quotient =
+            columns(division, [](const TPaperMark &m) { return m.part == TPaperMark::Part::Quotient; });
+        QVERIFY(!digits.empty() && !quotient.empty());
+        QCOMPARE(digits.front(), quotient.front());
+        const QString mark = row.remainderMark.empty() ? QCoreApplication::translate("ShowHow", "R")
+                                                       : QString::fromUtf8(row.remainderMark.data(), row.remainderMark.size());
+        const auto word = std::find_if(division.begin(), division.end(), [&](const TPaperMark &m) {
+            return m.row == row2 && m.kind == TPaperMark::Kind::Label && m.column > digits.front();
+        });
+        QVERIFY(word != division.end());
+        QCOMPARE(word->text, mark);
+        QVERIFY(word->column > digits[2] && word->column + word->width <= digits[3]); // between 233 and 13
     }
 
     // The school chosen in the window works the problem shown anew in its way.
@@ -610,7 +672,16 @@ private slots:
             events.clear();
             Key(key);
             const QByteArray where = QKeySequence(key).toString().toUtf8();
-            QCOMPARE(Announcements(events), QStringList{Spoken(StepText())});
+            // the sentence, and the lines that hold what the step wrote, the paper on the first
+            const TPaperPage *shown = Find<TPaper>(QStringLiteral("Working"))->Page();
+            QString said = StepText();
+            for (const int line : shown->freshLines)
+                said += (QStringLiteral(".,!?:;").contains(said.back()) ? QStringLiteral("\n") : QStringLiteral(",\n"))
+                        + shown->lines[line];
+            QCOMPARE(Announcements(events), QStringList{Spoken(said)});
+            QAccessibleTextInterface *caret = paper->textInterface();
+            QCOMPARE(caret->text(0, caret->cursorPosition()).count(u'\n'),
+                     shown->freshLines.isEmpty() ? 0 : shown->freshLines.front());
             QCOMPARE(paper->text(QAccessible::Name), Spoken(StepText()));
             QVERIFY2(!events.contains(QStringLiteral("Working"), QAccessible::NameChanged), where.constData());
             QVERIFY2(!events.contains(QStringLiteral("StepText"), QAccessible::ObjectShow), where.constData());
@@ -618,6 +689,7 @@ private slots:
             QVERIFY2(!events.contains(QStringLiteral("ShowHow"), QAccessible::NameChanged), where.constData());
         }
         // Down and Up: the caret moves to each line's start, and stops at the first and the last.
+        Key(Qt::Key_Home); // the first step wrote the problem: its first line
         QAccessibleTextInterface *text = paper->textInterface();
         QCOMPARE(text->cursorPosition(), 0);
         const QStringList page = PaperLines();

@@ -164,15 +164,39 @@ QStringList CoverFaults(const QImage &cover, int scale)
     return faults;
 }
 
+// The same for an operation picture's word, grey over the sign: in the band above the sign, with
+// room left and right, and at least 3 : 1 on white.
+QStringList TileFaults(const QImage &tile, int scale)
+{
+    QStringList faults;
+    const int top = 4 * scale, bottom = 24 * scale, margin = 2 * scale;
+    const TInk ink = MeasureInk(tile, top, bottom, false, 3.0);
+    const auto runs = ink.Runs(tile.width());
+    if (runs.empty())
+        return {QStringLiteral("no word over the sign")};
+    if (runs.front().first < margin || runs.back().second >= tile.width() - margin)
+        faults << QStringLiteral("ink from column %1 to %2 of %3").arg(runs.front().first).arg(runs.back().second).arg(tile.width());
+    if (AnyInk(tile, 0, 2 * scale, false))
+        faults << QStringLiteral("the word reaches the top");
+    if (ink.Strong(0, tile.width() - 1) < 40 * scale * scale)
+        faults << QStringLiteral("%1 pixels of the word at 3 : 1").arg(ink.Strong(0, tile.width() - 1));
+    return faults;
+}
+
 // The welcome page's pictures with words, by control, with their English picture.
 struct TWordedPicture {
     const char *control;
     const char *english;
+    const char *words; // the words drawn, as the catalogues' source
     QStringList (*faults)(const QImage &, int);
 };
 constexpr TWordedPicture WordedPictures[] = {
-    {"Image6", ":/assets/banner.jpg", BannerFaults},
-    {"Image5", ":/assets/cover.jpg", CoverFaults},
+    {"Image6", ":/assets/banner.jpg", pictures::BannerWords, BannerFaults},
+    {"Image5", ":/assets/cover.jpg", pictures::CoverWords, CoverFaults},
+    {"Image1", ":/assets/addition.jpg", pictures::TileWords[0], TileFaults},
+    {"Image3", ":/assets/subtraction.jpg", pictures::TileWords[1], TileFaults},
+    {"Image4", ":/assets/multiplication.jpg", pictures::TileWords[2], TileFaults},
+    {"Image2", ":/assets/division.jpg", pictures::TileWords[3], TileFaults},
 };
 
 } // namespace
@@ -233,9 +257,9 @@ private slots:
         QVERIFY2(report.isEmpty(), qPrintable(report.join(QLatin1Char('\n'))));
     }
 
-    // The banner and the cover show the version drawn in the window's language (its language's for
-    // a region that words no picture itself), English's own pictures in English; at both sizes its
-    // words fit the picture and stand out from their ground.
+    // The banner, the cover and the operation pictures show the version drawn in the window's
+    // language (its language's for a region that words no picture itself), English's own
+    // pictures in English; at both sizes its words fit the picture and stand out from their ground.
     void picturesInTheLanguage_data() { LanguageRows(true); }
     void picturesInTheLanguage()
     {
@@ -248,7 +272,10 @@ private slots:
             QVERIFY2(!plain.isNull(), qPrintable(own));
             QCOMPARE(Find<TImage>(QString::fromLatin1(picture.control))->pictureFor(1.0).toImage().convertToFormat(plain.format()),
                      plain);
-            if (own != english)
+            // A language whose word is the English one (ADDITION in French) may draw the same picture.
+            const bool ownWords = QCoreApplication::translate(pictures::WordsContext, picture.words)
+                                  != QString::fromUtf8(picture.words);
+            if (own != english && ownWords)
                 QVERIFY2(plain != TImage::ReadPicture(english), qPrintable(own + QStringLiteral(" is the English picture")));
             const QImage twice = TImage::ReadPicture(TImage::DoubleSizePath(own));
             QCOMPARE(twice.size(), plain.size() * 2);

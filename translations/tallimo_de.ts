@@ -81,16 +81,6 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
         <translation>unbekannte Schule „%1“.</translation>
     </message>
     <message>
-        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
-        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
-        <translation>Das Fenster auf PERCENT vergrößert öffnen: 100, 125, 150, 175, 200, 250 oder 300, sonst auf die nächste dieser Stufen (Strg+Plus, Strg+Minus und Strg+0 ändern die Größe später).</translation>
-    </message>
-    <message>
-        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
-        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
-        <translation>unbekannte Vergrößerung „%1“; nimm eine Prozentzahl von 100 bis 300, zum Beispiel 150.</translation>
-    </message>
-    <message>
         <source>Set out long division in the &quot;Show how&quot; window in LAYOUT, whatever the school (default: the school&apos;s own).</source>
         <extracomment>--division-layout LAYOUT in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word LAYOUT; the layouts are listed after the options)</extracomment>
         <translation>Die schriftliche Division im Fenster „So geht’s“ in der Schreibweise LAYOUT aufschreiben, gleich welche Schule (Standard: die Schreibweise der Schule).</translation>
@@ -131,6 +121,16 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
         <extracomment>Usage, before the list of the division layouts (terminal line; keep LAYOUT)</extracomment>
         <translation>Die Schreibweisen der schriftlichen Division; LAYOUT ist eine davon:
 </translation>
+    </message>
+    <message>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation>Das Fenster auf PERCENT vergrößert öffnen: 100, 125, 150, 175, 200, 250 oder 300, sonst auf die nächste dieser Stufen (Strg+Plus, Strg+Minus und Strg+0 ändern die Größe später).</translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation>unbekannte Vergrößerung „%1“; nimm eine Prozentzahl von 100 bis 300, zum Beispiel 150.</translation>
     </message>
     <message>
         <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
@@ -387,6 +387,7 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>So geht’s: %1</translation>
     </message>
     <message>
@@ -858,26 +859,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>%1 = %2, und %3 passt noch in %2: Die Ziffer ist %4.</translation>
     </message>
     <message>
-        <source>%1 is nearly %2.</source>
-        <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>Überschlag: %1 ist ungefähr %2.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
-        <translation>%1 passt etwa %3-mal in %2: %4 passt, %5 ist zu viel.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
-        <translation>%1 passt etwa einmal in %2: %3 passt, %4 ist zu viel.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits.</source>
-        <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
-        <translation>%1 passt etwa %3-mal in %2: %4 passt.</translation>
-    </message>
-    <message>
         <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
         <extracomment>Show how, subtraction with dots, the column that lends: a dot is put over its digit %1, which now counts %2 (one less).</extracomment>
         <translation>Setze einen Punkt über die %1: Sie gibt 1 an die nächste Stelle rechts und zählt jetzt als %2.</translation>
@@ -1020,82 +1001,82 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>How many times does %1 go into %2?</source>
         <extracomment>Show how, long division by a divisor of two or three digits: the question before the quotient digit is estimated (the answer follows in the next sentences).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft passt %1 in %2?</translation>
     </message>
     <message>
         <source>%1 is about %2.</source>
         <extracomment>Show how, long division, estimating a quotient digit: the divisor %1 rounded to its first digit&apos;s place, up or down, is %2 (such as &quot;32 is about 30&quot;, &quot;78 is about 80&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Überschlag: %1 ist ungefähr %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times.</source>
         <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 passt ungefähr %3-mal in %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about once.</source>
         <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 passt ungefähr einmal in %2.</translation>
     </message>
     <message>
         <source>Try %1: %2, too much.</source>
         <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too big: %2 is the product worked out (such as &quot;9 x 32 = 288&quot;), more than the number divided.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Probiere es mit %1: %2, das ist zu viel.</translation>
     </message>
     <message>
         <source>Try %1: %2 leaves %3, and %4 still goes into it.</source>
         <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too small: %2 is the product worked out (such as &quot;3 x 32 = 96&quot;); %3 is left, and the divisor %4 still goes into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Probiere es mit %1: %2, dann bleibt %3 übrig, und %4 passt noch hinein.</translation>
     </message>
     <message>
         <source>Try %1: %2 fits, %3 is too much. Write %1.</source>
         <extracomment>Show how, long division, the quotient digit %1 found: %2 is its product worked out (such as &quot;8 x 32 = 256&quot;), which fits; %3 the next one (such as &quot;9 x 32 = 288&quot;), too much. Then %1 is written in the quotient.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Probiere es mit %1: %2 passt, %3 ist zu viel. Schreibe %1 ins Ergebnis.</translation>
     </message>
     <message>
         <source>Try %1: %2 fits. Write %1.</source>
         <extracomment>Show how, long division, the quotient digit 9 found: %2 is its product worked out (such as &quot;9 x 32 = 288&quot;), which fits. Then %1 is written in the quotient.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Probiere es mit %1: %2 passt. Schreibe %1 ins Ergebnis.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3, and from %3 up to %4 is %5.</source>
         <extracomment>Show how, long division of a school that subtracts by counting up: the quotient digit %1 times the divisor %2 is %3; counting up from %3 to %4 gives %5 (such as &quot;from 8 up to 9 is 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 = %3, und %3 plus %5 gleich %4.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2? %3, and %4 is left over. Write %3 in the quotient and %4 small before the next digit: that makes %5.</source>
         <extracomment>Show how, short division, a quotient digit %3 that leaves %4 over: the divisor %1 goes into %2 %3 times; %4 is written small before the next digit of the number divided, which makes %5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft passt %1 in %2? %3-mal, und %4 bleibt übrig. Schreibe %3 ins Ergebnis und eine kleine %4 vor die nächste Ziffer: Das ergibt %5.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2? %3, with nothing left over: write %3 in the quotient.</source>
         <extracomment>Show how, short division, a quotient digit %3 that leaves nothing over: the divisor %1 goes into %2 exactly %3 times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft passt %1 in %2? Genau %3-mal, es bleibt nichts übrig. Schreibe %3 ins Ergebnis.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2? %3, and %4 is left over: write %3 in the quotient.</source>
         <extracomment>Show how, short division, the last quotient digit %3, which leaves %4 over: the divisor %1 goes into %2 %3 times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wie oft passt %1 in %2? %3-mal, und %4 bleibt übrig. Schreibe %3 ins Ergebnis.</translation>
     </message>
     <message>
         <source>%1 does not go into %2: write 0 in the quotient and %2 small before the next digit: that makes %3.</source>
         <extracomment>Show how, short division: the divisor %1 does not go into %2, so 0 is written in the quotient and %2 small before the next digit, which makes %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 passt nicht in %2. Schreibe 0 ins Ergebnis und eine kleine %2 vor die nächste Ziffer: Das ergibt %3.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3, and from %3 up to %4 is %5: write %5.</source>
         <extracomment>Show how, short division written under the number divided, what is left found by counting up: the quotient digit %1 times the divisor %2 is %3; from %3 up to %4 is %5, which is written (German &quot;2 mal 4 ist 8, auf 9 fehlt 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mal %2 ist %3, plus %5 gleich %4. Schreibe %5.</translation>
     </message>
     <message>
         <source>No digits are left, and %1 is left over: the remainder is %1.</source>
         <extracomment>Show how, last step of short division: %1 is left over and is less than the divisor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Ziffer mehr, und %1 bleibt übrig: Der Rest ist %1.</translation>
     </message>
     <message>
         <source>No digits are left, and nothing is left over: the remainder is 0.</source>
         <extracomment>Show how, last step of short division when nothing is left over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Ziffer mehr, und nichts bleibt übrig: Der Rest ist 0.</translation>
     </message>
 </context>
 <context>
@@ -1308,22 +1289,22 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Count again from %1 up to %2: it is %3, so write %3 and carry 1.</source>
         <extracomment>Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergänze noch einmal: %1 plus %3 gleich %2. Schreibe also %3, übertrage 1.</translation>
     </message>
     <message>
         <source>Look again at %1: it is 0, and a 0 in front of a number is not written.</source>
         <extracomment>Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as &quot;1 - 1&quot;). Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechne %1 noch einmal nach: Das ergibt 0, und eine 0 vorne an einer Zahl schreibt man nicht.</translation>
     </message>
     <message>
         <source>Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.</source>
         <extracomment>Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergänze noch einmal: %1 plus 0 gleich %2. Eine 0 vorne an einer Zahl schreibt man nicht.</translation>
     </message>
     <message>
         <source>You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.</source>
         <extracomment>Show how, the learner&apos;s mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast diese 0 weggelassen. Für jede Ziffer des Dividenden schreibst du eine Ziffer ins Ergebnis, auch wenn %1 nicht hineinpasst.</translation>
     </message>
 </context>
 <context>
@@ -1650,6 +1631,149 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <source>%1% does not fit on this screen</source>
         <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
         <translation>%1 % passt nicht auf diesen Bildschirm</translation>
+    </message>
+</context>
+<context>
+    <name>WriteIt</name>
+    <message>
+        <source>This square is for the digit of the result.</source>
+        <extracomment>Write it on the paper, what the framed square is for (hint 1, and what a screen reader says of the square): a digit of the result in the column named by the heading above.</extracomment>
+        <translation>Hier steht die Ziffer des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>This square is for the carry into the next column.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the small carry into the next column (the heading above names the column being worked).</extracomment>
+        <translation>Hier steht der Übertrag für die nächste Stelle.</translation>
+    </message>
+    <message>
+        <source>This square is for the new value of the digit under it.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, the new value of the digit under it, written small once it has lent or borrowed.</extracomment>
+        <translation>Hier steht der neue Wert der Ziffer darunter.</translation>
+    </message>
+    <message>
+        <source>This square is for a dot over the digit that lends: type a full stop.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, a dot over a digit that lends 1. The learner types a full stop.</extracomment>
+        <translation>Hier steht ein Punkt über der Ziffer, die du entbündelst: Tippe einen Punkt.</translation>
+    </message>
+    <message>
+        <source>This square is for the small 1 of the ten added.</source>
+        <extracomment>Write it on the paper, what the framed square is for: equal additions, the small 1 of the ten added to a top digit or carried on to the next bottom digit.</extracomment>
+        <translation>Hier steht die kleine 1 der dazugezählten Zehn.</translation>
+    </message>
+    <message>
+        <source>This square is for what is left over, written small before the next digit.</source>
+        <extracomment>Write it on the paper, what the framed square is for: short division, what is left over, written small before the next digit of the number divided.</extracomment>
+        <translation>Hier steht der Rest, klein vor der nächsten Ziffer.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of this row of the product.</source>
+        <extracomment>Write it on the paper, what the framed square is for: a digit of one row of a long multiplication (a 0 in an empty place too).</extracomment>
+        <translation>Hier steht eine Ziffer dieser Zeile.</translation>
+    </message>
+    <message>
+        <source>This square is for digit %1 of the quotient.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, %1 is which digit of the quotient (1 for the first).</extracomment>
+        <translation>Hier steht die %1. Ziffer des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of the quotient digit times the divisor.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of the quotient digit times the divisor, written under the part it is taken from.</extracomment>
+        <translation>Hier steht eine Ziffer von Ergebnisziffer mal Teiler.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of what is left.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of what is left after taking the product away.</extracomment>
+        <translation>Hier steht eine Ziffer von dem, was übrig bleibt.</translation>
+    </message>
+    <message>
+        <source>This square is for the digit brought down.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, the next digit of the number divided, brought down beside what is left.</extracomment>
+        <translation>Hier steht die heruntergeholte Ziffer.</translation>
+    </message>
+    <message>
+        <source>This square is for the remainder.</source>
+        <extracomment>Write it on the paper, what the framed square is for: division, a digit of the remainder.</extracomment>
+        <translation>Hier steht der Rest.</translation>
+    </message>
+    <message>
+        <source>This square is for how many times the divisor is taken away.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the Dutch bites, a digit of how many times the divisor is taken away in this bite.</extracomment>
+        <translation>Hier steht, wie oft der Teiler abgezogen wird.</translation>
+    </message>
+    <message>
+        <source>Add this column again, with its carry: write the ones digit of the sum.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of an addition&apos;s result (no known mistake explains it).</extracomment>
+        <translation>Rechne diese Stelle noch einmal mit dem Übertrag: Schreib die Einer der Summe.</translation>
+    </message>
+    <message>
+        <source>Take away in this column again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a subtraction&apos;s result.</extracomment>
+        <translation>Rechne diese Stelle noch einmal minus.</translation>
+    </message>
+    <message>
+        <source>Multiply this digit again and add the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a multiplication&apos;s product with one row, or of a row of a long multiplication.</extracomment>
+        <translation>Multipliziere diese Ziffer noch einmal und zähle den Übertrag dazu.</translation>
+    </message>
+    <message>
+        <source>Add the rows in this column again, with the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the sum of a long multiplication&apos;s rows.</extracomment>
+        <translation>Zähle die Zeilen an dieser Stelle noch einmal zusammen, mit dem Übertrag.</translation>
+    </message>
+    <message>
+        <source>Check the carry: it is the tens of the column before.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong carry.</extracomment>
+        <translation>Prüfe den Übertrag: Es sind die Zehner der Stelle davor.</translation>
+    </message>
+    <message>
+        <source>Check the new value: a digit that lends is 1 less.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong new value over a digit that lends or borrows (subtraction).</extracomment>
+        <translation>Prüfe den neuen Wert: Eine Ziffer, die du entbündelst, wird um 1 kleiner.</translation>
+    </message>
+    <message>
+        <source>A digit that lends gets a dot: type a full stop.</source>
+        <extracomment>Write it on the paper, a short nudge after something else than a dot (a full stop) over a digit that lends.</extracomment>
+        <translation>Über eine Ziffer, die du entbündelst, kommt ein Punkt: Tippe einen Punkt.</translation>
+    </message>
+    <message>
+        <source>The ten added is written as a small 1.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong small 1 of equal additions.</extracomment>
+        <translation>Die dazugezählte Zehn schreibst du als kleine 1.</translation>
+    </message>
+    <message>
+        <source>Take the quotient digit times the divisor away to find what is left over.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left over in short division.</extracomment>
+        <translation>Zieh Ergebnisziffer mal Teiler ab, dann siehst du den Rest.</translation>
+    </message>
+    <message>
+        <source>How many times does the divisor go in? Check with the times table.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong quotient digit.</extracomment>
+        <translation>Wie oft passt der Teiler hinein? Prüfe mit dem Einmaleins.</translation>
+    </message>
+    <message>
+        <source>Multiply the quotient digit by the divisor again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the quotient digit times the divisor.</extracomment>
+        <translation>Multipliziere die Ergebnisziffer noch einmal mit dem Teiler.</translation>
+    </message>
+    <message>
+        <source>Take the product away again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left in long division.</extracomment>
+        <translation>Zieh das Produkt noch einmal ab.</translation>
+    </message>
+    <message>
+        <source>Bring down the next digit of the number divided.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit brought down.</extracomment>
+        <translation>Hol die nächste Ziffer der geteilten Zahl herunter.</translation>
+    </message>
+    <message>
+        <source>The remainder is what is left at the end.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong remainder.</extracomment>
+        <translation>Der Rest ist das, was am Ende übrig bleibt.</translation>
+    </message>
+    <message>
+        <source>Check how many times the divisor is taken away in this bite.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a bite&apos;s count (Dutch bites).</extracomment>
+        <translation>Prüfe, wie oft du den Teiler in diesem Schritt abziehst.</translation>
     </message>
 </context>
 </TS>

@@ -81,16 +81,6 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
         <translation>escuela desconocida «%1».</translation>
     </message>
     <message>
-        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
-        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
-        <translation>Abrir la ventana ampliada al PERCENT: 100, 125, 150, 175, 200, 250 o 300, o al más cercano de estos (Ctrl+Más, Ctrl+Menos y Ctrl+0 lo cambian después).</translation>
-    </message>
-    <message>
-        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
-        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
-        <translation>ampliación desconocida «%1»; usa un porcentaje de 100 a 300, por ejemplo 150.</translation>
-    </message>
-    <message>
         <source>Set out long division in the &quot;Show how&quot; window in LAYOUT, whatever the school (default: the school&apos;s own).</source>
         <extracomment>--division-layout LAYOUT in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word LAYOUT; the layouts are listed after the options)</extracomment>
         <translation>Dispone la división en la ventana «Cómo se hace» según la disposición LAYOUT, sea cual sea la escuela (por defecto: la de la escuela).</translation>
@@ -131,6 +121,16 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
         <extracomment>Usage, before the list of the division layouts (terminal line; keep LAYOUT)</extracomment>
         <translation>Las disposiciones de la división; LAYOUT es una de estas:
 </translation>
+    </message>
+    <message>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation>Abrir la ventana ampliada al PERCENT: 100, 125, 150, 175, 200, 250 o 300, o al más cercano de estos (Ctrl+Más, Ctrl+Menos y Ctrl+0 lo cambian después).</translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation>ampliación desconocida «%1»; usa un porcentaje de 100 a 300, por ejemplo 150.</translation>
     </message>
     <message>
         <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
@@ -387,6 +387,7 @@ Sin opciones, el programa abre su ventana; las teclas están en %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Cómo se hace: %1</translation>
     </message>
     <message>
@@ -858,26 +859,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>%1 = %2, y %3 todavía cabe en %2: la cifra es %4.</translation>
     </message>
     <message>
-        <source>%1 is nearly %2.</source>
-        <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 es más o menos %2.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
-        <translation>%1 cabe unas %3 veces en %2: %4 cabe, %5 es demasiado.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
-        <translation>%1 cabe más o menos una vez en %2: %3 cabe, %4 es demasiado.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits.</source>
-        <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
-        <translation>%1 cabe unas %3 veces en %2: %4 cabe.</translation>
-    </message>
-    <message>
         <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
         <extracomment>Show how, subtraction with dots, the column that lends: a dot is put over its digit %1, which now counts %2 (one less).</extracomment>
         <translation>Pongo un punto sobre el %1: le da 1 a la columna de la derecha y ahora vale %2.</translation>
@@ -1020,82 +1001,82 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>How many times does %1 go into %2?</source>
         <extracomment>Show how, long division by a divisor of two or three digits: the question before the quotient digit is estimated (the answer follows in the next sentences).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántas veces cabe %1 en %2?</translation>
     </message>
     <message>
         <source>%1 is about %2.</source>
         <extracomment>Show how, long division, estimating a quotient digit: the divisor %1 rounded to its first digit&apos;s place, up or down, is %2 (such as &quot;32 is about 30&quot;, &quot;78 is about 80&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 es más o menos %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times.</source>
         <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 cabe unas %3 veces en %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about once.</source>
         <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 cabe más o menos una vez en %2.</translation>
     </message>
     <message>
         <source>Try %1: %2, too much.</source>
         <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too big: %2 is the product worked out (such as &quot;9 x 32 = 288&quot;), more than the number divided.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pruebo con %1: %2, es demasiado.</translation>
     </message>
     <message>
         <source>Try %1: %2 leaves %3, and %4 still goes into it.</source>
         <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too small: %2 is the product worked out (such as &quot;3 x 32 = 96&quot;); %3 is left, and the divisor %4 still goes into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pruebo con %1: %2; sobran %3, y %4 todavía cabe en %3.</translation>
     </message>
     <message>
         <source>Try %1: %2 fits, %3 is too much. Write %1.</source>
         <extracomment>Show how, long division, the quotient digit %1 found: %2 is its product worked out (such as &quot;8 x 32 = 256&quot;), which fits; %3 the next one (such as &quot;9 x 32 = 288&quot;), too much. Then %1 is written in the quotient.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pruebo con %1: %2 cabe, y %3 es demasiado. Escribo %1 en el cociente.</translation>
     </message>
     <message>
         <source>Try %1: %2 fits. Write %1.</source>
         <extracomment>Show how, long division, the quotient digit 9 found: %2 is its product worked out (such as &quot;9 x 32 = 288&quot;), which fits. Then %1 is written in the quotient.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pruebo con %1: %2 cabe. Escribo %1 en el cociente.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3, and from %3 up to %4 is %5.</source>
         <extracomment>Show how, long division of a school that subtracts by counting up: the quotient digit %1 times the divisor %2 is %3; counting up from %3 to %4 gives %5 (such as &quot;from 8 up to 9 is 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 = %3, y cuento cuántos van de %3 a %4: %5.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2? %3, and %4 is left over. Write %3 in the quotient and %4 small before the next digit: that makes %5.</source>
         <extracomment>Show how, short division, a quotient digit %3 that leaves %4 over: the divisor %1 goes into %2 %3 times; %4 is written small before the next digit of the number divided, which makes %5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántas veces cabe %1 en %2? %3, y sobra %4. Escribo %3 en el cociente y apunto %4 en pequeño delante de la cifra siguiente: ahora tengo %5.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2? %3, with nothing left over: write %3 in the quotient.</source>
         <extracomment>Show how, short division, a quotient digit %3 that leaves nothing over: the divisor %1 goes into %2 exactly %3 times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántas veces cabe %1 en %2? %3, y no sobra nada: escribo %3 en el cociente.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2? %3, and %4 is left over: write %3 in the quotient.</source>
         <extracomment>Show how, short division, the last quotient digit %3, which leaves %4 over: the divisor %1 goes into %2 %3 times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántas veces cabe %1 en %2? %3, y sobra %4: escribo %3 en el cociente.</translation>
     </message>
     <message>
         <source>%1 does not go into %2: write 0 in the quotient and %2 small before the next digit: that makes %3.</source>
         <extracomment>Show how, short division: the divisor %1 does not go into %2, so 0 is written in the quotient and %2 small before the next digit, which makes %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 no cabe en %2: escribo 0 en el cociente y apunto %2 en pequeño delante de la cifra siguiente. Ahora tengo %3.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3, and from %3 up to %4 is %5: write %5.</source>
         <extracomment>Show how, short division written under the number divided, what is left found by counting up: the quotient digit %1 times the divisor %2 is %3; from %3 up to %4 is %5, which is written (German &quot;2 mal 4 ist 8, auf 9 fehlt 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 = %3, y cuento cuántos van de %3 a %4: %5. Escribo %5.</translation>
     </message>
     <message>
         <source>No digits are left, and %1 is left over: the remainder is %1.</source>
         <extracomment>Show how, last step of short division: %1 is left over and is less than the divisor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No quedan cifras y sobra %1: el resto es %1.</translation>
     </message>
     <message>
         <source>No digits are left, and nothing is left over: the remainder is 0.</source>
         <extracomment>Show how, last step of short division when nothing is left over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No quedan cifras y no sobra nada: el resto es 0.</translation>
     </message>
 </context>
 <context>
@@ -1308,22 +1289,22 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Count again from %1 up to %2: it is %3, so write %3 and carry 1.</source>
         <extracomment>Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a contar cuántos van de %1 a %2: %3, así que escribe %3 y llévate una.</translation>
     </message>
     <message>
         <source>Look again at %1: it is 0, and a 0 in front of a number is not written.</source>
         <extracomment>Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as &quot;1 - 1&quot;). Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Repasa %1: el resultado es 0, y los ceros a la izquierda no se escriben.</translation>
     </message>
     <message>
         <source>Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.</source>
         <extracomment>Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vuelve a contar cuántos van de %1 a %2: 0, y los ceros a la izquierda no se escriben.</translation>
     </message>
     <message>
         <source>You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.</source>
         <extracomment>Show how, the learner&apos;s mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Te has saltado este 0. Cada cifra del dividendo da una cifra del cociente, aunque %1 no quepa.</translation>
     </message>
 </context>
 <context>
@@ -1650,6 +1631,149 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <source>%1% does not fit on this screen</source>
         <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
         <translation>%1 % no cabe en esta pantalla</translation>
+    </message>
+</context>
+<context>
+    <name>WriteIt</name>
+    <message>
+        <source>This square is for the digit of the result.</source>
+        <extracomment>Write it on the paper, what the framed square is for (hint 1, and what a screen reader says of the square): a digit of the result in the column named by the heading above.</extracomment>
+        <translation>Aquí va la cifra del resultado.</translation>
+    </message>
+    <message>
+        <source>This square is for the carry into the next column.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the small carry into the next column (the heading above names the column being worked).</extracomment>
+        <translation>Aquí va la llevada a la columna siguiente.</translation>
+    </message>
+    <message>
+        <source>This square is for the new value of the digit under it.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, the new value of the digit under it, written small once it has lent or borrowed.</extracomment>
+        <translation>Aquí va el nuevo valor de la cifra de abajo.</translation>
+    </message>
+    <message>
+        <source>This square is for a dot over the digit that lends: type a full stop.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, a dot over a digit that lends 1. The learner types a full stop.</extracomment>
+        <translation>Aquí va un punto sobre la cifra que da 1 a la de la derecha: escribe un punto.</translation>
+    </message>
+    <message>
+        <source>This square is for the small 1 of the ten added.</source>
+        <extracomment>Write it on the paper, what the framed square is for: equal additions, the small 1 of the ten added to a top digit or carried on to the next bottom digit.</extracomment>
+        <translation>Aquí va el 1 pequeño de la decena añadida.</translation>
+    </message>
+    <message>
+        <source>This square is for what is left over, written small before the next digit.</source>
+        <extracomment>Write it on the paper, what the framed square is for: short division, what is left over, written small before the next digit of the number divided.</extracomment>
+        <translation>Aquí va lo que sobra, en pequeño delante de la cifra siguiente.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of this row of the product.</source>
+        <extracomment>Write it on the paper, what the framed square is for: a digit of one row of a long multiplication (a 0 in an empty place too).</extracomment>
+        <translation>Aquí va una cifra de esta fila del producto.</translation>
+    </message>
+    <message>
+        <source>This square is for digit %1 of the quotient.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, %1 is which digit of the quotient (1 for the first).</extracomment>
+        <translation>Aquí va la cifra %1 del cociente.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of the quotient digit times the divisor.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of the quotient digit times the divisor, written under the part it is taken from.</extracomment>
+        <translation>Aquí va una cifra de la cifra del cociente por el divisor.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of what is left.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of what is left after taking the product away.</extracomment>
+        <translation>Aquí va una cifra de lo que queda.</translation>
+    </message>
+    <message>
+        <source>This square is for the digit brought down.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, the next digit of the number divided, brought down beside what is left.</extracomment>
+        <translation>Aquí va la cifra que bajas.</translation>
+    </message>
+    <message>
+        <source>This square is for the remainder.</source>
+        <extracomment>Write it on the paper, what the framed square is for: division, a digit of the remainder.</extracomment>
+        <translation>Aquí va el resto.</translation>
+    </message>
+    <message>
+        <source>This square is for how many times the divisor is taken away.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the Dutch bites, a digit of how many times the divisor is taken away in this bite.</extracomment>
+        <translation>Aquí va cuántas veces quitas el divisor.</translation>
+    </message>
+    <message>
+        <source>Add this column again, with its carry: write the ones digit of the sum.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of an addition&apos;s result (no known mistake explains it).</extracomment>
+        <translation>Vuelve a sumar esta columna con la llevada: escribe la cifra de las unidades.</translation>
+    </message>
+    <message>
+        <source>Take away in this column again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a subtraction&apos;s result.</extracomment>
+        <translation>Vuelve a restar en esta columna.</translation>
+    </message>
+    <message>
+        <source>Multiply this digit again and add the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a multiplication&apos;s product with one row, or of a row of a long multiplication.</extracomment>
+        <translation>Vuelve a multiplicar esta cifra y suma la llevada.</translation>
+    </message>
+    <message>
+        <source>Add the rows in this column again, with the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the sum of a long multiplication&apos;s rows.</extracomment>
+        <translation>Vuelve a sumar las filas en esta columna, con la llevada.</translation>
+    </message>
+    <message>
+        <source>Check the carry: it is the tens of the column before.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong carry.</extracomment>
+        <translation>Revisa la llevada: son las decenas de la columna anterior.</translation>
+    </message>
+    <message>
+        <source>Check the new value: a digit that lends is 1 less.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong new value over a digit that lends or borrows (subtraction).</extracomment>
+        <translation>Revisa el nuevo valor: la cifra que da 1 a la de la derecha tiene 1 menos.</translation>
+    </message>
+    <message>
+        <source>A digit that lends gets a dot: type a full stop.</source>
+        <extracomment>Write it on the paper, a short nudge after something else than a dot (a full stop) over a digit that lends.</extracomment>
+        <translation>La cifra que da 1 a la de la derecha lleva un punto: escribe un punto.</translation>
+    </message>
+    <message>
+        <source>The ten added is written as a small 1.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong small 1 of equal additions.</extracomment>
+        <translation>La decena añadida se escribe como un 1 pequeño.</translation>
+    </message>
+    <message>
+        <source>Take the quotient digit times the divisor away to find what is left over.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left over in short division.</extracomment>
+        <translation>Quita la cifra del cociente por el divisor para saber lo que sobra.</translation>
+    </message>
+    <message>
+        <source>How many times does the divisor go in? Check with the times table.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong quotient digit.</extracomment>
+        <translation>¿Cuántas veces cabe el divisor? Compruébalo con la tabla.</translation>
+    </message>
+    <message>
+        <source>Multiply the quotient digit by the divisor again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the quotient digit times the divisor.</extracomment>
+        <translation>Vuelve a multiplicar la cifra del cociente por el divisor.</translation>
+    </message>
+    <message>
+        <source>Take the product away again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left in long division.</extracomment>
+        <translation>Vuelve a restar el producto.</translation>
+    </message>
+    <message>
+        <source>Bring down the next digit of the number divided.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit brought down.</extracomment>
+        <translation>Baja la cifra siguiente del dividendo.</translation>
+    </message>
+    <message>
+        <source>The remainder is what is left at the end.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong remainder.</extracomment>
+        <translation>El resto es lo que queda al final.</translation>
+    </message>
+    <message>
+        <source>Check how many times the divisor is taken away in this bite.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a bite&apos;s count (Dutch bites).</extracomment>
+        <translation>Revisa cuántas veces quitas el divisor en este paso.</translation>
     </message>
 </context>
 </TS>

@@ -81,16 +81,6 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <translation>scuola sconosciuta «%1».</translation>
     </message>
     <message>
-        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
-        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
-        <translation>Apri la finestra ingrandita al PERCENT: 100, 125, 150, 175, 200, 250 o 300, o al più vicino di questi (Ctrl+Più, Ctrl+Meno e Ctrl+0 lo cambiano dopo).</translation>
-    </message>
-    <message>
-        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
-        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
-        <translation>ingrandimento sconosciuto «%1»; usa una percentuale da 100 a 300, per esempio 150.</translation>
-    </message>
-    <message>
         <source>Set out long division in the &quot;Show how&quot; window in LAYOUT, whatever the school (default: the school&apos;s own).</source>
         <extracomment>--division-layout LAYOUT in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word LAYOUT; the layouts are listed after the options)</extracomment>
         <translation>Imposta la divisione in colonna nella finestra «Come si fa» secondo l&apos;impostazione LAYOUT, qualunque sia la scuola (predefinito: quella della scuola).</translation>
@@ -131,6 +121,16 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <extracomment>Usage, before the list of the division layouts (terminal line; keep LAYOUT)</extracomment>
         <translation>Le impostazioni della divisione in colonna; LAYOUT è una di queste:
 </translation>
+    </message>
+    <message>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation>Apri la finestra ingrandita al PERCENT: 100, 125, 150, 175, 200, 250 o 300, o al più vicino di questi (Ctrl+Più, Ctrl+Meno e Ctrl+0 lo cambiano dopo).</translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation>ingrandimento sconosciuto «%1»; usa una percentuale da 100 a 300, per esempio 150.</translation>
     </message>
     <message>
         <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
@@ -387,6 +387,7 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Come si fa: %1</translation>
     </message>
     <message>
@@ -858,26 +859,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>%1 = %2, e %3 in %2 ci sta ancora: la cifra è %4.</translation>
     </message>
     <message>
-        <source>%1 is nearly %2.</source>
-        <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 è circa %2.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
-        <translation>%1 in %2 ci sta circa %3 volte: %4 va bene, %5 è troppo.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
-        <translation>%1 in %2 ci sta circa una volta: %3 va bene, %4 è troppo.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits.</source>
-        <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
-        <translation>%1 in %2 ci sta circa %3 volte: %4 va bene.</translation>
-    </message>
-    <message>
         <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
         <extracomment>Show how, subtraction with dots, the column that lends: a dot is put over its digit %1, which now counts %2 (one less).</extracomment>
         <translation>Metto un puntino sulla cifra %1: dà 1 in prestito alla colonna a destra e ora vale %2.</translation>
@@ -1020,82 +1001,82 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>How many times does %1 go into %2?</source>
         <extracomment>Show how, long division by a divisor of two or three digits: the question before the quotient digit is estimated (the answer follows in the next sentences).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quante volte ci sta %1 in %2?</translation>
     </message>
     <message>
         <source>%1 is about %2.</source>
         <extracomment>Show how, long division, estimating a quotient digit: the divisor %1 rounded to its first digit&apos;s place, up or down, is %2 (such as &quot;32 is about 30&quot;, &quot;78 is about 80&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è circa %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times.</source>
         <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 ci sta circa %3 volte.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about once.</source>
         <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 ci sta circa una volta.</translation>
     </message>
     <message>
         <source>Try %1: %2, too much.</source>
         <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too big: %2 is the product worked out (such as &quot;9 x 32 = 288&quot;), more than the number divided.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Provo con %1: %2, è troppo.</translation>
     </message>
     <message>
         <source>Try %1: %2 leaves %3, and %4 still goes into it.</source>
         <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too small: %2 is the product worked out (such as &quot;3 x 32 = 96&quot;); %3 is left, and the divisor %4 still goes into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Provo con %1: %2, avanza %3 e %4 in %3 ci sta ancora.</translation>
     </message>
     <message>
         <source>Try %1: %2 fits, %3 is too much. Write %1.</source>
         <extracomment>Show how, long division, the quotient digit %1 found: %2 is its product worked out (such as &quot;8 x 32 = 256&quot;), which fits; %3 the next one (such as &quot;9 x 32 = 288&quot;), too much. Then %1 is written in the quotient.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Provo con %1: %2 va bene, %3 è troppo. Scrivo %1 nel quoziente.</translation>
     </message>
     <message>
         <source>Try %1: %2 fits. Write %1.</source>
         <extracomment>Show how, long division, the quotient digit 9 found: %2 is its product worked out (such as &quot;9 x 32 = 288&quot;), which fits. Then %1 is written in the quotient.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Provo con %1: %2 va bene. Scrivo %1 nel quoziente.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3, and from %3 up to %4 is %5.</source>
         <extracomment>Show how, long division of a school that subtracts by counting up: the quotient digit %1 times the divisor %2 is %3; counting up from %3 to %4 gives %5 (such as &quot;from 8 up to 9 is 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 = %3. Quanto manca da %3 a %4? %5.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2? %3, and %4 is left over. Write %3 in the quotient and %4 small before the next digit: that makes %5.</source>
         <extracomment>Show how, short division, a quotient digit %3 that leaves %4 over: the divisor %1 goes into %2 %3 times; %4 is written small before the next digit of the number divided, which makes %5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quante volte ci sta %1 in %2? %3, e avanza %4. Scrivo %3 nel quoziente e %4 in piccolo davanti alla cifra successiva: ottengo %5.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2? %3, with nothing left over: write %3 in the quotient.</source>
         <extracomment>Show how, short division, a quotient digit %3 that leaves nothing over: the divisor %1 goes into %2 exactly %3 times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quante volte ci sta %1 in %2? %3, e non avanza niente: scrivo %3 nel quoziente.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2? %3, and %4 is left over: write %3 in the quotient.</source>
         <extracomment>Show how, short division, the last quotient digit %3, which leaves %4 over: the divisor %1 goes into %2 %3 times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quante volte ci sta %1 in %2? %3, e avanza %4: scrivo %3 nel quoziente.</translation>
     </message>
     <message>
         <source>%1 does not go into %2: write 0 in the quotient and %2 small before the next digit: that makes %3.</source>
         <extracomment>Show how, short division: the divisor %1 does not go into %2, so 0 is written in the quotient and %2 small before the next digit, which makes %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 non ci sta: scrivo 0 nel quoziente e %2 in piccolo davanti alla cifra successiva, e ottengo %3.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3, and from %3 up to %4 is %5: write %5.</source>
         <extracomment>Show how, short division written under the number divided, what is left found by counting up: the quotient digit %1 times the divisor %2 is %3; from %3 up to %4 is %5, which is written (German &quot;2 mal 4 ist 8, auf 9 fehlt 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 = %3. Quanto manca da %3 a %4? %5. Scrivo %5.</translation>
     </message>
     <message>
         <source>No digits are left, and %1 is left over: the remainder is %1.</source>
         <extracomment>Show how, last step of short division: %1 is left over and is less than the divisor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono più cifre e avanza %1: il resto è %1.</translation>
     </message>
     <message>
         <source>No digits are left, and nothing is left over: the remainder is 0.</source>
         <extracomment>Show how, last step of short division when nothing is left over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non ci sono più cifre e non avanza niente: il resto è 0.</translation>
     </message>
 </context>
 <context>
@@ -1308,22 +1289,22 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Count again from %1 up to %2: it is %3, so write %3 and carry 1.</source>
         <extracomment>Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riconta quanto manca da %1 a %2: %3, quindi scrivi %3 e riporta 1.</translation>
     </message>
     <message>
         <source>Look again at %1: it is 0, and a 0 in front of a number is not written.</source>
         <extracomment>Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as &quot;1 - 1&quot;). Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ricontrolla %1: fa 0, e lo 0 davanti a un numero non si scrive.</translation>
     </message>
     <message>
         <source>Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.</source>
         <extracomment>Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riconta quanto manca da %1 a %2: 0, e lo 0 davanti a un numero non si scrive.</translation>
     </message>
     <message>
         <source>You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.</source>
         <extracomment>Show how, the learner&apos;s mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai saltato questo 0. Ogni cifra del dividendo dà una cifra del quoziente, anche quando %1 non ci sta.</translation>
     </message>
 </context>
 <context>
@@ -1650,6 +1631,149 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <source>%1% does not fit on this screen</source>
         <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
         <translation>%1% non sta in questo schermo</translation>
+    </message>
+</context>
+<context>
+    <name>WriteIt</name>
+    <message>
+        <source>This square is for the digit of the result.</source>
+        <extracomment>Write it on the paper, what the framed square is for (hint 1, and what a screen reader says of the square): a digit of the result in the column named by the heading above.</extracomment>
+        <translation>Qui va la cifra del risultato.</translation>
+    </message>
+    <message>
+        <source>This square is for the carry into the next column.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the small carry into the next column (the heading above names the column being worked).</extracomment>
+        <translation>Qui va il riporto per la colonna dopo.</translation>
+    </message>
+    <message>
+        <source>This square is for the new value of the digit under it.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, the new value of the digit under it, written small once it has lent or borrowed.</extracomment>
+        <translation>Qui va il nuovo valore della cifra sotto.</translation>
+    </message>
+    <message>
+        <source>This square is for a dot over the digit that lends: type a full stop.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, a dot over a digit that lends 1. The learner types a full stop.</extracomment>
+        <translation>Qui va un punto sopra la cifra che presta: scrivi un punto.</translation>
+    </message>
+    <message>
+        <source>This square is for the small 1 of the ten added.</source>
+        <extracomment>Write it on the paper, what the framed square is for: equal additions, the small 1 of the ten added to a top digit or carried on to the next bottom digit.</extracomment>
+        <translation>Qui va il piccolo 1 della decina aggiunta.</translation>
+    </message>
+    <message>
+        <source>This square is for what is left over, written small before the next digit.</source>
+        <extracomment>Write it on the paper, what the framed square is for: short division, what is left over, written small before the next digit of the number divided.</extracomment>
+        <translation>Qui va quello che avanza, piccolo prima della cifra dopo.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of this row of the product.</source>
+        <extracomment>Write it on the paper, what the framed square is for: a digit of one row of a long multiplication (a 0 in an empty place too).</extracomment>
+        <translation>Qui va una cifra di questa riga del prodotto.</translation>
+    </message>
+    <message>
+        <source>This square is for digit %1 of the quotient.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, %1 is which digit of the quotient (1 for the first).</extracomment>
+        <translation>Qui va la cifra %1 del quoziente.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of the quotient digit times the divisor.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of the quotient digit times the divisor, written under the part it is taken from.</extracomment>
+        <translation>Qui va una cifra della cifra del quoziente per il divisore.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of what is left.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of what is left after taking the product away.</extracomment>
+        <translation>Qui va una cifra di quello che resta.</translation>
+    </message>
+    <message>
+        <source>This square is for the digit brought down.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, the next digit of the number divided, brought down beside what is left.</extracomment>
+        <translation>Qui va la cifra che abbassi.</translation>
+    </message>
+    <message>
+        <source>This square is for the remainder.</source>
+        <extracomment>Write it on the paper, what the framed square is for: division, a digit of the remainder.</extracomment>
+        <translation>Qui va il resto.</translation>
+    </message>
+    <message>
+        <source>This square is for how many times the divisor is taken away.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the Dutch bites, a digit of how many times the divisor is taken away in this bite.</extracomment>
+        <translation>Qui va quante volte togli il divisore.</translation>
+    </message>
+    <message>
+        <source>Add this column again, with its carry: write the ones digit of the sum.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of an addition&apos;s result (no known mistake explains it).</extracomment>
+        <translation>Somma di nuovo questa colonna con il riporto: scrivi la cifra delle unità.</translation>
+    </message>
+    <message>
+        <source>Take away in this column again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a subtraction&apos;s result.</extracomment>
+        <translation>Sottrai di nuovo in questa colonna.</translation>
+    </message>
+    <message>
+        <source>Multiply this digit again and add the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a multiplication&apos;s product with one row, or of a row of a long multiplication.</extracomment>
+        <translation>Moltiplica di nuovo questa cifra e aggiungi il riporto.</translation>
+    </message>
+    <message>
+        <source>Add the rows in this column again, with the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the sum of a long multiplication&apos;s rows.</extracomment>
+        <translation>Somma di nuovo le righe in questa colonna, con il riporto.</translation>
+    </message>
+    <message>
+        <source>Check the carry: it is the tens of the column before.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong carry.</extracomment>
+        <translation>Controlla il riporto: sono le decine della colonna prima.</translation>
+    </message>
+    <message>
+        <source>Check the new value: a digit that lends is 1 less.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong new value over a digit that lends or borrows (subtraction).</extracomment>
+        <translation>Controlla il nuovo valore: la cifra che presta ha 1 in meno.</translation>
+    </message>
+    <message>
+        <source>A digit that lends gets a dot: type a full stop.</source>
+        <extracomment>Write it on the paper, a short nudge after something else than a dot (a full stop) over a digit that lends.</extracomment>
+        <translation>La cifra che presta ha un punto: scrivi un punto.</translation>
+    </message>
+    <message>
+        <source>The ten added is written as a small 1.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong small 1 of equal additions.</extracomment>
+        <translation>La decina aggiunta si scrive come un piccolo 1.</translation>
+    </message>
+    <message>
+        <source>Take the quotient digit times the divisor away to find what is left over.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left over in short division.</extracomment>
+        <translation>Togli la cifra del quoziente per il divisore per trovare quello che avanza.</translation>
+    </message>
+    <message>
+        <source>How many times does the divisor go in? Check with the times table.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong quotient digit.</extracomment>
+        <translation>Quante volte ci sta il divisore? Controlla con le tabelline.</translation>
+    </message>
+    <message>
+        <source>Multiply the quotient digit by the divisor again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the quotient digit times the divisor.</extracomment>
+        <translation>Moltiplica di nuovo la cifra del quoziente per il divisore.</translation>
+    </message>
+    <message>
+        <source>Take the product away again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left in long division.</extracomment>
+        <translation>Sottrai di nuovo il prodotto.</translation>
+    </message>
+    <message>
+        <source>Bring down the next digit of the number divided.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit brought down.</extracomment>
+        <translation>Abbassa la cifra successiva del dividendo.</translation>
+    </message>
+    <message>
+        <source>The remainder is what is left at the end.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong remainder.</extracomment>
+        <translation>Il resto è quello che avanza alla fine.</translation>
+    </message>
+    <message>
+        <source>Check how many times the divisor is taken away in this bite.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a bite&apos;s count (Dutch bites).</extracomment>
+        <translation>Controlla quante volte togli il divisore in questo passo.</translation>
     </message>
 </context>
 </TS>

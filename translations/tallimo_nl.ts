@@ -387,6 +387,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Zo reken je het: %1</translation>
     </message>
     <message>
@@ -858,26 +859,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>%1 = %2, en %3 past nog in %2: het cijfer is %4.</translation>
     </message>
     <message>
-        <source>%1 is nearly %2.</source>
-        <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 is ongeveer %2.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
-        <translation>%1 past ongeveer %3 keer in %2. Probeer: %5 is te veel, %4 past.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
-        <translation>%1 past ongeveer één keer in %2. Probeer: %4 is te veel, %3 past.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits.</source>
-        <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
-        <translation>%1 past ongeveer %3 keer in %2: %4 past.</translation>
-    </message>
-    <message>
         <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
         <extracomment>Show how, subtraction with dots, the column that lends: a dot is put over its digit %1, which now counts %2 (one less).</extracomment>
         <translation>Zet een stip boven de %1: die leent 1 uit aan de kolom rechts ernaast en telt nu als %2.</translation>
@@ -1020,82 +1001,82 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>How many times does %1 go into %2?</source>
         <extracomment>Show how, long division by a divisor of two or three digits: the question before the quotient digit is estimated (the answer follows in the next sentences).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoe vaak past %1 in %2?</translation>
     </message>
     <message>
         <source>%1 is about %2.</source>
         <extracomment>Show how, long division, estimating a quotient digit: the divisor %1 rounded to its first digit&apos;s place, up or down, is %2 (such as &quot;32 is about 30&quot;, &quot;78 is about 80&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is ongeveer %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times.</source>
         <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 past ongeveer %3 keer in %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about once.</source>
         <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 past ongeveer één keer in %2.</translation>
     </message>
     <message>
         <source>Try %1: %2, too much.</source>
         <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too big: %2 is the product worked out (such as &quot;9 x 32 = 288&quot;), more than the number divided.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Probeer %1: %2, dat is te veel.</translation>
     </message>
     <message>
         <source>Try %1: %2 leaves %3, and %4 still goes into it.</source>
         <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too small: %2 is the product worked out (such as &quot;3 x 32 = 96&quot;); %3 is left, and the divisor %4 still goes into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Probeer %1: %2, dan blijft er %3 over, en daar past %4 nog in.</translation>
     </message>
     <message>
         <source>Try %1: %2 fits, %3 is too much. Write %1.</source>
         <extracomment>Show how, long division, the quotient digit %1 found: %2 is its product worked out (such as &quot;8 x 32 = 256&quot;), which fits; %3 the next one (such as &quot;9 x 32 = 288&quot;), too much. Then %1 is written in the quotient.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Probeer %1: %2 past, %3 is te veel. Schrijf %1 in de uitkomst.</translation>
     </message>
     <message>
         <source>Try %1: %2 fits. Write %1.</source>
         <extracomment>Show how, long division, the quotient digit 9 found: %2 is its product worked out (such as &quot;9 x 32 = 288&quot;), which fits. Then %1 is written in the quotient.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Probeer %1: %2 past. Schrijf %1 in de uitkomst.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3, and from %3 up to %4 is %5.</source>
         <extracomment>Show how, long division of a school that subtracts by counting up: the quotient digit %1 times the divisor %2 is %3; counting up from %3 to %4 gives %5 (such as &quot;from 8 up to 9 is 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 = %3, en van %3 naar %4 is %5.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2? %3, and %4 is left over. Write %3 in the quotient and %4 small before the next digit: that makes %5.</source>
         <extracomment>Show how, short division, a quotient digit %3 that leaves %4 over: the divisor %1 goes into %2 %3 times; %4 is written small before the next digit of the number divided, which makes %5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoe vaak past %1 in %2? %3 keer, en er blijft %4 over. Schrijf %3 in de uitkomst en een kleine %4 voor het volgende cijfer: dat wordt %5.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2? %3, with nothing left over: write %3 in the quotient.</source>
         <extracomment>Show how, short division, a quotient digit %3 that leaves nothing over: the divisor %1 goes into %2 exactly %3 times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoe vaak past %1 in %2? Precies %3 keer, er blijft niets over: schrijf %3 in de uitkomst.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2? %3, and %4 is left over: write %3 in the quotient.</source>
         <extracomment>Show how, short division, the last quotient digit %3, which leaves %4 over: the divisor %1 goes into %2 %3 times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hoe vaak past %1 in %2? %3 keer, en er blijft %4 over: schrijf %3 in de uitkomst.</translation>
     </message>
     <message>
         <source>%1 does not go into %2: write 0 in the quotient and %2 small before the next digit: that makes %3.</source>
         <extracomment>Show how, short division: the divisor %1 does not go into %2, so 0 is written in the quotient and %2 small before the next digit, which makes %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 past niet in %2: schrijf 0 in de uitkomst en een kleine %2 voor het volgende cijfer. Dat wordt %3.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3, and from %3 up to %4 is %5: write %5.</source>
         <extracomment>Show how, short division written under the number divided, what is left found by counting up: the quotient digit %1 times the divisor %2 is %3; from %3 up to %4 is %5, which is written (German &quot;2 mal 4 ist 8, auf 9 fehlt 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 = %3, en van %3 naar %4 is %5: schrijf %5 op.</translation>
     </message>
     <message>
         <source>No digits are left, and %1 is left over: the remainder is %1.</source>
         <extracomment>Show how, last step of short division: %1 is left over and is less than the divisor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen cijfers meer, en er blijft %1 over: de rest is %1.</translation>
     </message>
     <message>
         <source>No digits are left, and nothing is left over: the remainder is 0.</source>
         <extracomment>Show how, last step of short division when nothing is left over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er zijn geen cijfers meer, en er blijft niets over: de rest is 0.</translation>
     </message>
 </context>
 <context>
@@ -1308,22 +1289,22 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Count again from %1 up to %2: it is %3, so write %3 and carry 1.</source>
         <extracomment>Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tel nog eens van %1 naar %2: dat is %3, dus schrijf %3 op en onthoud 1.</translation>
     </message>
     <message>
         <source>Look again at %1: it is 0, and a 0 in front of a number is not written.</source>
         <extracomment>Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as &quot;1 - 1&quot;). Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kijk nog eens naar %1: dat is 0, en een 0 aan het begin van een getal schrijf je niet op.</translation>
     </message>
     <message>
         <source>Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.</source>
         <extracomment>Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tel nog eens van %1 naar %2: dat is 0, en een 0 aan het begin van een getal schrijf je niet op.</translation>
     </message>
     <message>
         <source>You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.</source>
         <extracomment>Show how, the learner&apos;s mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je liet deze 0 weg: vergeet de nul niet! Elk cijfer van het deeltal geeft een cijfer van de uitkomst, ook als %1 er niet in past.</translation>
     </message>
 </context>
 <context>
@@ -1650,6 +1631,149 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <source>%1% does not fit on this screen</source>
         <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
         <translation>%1% past niet op dit scherm</translation>
+    </message>
+</context>
+<context>
+    <name>WriteIt</name>
+    <message>
+        <source>This square is for the digit of the result.</source>
+        <extracomment>Write it on the paper, what the framed square is for (hint 1, and what a screen reader says of the square): a digit of the result in the column named by the heading above.</extracomment>
+        <translation>Hier komt het cijfer van de uitkomst.</translation>
+    </message>
+    <message>
+        <source>This square is for the carry into the next column.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the small carry into the next column (the heading above names the column being worked).</extracomment>
+        <translation>Hier komt het cijfer dat je onthoudt voor de volgende kolom.</translation>
+    </message>
+    <message>
+        <source>This square is for the new value of the digit under it.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, the new value of the digit under it, written small once it has lent or borrowed.</extracomment>
+        <translation>Hier komt de nieuwe waarde van het cijfer eronder.</translation>
+    </message>
+    <message>
+        <source>This square is for a dot over the digit that lends: type a full stop.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, a dot over a digit that lends 1. The learner types a full stop.</extracomment>
+        <translation>Hier komt een punt boven het cijfer dat leent: typ een punt.</translation>
+    </message>
+    <message>
+        <source>This square is for the small 1 of the ten added.</source>
+        <extracomment>Write it on the paper, what the framed square is for: equal additions, the small 1 of the ten added to a top digit or carried on to the next bottom digit.</extracomment>
+        <translation>Hier komt de kleine 1 van het tiental dat erbij komt.</translation>
+    </message>
+    <message>
+        <source>This square is for what is left over, written small before the next digit.</source>
+        <extracomment>Write it on the paper, what the framed square is for: short division, what is left over, written small before the next digit of the number divided.</extracomment>
+        <translation>Hier komt wat overblijft, klein voor het volgende cijfer.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of this row of the product.</source>
+        <extracomment>Write it on the paper, what the framed square is for: a digit of one row of a long multiplication (a 0 in an empty place too).</extracomment>
+        <translation>Hier komt een cijfer van deze rij.</translation>
+    </message>
+    <message>
+        <source>This square is for digit %1 of the quotient.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, %1 is which digit of the quotient (1 for the first).</extracomment>
+        <translation>Hier komt cijfer %1 van de uitkomst.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of the quotient digit times the divisor.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of the quotient digit times the divisor, written under the part it is taken from.</extracomment>
+        <translation>Hier komt een cijfer van het uitkomstcijfer keer de deler.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of what is left.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of what is left after taking the product away.</extracomment>
+        <translation>Hier komt een cijfer van wat overblijft.</translation>
+    </message>
+    <message>
+        <source>This square is for the digit brought down.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, the next digit of the number divided, brought down beside what is left.</extracomment>
+        <translation>Hier komt het cijfer dat je bijhaalt.</translation>
+    </message>
+    <message>
+        <source>This square is for the remainder.</source>
+        <extracomment>Write it on the paper, what the framed square is for: division, a digit of the remainder.</extracomment>
+        <translation>Hier komt de rest.</translation>
+    </message>
+    <message>
+        <source>This square is for how many times the divisor is taken away.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the Dutch bites, a digit of how many times the divisor is taken away in this bite.</extracomment>
+        <translation>Hier komt hoe vaak je de deler eraf haalt.</translation>
+    </message>
+    <message>
+        <source>Add this column again, with its carry: write the ones digit of the sum.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of an addition&apos;s result (no known mistake explains it).</extracomment>
+        <translation>Tel deze kolom nog eens op, met wat je onthouden hebt: schrijf de eenheden.</translation>
+    </message>
+    <message>
+        <source>Take away in this column again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a subtraction&apos;s result.</extracomment>
+        <translation>Haal in deze kolom nog eens af.</translation>
+    </message>
+    <message>
+        <source>Multiply this digit again and add the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a multiplication&apos;s product with one row, or of a row of a long multiplication.</extracomment>
+        <translation>Reken dit cijfer nog eens keer en tel erbij wat je onthouden hebt.</translation>
+    </message>
+    <message>
+        <source>Add the rows in this column again, with the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the sum of a long multiplication&apos;s rows.</extracomment>
+        <translation>Tel de rijen in deze kolom nog eens op, met wat je onthouden hebt.</translation>
+    </message>
+    <message>
+        <source>Check the carry: it is the tens of the column before.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong carry.</extracomment>
+        <translation>Kijk nog eens wat je onthoudt: dat zijn de tientallen van de kolom ervoor.</translation>
+    </message>
+    <message>
+        <source>Check the new value: a digit that lends is 1 less.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong new value over a digit that lends or borrows (subtraction).</extracomment>
+        <translation>Kijk nog eens naar de nieuwe waarde: een cijfer dat leent wordt 1 minder.</translation>
+    </message>
+    <message>
+        <source>A digit that lends gets a dot: type a full stop.</source>
+        <extracomment>Write it on the paper, a short nudge after something else than a dot (a full stop) over a digit that lends.</extracomment>
+        <translation>Een cijfer dat leent krijgt een punt: typ een punt.</translation>
+    </message>
+    <message>
+        <source>The ten added is written as a small 1.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong small 1 of equal additions.</extracomment>
+        <translation>Het tiental dat erbij komt schrijf je als een kleine 1.</translation>
+    </message>
+    <message>
+        <source>Take the quotient digit times the divisor away to find what is left over.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left over in short division.</extracomment>
+        <translation>Haal het uitkomstcijfer keer de deler eraf, dan zie je wat overblijft.</translation>
+    </message>
+    <message>
+        <source>How many times does the divisor go in? Check with the times table.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong quotient digit.</extracomment>
+        <translation>Hoe vaak past de deler erin? Kijk het na met de tafels.</translation>
+    </message>
+    <message>
+        <source>Multiply the quotient digit by the divisor again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the quotient digit times the divisor.</extracomment>
+        <translation>Reken het uitkomstcijfer nog eens keer de deler.</translation>
+    </message>
+    <message>
+        <source>Take the product away again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left in long division.</extracomment>
+        <translation>Haal het product nog eens af.</translation>
+    </message>
+    <message>
+        <source>Bring down the next digit of the number divided.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit brought down.</extracomment>
+        <translation>Haal het volgende cijfer van het deeltal erbij.</translation>
+    </message>
+    <message>
+        <source>The remainder is what is left at the end.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong remainder.</extracomment>
+        <translation>De rest is wat er aan het eind overblijft.</translation>
+    </message>
+    <message>
+        <source>Check how many times the divisor is taken away in this bite.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a bite&apos;s count (Dutch bites).</extracomment>
+        <translation>Kijk nog eens hoe vaak je de deler in dit hapje eraf haalt.</translation>
     </message>
 </context>
 </TS>

@@ -83,16 +83,6 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
         <translation>nieznana szkoła „%1”.</translation>
     </message>
     <message>
-        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
-        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
-        <translation>Otwórz okno powiększone do PERCENT: 100, 125, 150, 175, 200, 250 lub 300, albo do najbliższej z tych wartości (Ctrl+Plus, Ctrl+Minus i Ctrl+0 zmieniają je później).</translation>
-    </message>
-    <message>
-        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
-        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
-        <translation>nieznane powiększenie „%1”; użyj procentów od 100 do 300, na przykład 150.</translation>
-    </message>
-    <message>
         <source>Set out long division in the &quot;Show how&quot; window in LAYOUT, whatever the school (default: the school&apos;s own).</source>
         <extracomment>--division-layout LAYOUT in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word LAYOUT; the layouts are listed after the options)</extracomment>
         <translation>Zapisuj dzielenie pisemne w oknie „Jak to policzyć” w zapisie LAYOUT, niezależnie od szkoły (domyślnie: zapis szkoły).</translation>
@@ -133,6 +123,16 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
         <extracomment>Usage, before the list of the division layouts (terminal line; keep LAYOUT)</extracomment>
         <translation>Zapisy dzielenia pisemnego; LAYOUT to jeden z nich:
 </translation>
+    </message>
+    <message>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation>Otwórz okno powiększone do PERCENT: 100, 125, 150, 175, 200, 250 lub 300, albo do najbliższej z tych wartości (Ctrl+Plus, Ctrl+Minus i Ctrl+0 zmieniają je później).</translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation>nieznane powiększenie „%1”; użyj procentów od 100 do 300, na przykład 150.</translation>
     </message>
     <message>
         <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
@@ -389,6 +389,7 @@ Bez opcji program otwiera swoje okno; klawisze są opisane w %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Jak to policzyć: %1</translation>
     </message>
     <message>
@@ -861,26 +862,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>%1 = %2, a %3 jeszcze mieści się w %2: ta cyfra to %4.</translation>
     </message>
     <message>
-        <source>%1 is nearly %2.</source>
-        <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>Zaokrąglam %1 do %2.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
-        <translation>%1 mieści się w %2 około %3 razy: %4 się mieści, %5 to za dużo.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
-        <translation>%1 mieści się w %2 mniej więcej raz: %3 się mieści, %4 to za dużo.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits.</source>
-        <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
-        <translation>%1 mieści się w %2 około %3 razy: %4 się mieści.</translation>
-    </message>
-    <message>
         <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
         <extracomment>Show how, subtraction with dots, the column that lends: a dot is put over its digit %1, which now counts %2 (one less).</extracomment>
         <translation>Stawiam kropkę nad %1: ta cyfra pożycza 1 kolumnie po prawej i teraz liczy się jako %2.</translation>
@@ -1023,82 +1004,82 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>How many times does %1 go into %2?</source>
         <extracomment>Show how, long division by a divisor of two or three digits: the question before the quotient digit is estimated (the answer follows in the next sentences).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ile razy %1 mieści się w %2?</translation>
     </message>
     <message>
         <source>%1 is about %2.</source>
         <extracomment>Show how, long division, estimating a quotient digit: the divisor %1 rounded to its first digit&apos;s place, up or down, is %2 (such as &quot;32 is about 30&quot;, &quot;78 is about 80&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zaokrąglam %1 do %2.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about %3 times.</source>
         <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mieści się w %2 około %3 razy.</translation>
     </message>
     <message>
         <source>%1 goes into %2 about once.</source>
         <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mieści się w %2 mniej więcej raz.</translation>
     </message>
     <message>
         <source>Try %1: %2, too much.</source>
         <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too big: %2 is the product worked out (such as &quot;9 x 32 = 288&quot;), more than the number divided.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzam %1: %2, to za dużo.</translation>
     </message>
     <message>
         <source>Try %1: %2 leaves %3, and %4 still goes into it.</source>
         <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too small: %2 is the product worked out (such as &quot;3 x 32 = 96&quot;); %3 is left, and the divisor %4 still goes into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzam %1: %2, zostaje %3, a %4 jeszcze mieści się w %3.</translation>
     </message>
     <message>
         <source>Try %1: %2 fits, %3 is too much. Write %1.</source>
         <extracomment>Show how, long division, the quotient digit %1 found: %2 is its product worked out (such as &quot;8 x 32 = 256&quot;), which fits; %3 the next one (such as &quot;9 x 32 = 288&quot;), too much. Then %1 is written in the quotient.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzam %1: %2 się mieści, %3 to za dużo. Piszę %1 w ilorazie.</translation>
     </message>
     <message>
         <source>Try %1: %2 fits. Write %1.</source>
         <extracomment>Show how, long division, the quotient digit 9 found: %2 is its product worked out (such as &quot;9 x 32 = 288&quot;), which fits. Then %1 is written in the quotient.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdzam %1: %2 się mieści. Piszę %1 w ilorazie.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3, and from %3 up to %4 is %5.</source>
         <extracomment>Show how, long division of a school that subtracts by counting up: the quotient digit %1 times the divisor %2 is %3; counting up from %3 to %4 gives %5 (such as &quot;from 8 up to 9 is 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 = %3, a od %3 do %4 brakuje %5.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2? %3, and %4 is left over. Write %3 in the quotient and %4 small before the next digit: that makes %5.</source>
         <extracomment>Show how, short division, a quotient digit %3 that leaves %4 over: the divisor %1 goes into %2 %3 times; %4 is written small before the next digit of the number divided, which makes %5.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ile razy %1 mieści się w %2? %3 i zostaje %4. Piszę %3 w ilorazie, a %4 małą cyfrą przed następną cyfrą: mam %5.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2? %3, with nothing left over: write %3 in the quotient.</source>
         <extracomment>Show how, short division, a quotient digit %3 that leaves nothing over: the divisor %1 goes into %2 exactly %3 times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ile razy %1 mieści się w %2? %3 i nic nie zostaje: piszę %3 w ilorazie.</translation>
     </message>
     <message>
         <source>How many times does %1 go into %2? %3, and %4 is left over: write %3 in the quotient.</source>
         <extracomment>Show how, short division, the last quotient digit %3, which leaves %4 over: the divisor %1 goes into %2 %3 times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ile razy %1 mieści się w %2? %3 i zostaje %4: piszę %3 w ilorazie.</translation>
     </message>
     <message>
         <source>%1 does not go into %2: write 0 in the quotient and %2 small before the next digit: that makes %3.</source>
         <extracomment>Show how, short division: the divisor %1 does not go into %2, so 0 is written in the quotient and %2 small before the next digit, which makes %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie mieści się w %2: piszę 0 w ilorazie, a %2 małą cyfrą przed następną cyfrą. Mam %3.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3, and from %3 up to %4 is %5: write %5.</source>
         <extracomment>Show how, short division written under the number divided, what is left found by counting up: the quotient digit %1 times the divisor %2 is %3; from %3 up to %4 is %5, which is written (German &quot;2 mal 4 ist 8, auf 9 fehlt 1&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 = %3, a od %3 do %4 brakuje %5: piszę %5.</translation>
     </message>
     <message>
         <source>No digits are left, and %1 is left over: the remainder is %1.</source>
         <extracomment>Show how, last step of short division: %1 is left over and is less than the divisor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma już cyfr, a zostaje %1: reszta to %1.</translation>
     </message>
     <message>
         <source>No digits are left, and nothing is left over: the remainder is 0.</source>
         <extracomment>Show how, last step of short division when nothing is left over.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma już cyfr i nic nie zostaje: reszta to 0.</translation>
     </message>
 </context>
 <context>
@@ -1311,22 +1292,22 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Count again from %1 up to %2: it is %3, so write %3 and carry 1.</source>
         <extracomment>Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Policz jeszcze raz od %1 do %2: brakuje %3, więc pisz %3, 1 dalej.</translation>
     </message>
     <message>
         <source>Look again at %1: it is 0, and a 0 in front of a number is not written.</source>
         <extracomment>Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as &quot;1 - 1&quot;). Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Policz jeszcze raz %1: wychodzi 0, a zera na początku liczby się nie pisze.</translation>
     </message>
     <message>
         <source>Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.</source>
         <extracomment>Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Policz jeszcze raz od %1 do %2: brakuje 0, a zera na początku liczby się nie pisze.</translation>
     </message>
     <message>
         <source>You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.</source>
         <extracomment>Show how, the learner&apos;s mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>W ilorazie brakuje tego 0. Każda cyfra dzielnej daje cyfrę ilorazu, nawet gdy %1 się nie mieści.</translation>
     </message>
 </context>
 <context>
@@ -1654,6 +1635,149 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <source>%1% does not fit on this screen</source>
         <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
         <translation>%1% nie mieści się na tym ekranie</translation>
+    </message>
+</context>
+<context>
+    <name>WriteIt</name>
+    <message>
+        <source>This square is for the digit of the result.</source>
+        <extracomment>Write it on the paper, what the framed square is for (hint 1, and what a screen reader says of the square): a digit of the result in the column named by the heading above.</extracomment>
+        <translation>Tu wpisz cyfrę wyniku.</translation>
+    </message>
+    <message>
+        <source>This square is for the carry into the next column.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the small carry into the next column (the heading above names the column being worked).</extracomment>
+        <translation>Tu wpisz przeniesienie do następnej kolumny.</translation>
+    </message>
+    <message>
+        <source>This square is for the new value of the digit under it.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, the new value of the digit under it, written small once it has lent or borrowed.</extracomment>
+        <translation>Tu wpisz nową wartość cyfry pod spodem.</translation>
+    </message>
+    <message>
+        <source>This square is for a dot over the digit that lends: type a full stop.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, a dot over a digit that lends 1. The learner types a full stop.</extracomment>
+        <translation>Tu postaw kropkę nad cyfrą, która pożycza: wpisz kropkę.</translation>
+    </message>
+    <message>
+        <source>This square is for the small 1 of the ten added.</source>
+        <extracomment>Write it on the paper, what the framed square is for: equal additions, the small 1 of the ten added to a top digit or carried on to the next bottom digit.</extracomment>
+        <translation>Tu wpisz małą 1 z dodanej dziesiątki.</translation>
+    </message>
+    <message>
+        <source>This square is for what is left over, written small before the next digit.</source>
+        <extracomment>Write it on the paper, what the framed square is for: short division, what is left over, written small before the next digit of the number divided.</extracomment>
+        <translation>Tu wpisz to, co zostaje, małą cyfrą przed następną cyfrą.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of this row of the product.</source>
+        <extracomment>Write it on the paper, what the framed square is for: a digit of one row of a long multiplication (a 0 in an empty place too).</extracomment>
+        <translation>Tu wpisz cyfrę tego wiersza iloczynu.</translation>
+    </message>
+    <message>
+        <source>This square is for digit %1 of the quotient.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, %1 is which digit of the quotient (1 for the first).</extracomment>
+        <translation>Tu wpisz %1. cyfrę ilorazu.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of the quotient digit times the divisor.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of the quotient digit times the divisor, written under the part it is taken from.</extracomment>
+        <translation>Tu wpisz cyfrę iloczynu cyfry ilorazu i dzielnika.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of what is left.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of what is left after taking the product away.</extracomment>
+        <translation>Tu wpisz cyfrę tego, co zostaje.</translation>
+    </message>
+    <message>
+        <source>This square is for the digit brought down.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, the next digit of the number divided, brought down beside what is left.</extracomment>
+        <translation>Tu wpisz cyfrę, którą spisujesz.</translation>
+    </message>
+    <message>
+        <source>This square is for the remainder.</source>
+        <extracomment>Write it on the paper, what the framed square is for: division, a digit of the remainder.</extracomment>
+        <translation>Tu wpisz resztę.</translation>
+    </message>
+    <message>
+        <source>This square is for how many times the divisor is taken away.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the Dutch bites, a digit of how many times the divisor is taken away in this bite.</extracomment>
+        <translation>Tu wpisz, ile razy odejmujesz dzielnik.</translation>
+    </message>
+    <message>
+        <source>Add this column again, with its carry: write the ones digit of the sum.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of an addition&apos;s result (no known mistake explains it).</extracomment>
+        <translation>Dodaj jeszcze raz tę kolumnę z przeniesieniem: wpisz cyfrę jedności.</translation>
+    </message>
+    <message>
+        <source>Take away in this column again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a subtraction&apos;s result.</extracomment>
+        <translation>Odejmij jeszcze raz w tej kolumnie.</translation>
+    </message>
+    <message>
+        <source>Multiply this digit again and add the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a multiplication&apos;s product with one row, or of a row of a long multiplication.</extracomment>
+        <translation>Pomnóż jeszcze raz tę cyfrę i dodaj przeniesienie.</translation>
+    </message>
+    <message>
+        <source>Add the rows in this column again, with the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the sum of a long multiplication&apos;s rows.</extracomment>
+        <translation>Dodaj jeszcze raz wiersze w tej kolumnie, z przeniesieniem.</translation>
+    </message>
+    <message>
+        <source>Check the carry: it is the tens of the column before.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong carry.</extracomment>
+        <translation>Sprawdź przeniesienie: to dziesiątki z poprzedniej kolumny.</translation>
+    </message>
+    <message>
+        <source>Check the new value: a digit that lends is 1 less.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong new value over a digit that lends or borrows (subtraction).</extracomment>
+        <translation>Sprawdź nową wartość: cyfra, która pożycza, jest o 1 mniejsza.</translation>
+    </message>
+    <message>
+        <source>A digit that lends gets a dot: type a full stop.</source>
+        <extracomment>Write it on the paper, a short nudge after something else than a dot (a full stop) over a digit that lends.</extracomment>
+        <translation>Nad cyfrą, która pożycza, stawiamy kropkę: wpisz kropkę.</translation>
+    </message>
+    <message>
+        <source>The ten added is written as a small 1.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong small 1 of equal additions.</extracomment>
+        <translation>Dodaną dziesiątkę zapisujemy jako małą 1.</translation>
+    </message>
+    <message>
+        <source>Take the quotient digit times the divisor away to find what is left over.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left over in short division.</extracomment>
+        <translation>Odejmij cyfrę ilorazu razy dzielnik, a zobaczysz, co zostaje.</translation>
+    </message>
+    <message>
+        <source>How many times does the divisor go in? Check with the times table.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong quotient digit.</extracomment>
+        <translation>Ile razy mieści się dzielnik? Sprawdź tabliczką mnożenia.</translation>
+    </message>
+    <message>
+        <source>Multiply the quotient digit by the divisor again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the quotient digit times the divisor.</extracomment>
+        <translation>Pomnóż jeszcze raz cyfrę ilorazu przez dzielnik.</translation>
+    </message>
+    <message>
+        <source>Take the product away again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left in long division.</extracomment>
+        <translation>Odejmij jeszcze raz iloczyn.</translation>
+    </message>
+    <message>
+        <source>Bring down the next digit of the number divided.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit brought down.</extracomment>
+        <translation>Spisz następną cyfrę dzielnej.</translation>
+    </message>
+    <message>
+        <source>The remainder is what is left at the end.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong remainder.</extracomment>
+        <translation>Reszta to to, co zostaje na końcu.</translation>
+    </message>
+    <message>
+        <source>Check how many times the divisor is taken away in this bite.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a bite&apos;s count (Dutch bites).</extracomment>
+        <translation>Sprawdź, ile razy odejmujesz dzielnik w tym kroku.</translation>
     </message>
 </context>
 </TS>

@@ -109,7 +109,7 @@ QString NumbersLine(const std::vector<TPiece> &pieces)
 void ReadPage(TPaperPage &page)
 {
     page.lines.clear();
-    page.freshLine = -1;
+    page.freshLines.clear();
     int rows = 0;
     for (const TPaperMark &mark : page.marks)
         rows = std::max(rows, mark.row + 1);
@@ -161,9 +161,8 @@ void ReadPage(TPaperPage &page)
             line = QCoreApplication::translate("ShowHow", "rule");
         if (line.isEmpty())
             continue;
-        if (fresh && page.freshLine < 0)
-            page.freshLine = static_cast<int>(page.lines.size());
+        if (fresh)
+            page.freshLines << static_cast<int>(page.lines.size());
         page.lines << line;
     }
-    page.freshLine = std::max(page.freshLine, 0);
 }

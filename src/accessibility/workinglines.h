@@ -17,6 +17,6 @@
 
 #include "widgets/TPaper.h"
 
-// Fills the page's lines from its marks, and its fresh line: the first line holding a mark the
-// step shown wrote or crossed out.
+// Fills the page's lines from its marks, and its fresh lines: those holding a mark the step shown
+// wrote or crossed out.
 void ReadPage(TPaperPage &page);

@@ -141,6 +141,14 @@ TMistake NameMistake(const TWorking &working, std::string_view answer, std::stri
 // every ask (or, for a row turned once, at ask `occurrence`), laid out on the paper.
 TWorking MistakenWorking(const TWorking &working, const TMistakeRow &row, int occurrence = 0);
 
+// Does `row` belong to the working's method (its type, and words for the method)?
+bool BelongsTo(const TMistakeRow &row, const TWorking &working);
+
+// The mistake of `row` as NameMistake names it for `working`, whatever the answer: the learner
+// turned the way numbered `way` from row.way (a fact slip has several), at ask `occurrence` for
+// a row turned once, else at every ask. An empty id where the learner never meets the turn.
+TMistake TurnedMistake(const TWorking &working, const TMistakeRow &row, int way = 0, int occurrence = 0);
+
 // The id of the mistake that explains the answer to the block's problem, as NameMistake names
 // it for WorkWritten(type, first, second), or "" (right, unreadable, or explained by none). Never
 // throws for any texts; linear in their lengths.

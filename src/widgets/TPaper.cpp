@@ -94,6 +94,7 @@ void TPaper::paintEvent(QPaintEvent *)
     const int Square = square_;
     QPainter painter(this);
     painter.fillRect(rect(), PaperColour);
+    // Zoomed with its window: drawn at 100 % on a painter scaled by the zoom.
     painter.scale(ZoomOf(*this), ZoomOf(*this));
     painter.setPen(GridColour);
     for (int x = 0; x < unzoomed_.width(); x += Square)

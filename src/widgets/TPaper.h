@@ -46,12 +46,12 @@ struct TPaperMark {
     bool wrong = false; // the learner's wrong digit: drawn in the wrong colour, boxed
 };
 
-// The paper at one step: its marks, its lines read as text, top to bottom, and the first line
-// that holds what the step wrote (0 when it wrote nothing).
+// The paper at one step: its marks, its lines read as text, top to bottom, and the lines that
+// hold what the step wrote, top to bottom (none when it wrote nothing).
 struct TPaperPage {
     std::vector<TPaperMark> marks;
     QStringList lines;
-    int freshLine = 0;
+    QList<int> freshLines;
 };
 
 class TPaper final : public QWidget {
@@ -79,6 +79,7 @@ public:
     // The page drawn (nullptr: a blank paper), which outlives its showing, and the line the
     // paper is on in it.
     void SetPage(const TPaperPage *page, int line = 0);
+    const TPaperPage *Page() const { return page_; }
     // The page's lines, top to bottom, and all of them as one text.
     QStringList Lines() const;
     QString Text() const { return Lines().join(QLatin1Char('\n')); }
@@ -94,16 +95,15 @@ public:
     // Moves to the line `delta` lines on, within the page; tells a screen reader of the move,
     // which then reads the line. False when there is no such line.
     bool MoveLine(int delta);
-    // Tells a screen reader that the paper is on its line, which it then reads (after a step
-    // changed the page under it).
-    void SayLine();
 
 protected:
-    // Zoomed with its window: as much larger, drawn at 100 % on a painter scaled by the zoom.
-    void paintEvent(QPaintEvent *) override;
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *) override;
 
 private:
+    // Tells a screen reader that the paper is on its line, which it then reads.
+    void SayLine();
+
     QSize unzoomed_; // the paper's size at 100 %
     const TPaperPage *page_ = nullptr;
     int line_ = 0;

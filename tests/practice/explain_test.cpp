@@ -68,8 +68,9 @@ TEST(Explain, NothingIsSaidTwiceInAStep)
                 for (const TText &text : e.told[s].words)
                     for (const TText &own : step.words)
                         EXPECT_NE(English(text), English(own)) << block.first << " step " << s;
-                if (Headed(e.told[s].heading) && Headed(step.heading))
+                if (Headed(e.told[s].heading) && Headed(step.heading)) {
                     EXPECT_NE(English(e.told[s].heading), English(step.heading));
+                }
             }
         }
     }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "practice/practice.h"
+#include "places.h"
 #include "practice/school.h"
 
 using namespace practice;
@@ -129,6 +130,8 @@ const MistakeCase mistakeCases[] = {
      "You did not add the carry 4 here: 4 x 6 + 4 = 28. Add the carry to every product."},
     {"MulCarryAddedFirst", ptMultiplication, "347", "6", "4282", "", "mul.carry-added-first", "4 x 6 + 4 = 28",
      "You added the carry 4 to 4 before multiplying. Multiply first, then add the carry: 4 x 6 + 4 = 28."},
+    {"MulCarryAddedFirstTwoDigitsCarriedOut", ptMultiplication, "884", "9", "15396", "", "mul.carry-added-first",
+     "8 x 9 + 3 = 75", "You added the carry 3 to 8 before multiplying. Multiply first, then add the carry: 8 x 9 + 3 = 75."},
     {"MulCarryForgotten", ptMultiplication, "123", "45", "5525", "", "mul.carry-forgotten", "2 x 5 + 1 = 11",
      "You forgot the carry 1 here. Add it too: 2 x 5 + 1 = 11."},
     {"MulCarryForgottenOneDigit", ptMultiplication, "347", "6", "2042", "", "mul.carry-forgotten", "4 x 6 + 4 = 28", ""},
@@ -224,6 +227,10 @@ TEST(Mistakes, ToldInTheMethodOfTheSchoolsPaper)
         {"fr", ptSubtraction, "50", "23", "33", "", "sub.zero-minus-n-is-n", "Ones: 0 is less than 3",
          "Ones: The top digit here is 0, and you wrote 3. 0 is less than 3, so add 10 to the top digit and 1 to the digit "
          "below in the next column to the left: 10 - 3 = 7."},
+        // A 9 with the 1 written by it is 10: the top 0 over it gets its 10, the next top 0 gives 2.
+        {"fr", ptSubtraction, "1003", "194", "1209", "", "sub.zero-minus-n-is-n", "Hundreds: Add the 1 written by 1",
+         "Hundreds: The top digit here is 0, and you wrote 2. 0 is less than 2, so add 10 to the top digit and 1 to the "
+         "digit below in the next column to the left: 10 - 2 = 8."},
         // Nothing is lent past a 0 on this paper: no borrowing mistake is told.
         {"fr", ptSubtraction, "904", "237", "577", "", "", "", ""},
         {"es", ptSubtraction, "52", "17", "45", "", "sub.smaller-from-larger", "Ones: From 7 up to 12 is 5",
@@ -281,26 +288,6 @@ TEST(Mistakes, ToldInTheMethodOfTheSchoolsPaper)
 // working: the answers of every id, each "quotient remainder" in division.
 
 using Answers = std::map<std::string, std::set<std::string>>;
-
-std::uint64_t Power(int place)
-{
-    std::uint64_t p = 1;
-    while (place-- > 0)
-        p *= 10;
-    return p;
-}
-
-std::vector<int> Places(std::uint64_t n)
-{
-    std::vector<int> d;
-    do {
-        d.push_back(static_cast<int>(n % 10));
-        n /= 10;
-    } while (n > 0);
-    return d;
-}
-
-int Place(const std::vector<int> &d, int c) { return c < static_cast<int>(d.size()) ? d[static_cast<std::size_t>(c)] : 0; }
 
 Answers AdditionAnswers(std::uint64_t a, std::uint64_t b)
 {

@@ -299,8 +299,8 @@ void WorkLongDivision(TWorking &w, TPaper &paper, TLearner &learner, TForm form,
                                         {digitText, divisorText, productText, Str(part), Str(left)})});
                 row += 2;
             } else if (form == TForm::ShortBelow) {
-                if (left > 0 || last)
-                    paper.Number(TMarkRole::Difference, row + 1, column, Str(left));
+                // What is left is written even when it is 0: the step says to write it.
+                paper.Number(TMarkRole::Difference, row + 1, column, Str(left));
                 paper.Step(column, {Say(kShortCountUp, {digitText, divisorText, productText, Str(part), Str(left)})});
                 row += 1;
             }

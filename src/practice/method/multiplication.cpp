@@ -271,8 +271,9 @@ void WorkMultiplication(TWorking &w, TPaper &paper, const TSchool &school, TLear
             paper.Step(place + i, std::move(words));
         }
         if (carry > 0) {
+            // A learner's carry may have two digits (added before multiplying): one a square.
             const int column = place + Length(a);
-            paper.Mark(role, digitRow, column, Str(carry));
+            paper.Number(role, digitRow, column, Str(carry));
             for (int c = 0; c < Length(Str(carry)); ++c)
                 writtenRow.digits.emplace_back(column + c, DigitAt(Str(carry), c));
             paper.Step(column, {Say(words::kWriteCarry, {Str(carry)})});

@@ -91,13 +91,14 @@ int DifferenceOf(TLearner &learner, int column, int top, int under, const char *
 
 // A column whose top digit is too small, where the learner does not get 10 for it: a top 0 gives
 // the digit under it, or the smaller digit is taken from the larger. Gives the digit written, or
-// -1 where the learner gets the 10 as the method does; `from` is the top digit with its 10.
+// -1 where the learner gets the 10 as the method does; `from` is the top digit with its 10. With
+// equal additions a 9 with the 1 written by it is 10, not a digit a top 0 could give.
 int WithoutTen(TLearner &learner, int column, int top, int under, int from)
 {
     const auto args = [&] {
         return std::vector<std::string>{Str(top), Str(under), Worked(from, under), Str(from), Str(from - under)};
     };
-    if (top == 0 && learner.Ask(TDecision::TopZero, column, args) == TWay::ZeroGivesUnder)
+    if (top == 0 && under <= 9 && learner.Ask(TDecision::TopZero, column, args) == TWay::ZeroGivesUnder)
         return under;
     if (learner.Ask(TDecision::TopSmaller, column, args) == TWay::SmallerFromLarger)
         return under - top;
