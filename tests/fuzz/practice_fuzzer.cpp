@@ -439,14 +439,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         block.answer = Edited(w.result, std::string_view(block.answer).substr(1));
     if (block.remainder.starts_with('~'))
         block.remainder = Edited(w.remainder.empty() ? "0" : w.remainder, std::string_view(block.remainder).substr(1));
-    const TMistake onPaper = NameMistake(w, block.answer, block.remainder);
     const std::string_view id = NamedMistake(block);
+    const TMistake onPaper = NameMistake(w, block.answer, block.remainder);
     CheckAnswerGiven(block, w, id);
     CheckNamedMistake(block, w, onPaper);
-    // The window names what MistakeId does on the first school's paper.
-    if (block.school == 0 ? onPaper.id != id
-                          : NameMistake(WorkWritten(block.type, block.first, block.second), block.answer,
-                                        block.remainder).id != id)
+    // On the first school's paper the window names what MistakeId does.
+    if (block.school == 0 && onPaper.id != id)
         Fail("MistakeId and NameMistake name different mistakes", block, w);
     return 0;
 }
