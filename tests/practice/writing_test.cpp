@@ -127,7 +127,8 @@ TEST(WritingPaper, TheSquaresAreWhatTheLearnerWritesNotTheProblemOrTheLayout)
     // multiplication, where the United States paper has them.
     const auto carries = [](const char *school) {
         int count = 0;
-        for (const TSquare &s : TWritingPaper(WorkWritten(ptMultiplication, "347", "6", *FindSchool(school))).Squares())
+        const TWritingPaper paper(WorkWritten(ptMultiplication, "347", "6", *FindSchool(school)));
+        for (const TSquare &s : paper.Squares())
             count += s.role == TMarkRole::Carry ? 1 : 0;
         return count;
     };
