@@ -6,9 +6,11 @@
 //     answers in turn, so every judgement changes the mark's colour);
 //   - opening "Show how" on the heaviest workings (a six-digit division in bites, a six-digit
 //     by six-digit multiplication on one line, each school's way in turn) until its paper is
-//     painted.
-// Prints the median and the maximum of each over many runs; both should stay under one frame at
-// 60 Hz, 16 ms.
+//     painted;
+//   - a zoom step to 300 %, from 250 % and back in turn, on the workspace of a division sheet with
+//     "Show how" open, until the sheet is painted at the new zoom (its goal: 50 ms).
+// Prints the median and the maximum of each over many runs; but for the zoom, both should stay
+// under one frame at 60 Hz, 16 ms.
 //   window_bench [runs]   (default 200)
 
 #include <QAbstractButton>
@@ -107,10 +109,11 @@ void Print(const char *what, int runs, const TFigures &figures)
 }
 
 template <typename T>
-T *Find(TForm1 &form, const char *name)
+T *Find(QWidget &window, const char *name)
 {
-    form.EnsureWorkspacePage(); // the workspace page is made when first needed
-    T *widget = form.findChild<T *>(QString::fromLatin1(name));
+    if (auto *form = dynamic_cast<TForm1 *>(&window))
+        form->EnsureWorkspacePage(); // the workspace page is made when first needed
+    T *widget = window.findChild<T *>(QString::fromLatin1(name));
     if (!widget) {
         std::fprintf(stderr, "window_bench: no control named %s\n", name);
         std::exit(2);
@@ -190,5 +193,18 @@ int main(int argc, char *argv[])
         },
         paper);
     Print("Show how opened (a heavy working until its paper is painted):", runs, opening);
-    return switching.failed || judging.failed || opening.failed ? 1 : 0;
+
+    // A zoom step on a division sheet with "Show how" open, 250 % and 300 % in turn, as the
+    // zoom keys make it (the offscreen screen has no room for the window: the step is set).
+    QTest::mouseClick(Find<QAbstractButton>(form, "SpeedButton4"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    form.SetZoom(250);
+    QTest::keyClick(answer, Qt::Key_F1);
+    QCoreApplication::processEvents();
+    const int zoomRuns = std::max(2, runs / 4);
+    const TFigures zooming = Measure(
+        zoomRuns, [&](int) { QCoreApplication::processEvents(); },
+        [&](int run) { form.SetZoom(run % 2 ? 250 : 300); }, sheet);
+    Print("zoom step to 300 % and back (until the sheet is painted; goal 50 ms):", zoomRuns, zooming);
+    return switching.failed || judging.failed || opening.failed || zooming.failed ? 1 : 0;
 }

@@ -15,6 +15,7 @@
 #include "language.h"
 #include "practice/school.h"
 #include "schoolchoice.h"
+#include "widgets/zoomsteps.h"
 
 namespace {
 
@@ -41,30 +42,70 @@ constexpr std::array kOptions{
     //: --language CODE in the usage (terminal line, about 50 characters; keep the word CODE)
     OptionRow{"l", "language", "CODE",
               QT_TRANSLATE_NOOP("Command line", "Speak the language CODE instead of the desktop's.")},
-    //: --division-layout english|german in the usage (terminal lines; keep "Show how" as the window's
-    //: title reads in your language, and the words english and german as they stand)
-    OptionRow{nullptr, "division-layout", "english|german",
+    //: --division-layout LAYOUT in the usage (terminal lines; keep "Show how" as the window's title
+    //: reads in your language, and the word LAYOUT; the layouts are listed after the options)
+    OptionRow{nullptr, "division-layout", "LAYOUT",
               QT_TRANSLATE_NOOP("Command line",
-                                "Set out long division in the \"Show how\" window as English or German schools do "
-                                "(default: German when the window is in German, English otherwise).")},
+                                "Set out long division in the \"Show how\" window in LAYOUT, whatever the "
+                                "school (default: the school's own).")},
     //: --school CODE in the usage (terminal lines; keep "Show how" as the window's title reads in
     //: your language, and the word CODE)
     OptionRow{nullptr, "school", "CODE",
               QT_TRANSLATE_NOOP("Command line",
                                 "Write the working in the \"Show how\" window as the schools of CODE do, a "
                                 "country or language code (default: the desktop's region).")},
+    //: --zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus,
+    //: Ctrl+Minus and Ctrl+0 as your keyboard's keys are named)
+    OptionRow{nullptr, "zoom", "PERCENT",
+              QT_TRANSLATE_NOOP("Command line",
+                                "Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the "
+                                "nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).")},
 };
-constexpr std::size_t kHelp = 0, kVersion = 1, kLanguage = 2, kDivisionLayout = 3, kSchool = 4;
+constexpr std::size_t kHelp = 0, kVersion = 1, kLanguage = 2, kDivisionLayout = 3, kSchool = 4, kZoom = 5;
 
-// The values of --division-layout.
+// The values of --division-layout: every layout the window draws, with what it looks like.
 struct LayoutRow {
     const char *name;
     TDivisionLayout layout;
+    const char *looks;
 };
 constexpr LayoutRow kLayouts[] = {
-    {"english", TDivisionLayout::English},
-    {"german", TDivisionLayout::German},
+    //: Usage, the list of division layouts: the English one (terminal line, about 50 characters)
+    {"english", TDivisionLayout::English, QT_TRANSLATE_NOOP("Command line", "the divisor left of a bracket, the quotient above")},
+    //: Usage, the list of division layouts: the German one (terminal line, about 50 characters)
+    {"german", TDivisionLayout::German, QT_TRANSLATE_NOOP("Command line", "dividend : divisor = quotient, the working below")},
+    //: Usage, the list of division layouts: the potence of France, Spain, Italy, Brazil and Russia
+    //: (terminal line, about 50 characters)
+    {"potence", TDivisionLayout::Potence, QT_TRANSLATE_NOOP("Command line", "the divisor right of the dividend, the quotient under it")},
+    //: Usage, the list of division layouts: the Polish one (terminal line, about 50 characters)
+    {"polish", TDivisionLayout::Polish, QT_TRANSLATE_NOOP("Command line", "the quotient above a rule over dividend : divisor")},
+    //: Usage, the list of division layouts: the Dutch staartdeling (terminal line, about 50 characters)
+    {"staartdeling", TDivisionLayout::Staartdeling, QT_TRANSLATE_NOOP("Command line", "divisor / dividend \\ quotient on one line")},
+    //: Usage, the list of division layouts: the Dutch bites (hapjes; terminal line, about 50 characters)
+    {"hapjes", TDivisionLayout::Hapjes, QT_TRANSLATE_NOOP("Command line", "bites of the divisor taken off, their counts beside them")},
 };
+
+// The names --division-layout takes, "english, german, ...".
+QString LayoutNames()
+{
+    QStringList names;
+    for (const LayoutRow &row : kLayouts)
+        names << QString::fromLatin1(row.name);
+    return names.join(QStringLiteral(", "));
+}
+
+// The layouts --division-layout takes, one a line: name and look.
+QString LayoutList()
+{
+    //: Usage, before the list of the division layouts (terminal line; keep LAYOUT)
+    QString text = QCoreApplication::translate("Command line", "The layouts of long division; LAYOUT is one of:\n");
+    qsizetype width = 0;
+    for (const LayoutRow &row : kLayouts)
+        width = std::max(width, qsizetype(qstrlen(row.name)));
+    for (const LayoutRow &row : kLayouts)
+        text += QStringLiteral("  %1  %2\n").arg(QString::fromLatin1(row.name).leftJustified(width), Translated(row.looks));
+    return text;
+}
 
 // Qt's own options, as Qt 6 reads them when QApplication starts (the application classes and the X11
 // platform plugin), each with the name of its value if it takes one. They are known here only so that
@@ -167,6 +208,7 @@ QString UsageText()
         text += QStringLiteral("  %1  %2\n").arg(UsageName(row).leftJustified(width), Translated(row.description));
     text += QLatin1Char('\n') + LanguageList();
     text += QLatin1Char('\n') + SchoolList();
+    text += QLatin1Char('\n') + LayoutList();
     //: Usage, its end; %1 is the program's name, %1(1) its manual page (terminal lines)
     text += QCoreApplication::translate("Command line", "\nQt's own options (-platform, -style, -reverse and the like) are accepted too.\n"
                "With no options the program opens its window; the keys are listed in %1(1).\n")
@@ -203,13 +245,15 @@ TCommandLineAnswer ReadCommandLine(const QStringList &arguments)
     // The language is read first, so that the usage and the version line are in it too.
     QString language;
     if (parser.isSet(options[kLanguage])) {
-        language = parser.value(options[kLanguage]);
-        if (!ShippedLanguageCodes().contains(language))
+        // Any case and a region, as --school takes them: a region's language is that language.
+        const QString asked = parser.value(options[kLanguage]);
+        language = MatchLanguage(asked);
+        if (language.isEmpty())
             //: Terminal, refusing --language with a code not shipped; %1 is that code (the list follows)
             return {TCommandLineAnswer::Kind::UnknownLanguage,
                     QStringLiteral("%1: %2\n").arg(QLatin1String(kProgram),
                                                    QCoreApplication::translate("Command line", "unknown language '%1'.")
-                                                       .arg(language))
+                                                       .arg(asked))
                         + LanguageList(),
                     {}};
     }
@@ -237,13 +281,28 @@ TCommandLineAnswer ReadCommandLine(const QStringList &arguments)
     if (parser.isSet(options[kDivisionLayout])) {
         const QString value = parser.value(options[kDivisionLayout]);
         const auto row = std::find_if(std::begin(kLayouts), std::end(kLayouts),
-                                      [&](const LayoutRow &layout) { return value == QLatin1String(layout.name); });
+                                      [&](const LayoutRow &layout) { return value.compare(QLatin1String(layout.name), Qt::CaseInsensitive) == 0; });
         if (row == std::end(kLayouts))
-            //: Terminal, refusing --division-layout with another value; %1 is that value (keep english
-            //: and german as they stand: they are the option's values)
-            return Unreadable(QCoreApplication::translate("Command line", "unknown division layout '%1'; use english or german.")
-                                  .arg(value));
+            //: Terminal, refusing --division-layout with another value; %1 is that value, %2 the values
+            //: it takes, as they stand ("english, german, ...")
+            return Unreadable(QCoreApplication::translate("Command line", "unknown division layout '%1'; use one of %2.")
+                                  .arg(value, LayoutNames()));
         start.divisionLayout = row->layout;
+    }
+    if (parser.isSet(options[kZoom])) {
+        const QString value = parser.value(options[kZoom]);
+        QString digits = value.trimmed();
+        if (digits.endsWith(QLatin1Char('%')))
+            digits.chop(1);
+        bool number = false;
+        const int percent = digits.toInt(&number);
+        if (!number || percent < 1 || percent > 1000)
+            //: Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the
+            //: numbers as they stand)
+            return Unreadable(QCoreApplication::translate("Command line", "unknown zoom '%1'; use a percentage "
+                                                                          "from 100 to 300, such as 150.")
+                                  .arg(value));
+        start.zoom = NearestZoomStep(percent);
     }
     return start;
 }

@@ -2,7 +2,8 @@
 // The program's command line, read whole before Qt starts, so that every answer but Start needs no
 // display. It knows --help (-h) and --version (-v), both answered without a window, --language CODE
 // (-l CODE), the language to speak, --school CODE, the school whose way the "Show how" window writes
-// in, --division-layout english|german, which sets that window's long division apart, and
+// in, --division-layout english|german, which sets that window's long division apart, --zoom
+// PERCENT, the zoom the window opens at (a whole percentage, with or without its "%"), and
 // Qt's own options (-platform, -style, -reverse and the like), which it reads past with their values
 // and leaves for QApplication to act on. Any other option or argument is refused with the usage.
 
@@ -30,6 +31,8 @@ struct TCommandLineAnswer {
     QString school = QString();
     // For Start: the layout of long division --division-layout asks for (FromLanguage without it).
     TDivisionLayout divisionLayout = TDivisionLayout::FromLanguage;
+    // For Start: the zoom step --zoom asks for, the one nearest its percentage (100 without it).
+    int zoom = 100;
 };
 
 // Reads `arguments`, the program's name first as in main's argv. The texts are in the language

@@ -12,9 +12,11 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -41,6 +43,7 @@
 #include "widgets/placement.h"
 #include "widgets/win1252.h"
 #include "widgets/words.h"
+#include "widgets/zoom.h"
 
 using practice::TBlockField;
 
@@ -145,7 +148,7 @@ T *Make(QWidget *parent, const QString &name, QRect geometry)
 {
     auto *widget = new T(parent);
     widget->setObjectName(name);
-    widget->setGeometry(geometry);
+    PlaceZoomed(*widget, geometry);
     return widget;
 }
 
@@ -154,8 +157,7 @@ QLabel *MakeLabel(QWidget *parent, const QString &name, QPoint at, const QString
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->move(at);
-    label->adjustSize();
+    PlaceSizedToText(*label, at);
     SetSpokenName(label, text);
     return label;
 }
@@ -197,6 +199,81 @@ constexpr const char *PracticeTypeNames[] = {
     //: Practice type choice item (80 pixels beside its round button) and picture button name
     QT_TRANSLATE_NOOP("TForm1", "Division"),
 };
+// The practice types as a screen reader says them: the nouns the start text says, where the
+// choice's items may be shortened for room.
+constexpr const char *SpokenTypeNames[] = {
+    //: Screen reader: the practice type addition as it is said when chosen and on its picture button:
+    //: the noun your start text uses, even where the type choice shows a shorter word for room
+    QT_TRANSLATE_NOOP("Spoken", "Addition"),
+    //: Screen reader: the practice type subtraction as it is said when chosen and on its picture button:
+    //: the noun your start text uses, even where the type choice shows a shorter word for room
+    QT_TRANSLATE_NOOP("Spoken", "Subtraction"),
+    //: Screen reader: the practice type multiplication as it is said when chosen and on its picture button:
+    //: the noun your start text uses, even where the type choice shows a shorter word for room
+    QT_TRANSLATE_NOOP("Spoken", "Multiplication"),
+    //: Screen reader: the practice type division as it is said when chosen and on its picture button:
+    //: the noun your start text uses, even where the type choice shows a shorter word for room
+    QT_TRANSLATE_NOOP("Spoken", "Division"),
+};
+QString SpokenTypeName(int type)
+{
+    return QCoreApplication::translate("Spoken", SpokenTypeNames[std::clamp(type, 0, 3)]);
+}
+
+// A block's letter as a screen reader says it in the block's names ("Problem A"): the language's
+// own letter where its voice would name the Latin one in another language. The letters are
+// never shown.
+constexpr const char *SpokenLetters[] = {
+    //: Screen reader: the letter of block A as it is said in "Problem A, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their first item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "A"),
+    //: Screen reader: the letter of block B as it is said in "Problem B, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their second item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "B"),
+    //: Screen reader: the letter of block C as it is said in "Problem C, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their third item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "C"),
+    //: Screen reader: the letter of block D as it is said in "Problem D, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their fourth item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "D"),
+    //: Screen reader: the letter of block E as it is said in "Problem E, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their fifth item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "E"),
+    //: Screen reader: the letter of block F as it is said in "Problem F, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their sixth item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "F"),
+    //: Screen reader: the letter of block G as it is said in "Problem G, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their seventh item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "G"),
+    //: Screen reader: the letter of block H as it is said in "Problem H, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their eighth item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "H"),
+    //: Screen reader: the letter of block I as it is said in "Problem I, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their ninth item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "I"),
+    //: Screen reader: the letter of block J as it is said in "Problem J, answer" (never shown). Keep the
+    //: Latin letter where your language's voice names it in your language; else the letter your
+    //: classes letter their tenth item with, in your alphabet's order
+    QT_TRANSLATE_NOOP("Spoken letters", "J"),
+};
+static_assert(std::size(SpokenLetters) == practice::BlockLetters.size());
+QString SpokenLetter(char letter)
+{
+    const auto index = static_cast<std::size_t>(letter - 'A');
+    if (index >= std::size(SpokenLetters))
+        return QString(QLatin1Char(letter));
+    return QCoreApplication::translate("Spoken letters", SpokenLetters[index]);
+}
+
 constexpr const char *PracticeTypeStarts[] = {
     //: Screen reader: what the addition picture button does; %1 is its key, such as Ctrl+1
     QT_TRANSLATE_NOOP("TForm1", "Starts addition practice (%1)"),
@@ -228,6 +305,21 @@ QKeySequence OperationKey(practice::TPracticeType type)
 }
 const QKeySequence AgainKey(Qt::CTRL | Qt::Key_N);
 const QKeySequence ShowHowKey(Qt::Key_F1);
+const QKeySequence FullScreenKey(Qt::Key_F11);
+
+// The zoom keys: larger (Ctrl+Plus, and Ctrl+= where Plus needs Shift), smaller, back to 100 %.
+struct TZoomKey {
+    QKeyCombination key;
+    int direction; // 0: back to 100 %
+};
+constexpr TZoomKey ZoomKeys[] = {
+    {Qt::CTRL | Qt::Key_Plus, 1},
+    {Qt::CTRL | Qt::Key_Equal, 1},
+    {Qt::CTRL | Qt::Key_Minus, -1},
+    {Qt::CTRL | Qt::Key_0, 0},
+};
+// How long a refused zoom step's note stands in the status bar before the hint comes back.
+constexpr int ZoomNoteMs = 5000;
 
 QString KeyText(const QKeySequence &key) { return key.toString(QKeySequence::NativeText); }
 
@@ -291,8 +383,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // Screen readers list the program under its caption; the application's own name stays the
     // title that the error boxes and the desktop's window class read.
     SetAccessibleApplicationName(windowTitle());
+    // The window may be maximised, which draws the sheet as large as the screen lets it.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // The program's icon: the application's, set at start-up, or made here for a window built
     // without one, from the pixels the build decoded for each of its sizes.
     const QIcon programIcon = QApplication::windowIcon();
@@ -302,8 +395,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     SetFontColour(this, clBlack);
     resize(ClientSize);
 
-    PageControl1 = Make<TPageControl>(this, QStringLiteral("PageControl1"),
-                                      {0, 0, ClientSize.width(), ClientSize.height() - StatusBarHeight});
+    // The page control and the status bar are laid out by the window (LayOutSheet).
+    PageControl1 = new TPageControl(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setGeometry(0, 0, ClientSize.width(), ClientSize.height() - StatusBarHeight);
     PageControl1->setTabFont(VerdanaFont(true));
     PageControl1->setTabTextColor(clBlue);
     PageControl1->setTabSize(QSize(294, 20));
@@ -320,12 +415,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     // The welcome page is what the window opens on; the workspace's controls wait for their need.
     TabSheet2->setContents([this] { BuildWorkspacePage(); });
 
-    StatusBar1 = Make<TStatusBar>(this, QStringLiteral("StatusBar1"),
-                                  {0, ClientSize.height() - StatusBarHeight, ClientSize.width(), StatusBarHeight});
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setGeometry(0, ClientSize.height() - StatusBarHeight, ClientSize.width(), StatusBarHeight);
     StatusBar1->addPanel(250);
     StatusBar1->addPanel(0);
-    //: Status bar, right panel (324 pixels): the hint how to move on
-    StatusBar1->setPanelText(1, tr("Use 'Tab' to move to next answer block"));
+    StatusBar1->setPanelText(1, TabHint());
     SetSpokenName(StatusBar1->panel(1), StatusBar1->panel(1)->text());
     // A screen reader names the bar by the score as it is said.
     SetAccessibleTexts(StatusBar1, [this](QAccessible::Text t) {
@@ -388,7 +483,7 @@ void TForm1::BuildWelcomePage()
     for (const TPictureEntry &entry : WelcomePictures) {
         auto *picture = Make<TImage>(TabSheet1, QString::fromLatin1(entry.name), entry.geometry);
         picture->setCenter(entry.centred);
-        picture->setPicture(pictures::InLanguage(QString::fromLatin1(entry.resource), InstalledLanguage()));
+        picture->setPicture(pictures::InLanguage(QString::fromLatin1(entry.resource), PicturesLanguage()));
         if (entry.shows)
             SetSpokenName(picture, Translated(entry.shows));
     }
@@ -397,7 +492,7 @@ void TForm1::BuildWelcomePage()
         speedButtons_[i] = Make<TSpeedButton>(TabSheet1, QString::fromLatin1(entry.name), entry.geometry);
         const QString operation = Translated(PracticeTypeNames[entry.type]);
         const QString key = KeyText(OperationKey(entry.type));
-        SetSpokenName(speedButtons_[i], operation);
+        SetSpokenName(speedButtons_[i], SpokenTypeName(entry.type));
         SetSpokenDescription(speedButtons_[i], Translated(PracticeTypeStarts[entry.type]).arg(key));
         speedButtons_[i]->setToolTip(QStringLiteral("%1 (%2)").arg(operation, key));
     }
@@ -420,13 +515,16 @@ void TForm1::BuildWorkspacePage()
     for (const char *type : PracticeTypeNames)
         types << Translated(type);
     ptype->setItems(types);
+    for (int type = 0; type < 4; ++type)
+        SetSpokenName(ptype->button(type), SpokenTypeName(type));
     ptype->setItemIndex(practice::ptAddition);
     SetFontColour(ptype, clBlack);
 
     Panel2 = Make<TPanel>(TabSheet2, QStringLiteral("Panel2"), {440, 5, 143, 50});
     SetFontColour(Panel2, clBlack);
-    //: Heading over the two digit counts (the number of digits of each number; 123 pixels)
-    QLabel *heading = MakeLabel(Panel2, QStringLiteral("Label1"), {18, 3}, tr("# Generated Digits"));
+    QLabel *heading = MakeLabel(Panel2, QStringLiteral("Label1"), {18, 3},
+                                //: Heading over the two digit counts (the number of digits of each number; 123 pixels)
+                                tr("# Generated Digits"));
     DAdd = Make<TAdvSpinEdit>(Panel2, QStringLiteral("DAdd"), {22, 21, 41, 22});
     // The heading labels the digit counts, so that a screen reader does not read it out on its
     // own each time the focus enters the page.
@@ -455,7 +553,7 @@ void TForm1::BuildWorkspacePage()
     Label10 = MakeLabel(Panel1, QStringLiteral("Label10"), {42, 249}, remainder);
     for (QLabel *heading : {Label8, Label10}) {
         heading->setFont(VerdanaFont(true));
-        heading->resize(70, 13);
+        PlaceZoomed(*heading, QRect(BaseGeometry(*heading).topLeft(), QSize(70, 13)));
         SetFontColour(heading, clNavy);
         heading->hide();
     }
@@ -480,6 +578,8 @@ void TForm1::BuildWorkspacePage()
 
     BuildTabOrder();
     ConnectWorkspaceHandlers();
+    if (shownZoom_ != 100)
+        ZoomWindow(*this, shownZoom_ / 100.0); // made while the window is zoomed
 }
 
 // One block: its column of controls at the letter's column and row.
@@ -505,7 +605,7 @@ void TForm1::BuildBlock(std::size_t index, char letter)
     SetFontColour(block.remainder, clGreen);
     block.remainder->hide();
 
-    const QString name(QLatin1Char{letter});
+    const QString name = SpokenLetter(letter);
     //: Screen reader: the name of a block's first number field; %1 is the block's letter A to J
     SetSpokenName(block.first, tr("Problem %1, first number").arg(name));
     //: Screen reader: the name of a block's second number field; %1 is the block's letter A to J
@@ -527,7 +627,7 @@ void TForm1::BuildBlock(std::size_t index, char letter)
         //: Screen reader: the name of a block's coloured mark with its verdict, as in
         //: "Problem A mark, right"; %1 is the block's letter, %2 the verdict
         return QCoreApplication::translate("TForm1", "Problem %1 mark, %2")
-            .arg(QString(QLatin1Char(letter)), VerdictText(Block(letter).mark));
+            .arg(SpokenLetter(letter), VerdictText(Block(letter).mark));
     });
 }
 
@@ -568,6 +668,8 @@ void TForm1::ConnectHandlers()
     }
     connect(new QShortcut(AgainKey, this), &QShortcut::activated, this, &TForm1::AgainShortcut);
     connect(new QShortcut(ShowHowKey, this), &QShortcut::activated, this, &TForm1::ShowHowShortcut);
+    ConnectZoomKeys(this);
+    connect(new QShortcut(FullScreenKey, this), &QShortcut::activated, this, &TForm1::FullScreenShortcut);
     // The platform's Quit keys, and Ctrl+Q where the platform has none (as on Windows).
     auto *quit = new QShortcut(this);
     QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
@@ -685,20 +787,34 @@ void TForm1::OpenShowHow(char letter)
         showHow_ = new TShowHow(this, divisionLayout_);
         if (school_)
             showHow_->SetSchool(*school_);
+        // The zoom keys work from it too, and it is drawn at the main window's zoom.
+        ConnectZoomKeys(showHow_);
+        if (shownZoom_ != 100)
+            ZoomWindow(*showHow_, shownZoom_ / 100.0);
         // Closing gives the focus back to the control that had it, without a focus change that
         // would judge anything.
         connect(showHow_, &TShowHow::StepAnnounced, this, &TForm1::Announce);
         connect(showHow_, &QDialog::finished, this, [this] {
+            if (FillsScreen())
+                FitZoomToWindow(); // the sheet takes back the room "Show how" had
             activateWindow();
             if (focusBeforeShowHow_ && focusBeforeShowHow_->isVisible())
                 focusBeforeShowHow_->setFocus(Qt::ActiveWindowFocusReason);
         });
     }
     const char shown = letter ? letter : lastAnswer_;
+    explained_ = shown;
     showHow_->ShowProblem(JudgedProblem(shown), JudgedBlocks(shown));
     if (!showHow_->isVisible()) {
         showHow_->adjustSize();
-        PlaceShowHow(letter ? letter : lastAnswer_);
+        // Filling the screen, the sheet makes room for it where a smaller step does.
+        if (FillsScreen()) {
+            showHowOpening_ = true;
+            FitZoomToWindow();
+            showHowOpening_ = false;
+            showHow_->adjustSize();
+        }
+        PlaceShowHow(shown, !movedForShowHow_);
     }
     showHow_->show();
     showHow_->raise();
@@ -707,8 +823,9 @@ void TForm1::OpenShowHow(char letter)
 
 // The "Show how" window opens clear of the ten blocks, the last-answer line and the score where
 // the screen has room, and never over the block it explains. The main window moves for it once in
-// the program's run at most, where that makes the room; a learner who moves it back keeps it there.
-void TForm1::PlaceShowHow(char explained)
+// the program's run at most, where that makes the room (and again when a zoom step resizes it); a
+// learner who moves it back keeps it there. Open, it follows the main window (FollowMainWindow).
+void TForm1::PlaceShowHow(char explained, bool mayMoveMain)
 {
     // The blocks' places are needed before the workspace page was ever shown (F1 on the welcome
     // page opens the window too).
@@ -742,7 +859,7 @@ void TForm1::PlaceShowHow(char explained)
     request.window = showHow_->size() + (showHow_->isWindow() && showHow_->testAttribute(Qt::WA_WState_Created)
                                              ? showHow_->frameGeometry().size() - showHow_->size()
                                              : frameGeometry().size() - size());
-    request.mayMoveMain = !movedForShowHow_;
+    request.mayMoveMain = mayMoveMain;
     const TPlacement placement = PlaceBeside(request);
     if (placement.main) {
         move(*placement.main);
@@ -811,7 +928,7 @@ void TForm1::ptypeClick()
     for (TBlockControls &block : blocks_)
         block.remainder->setVisible(division);
     ShowSign(ptype->itemIndex());
-    newType_ = Translated(PracticeTypeNames[std::clamp(ptype->itemIndex(), 0, 3)]);
+    newType_ = SpokenTypeName(ptype->itemIndex());
     Deal();
 }
 
@@ -990,8 +1107,11 @@ void TForm1::SetMark(char letter, practice::TBlockMark mark)
                                       ToWin1252(block.remainder->text()), mark == practice::bmCorrect};
         lastAnswer_ = letter;
         // An open "Show how" window follows every new judgement.
-        if (showHow_ && showHow_->isVisible())
+        if (showHow_ && showHow_->isVisible()) {
+            explained_ = letter;
             showHow_->ShowProblem(block.judged, JudgedBlocks(letter));
+            FollowMainWindow();
+        }
     }
     if (mark != practice::bmNone)
         verdict_ = mark;
@@ -1003,6 +1123,7 @@ void TForm1::SetLastAnswer(const std::string &line)
     lblAddRes->adjustSize();
     if (line.empty()) {
         lastAnswer_ = 0; // a fresh sheet: nothing judged on it yet
+        explained_ = 0;
         if (showHow_ && showHow_->isVisible())
             showHow_->ShowProblem(std::nullopt);
     }
@@ -1070,24 +1191,56 @@ void TForm1::ProcessPendingMessages()
 // --- window events ----------------------------------------------------------------------------
 
 // The page control and the status bar follow the window's size (and the sheet's panel follows
-// its page); every other control keeps its place.
+// its page); every other control keeps its place. Maximised or full screen, the window shows the
+// sheet at the largest zoom step that fits, centred.
 void TForm1::resizeEvent(QResizeEvent *event)
 {
-    const QSize size = event->size();
-    PageControl1->setGeometry(0, 0, size.width(), size.height() - StatusBarHeight);
-    StatusBar1->setGeometry(0, size.height() - StatusBarHeight, size.width(), StatusBarHeight);
     QWidget::resizeEvent(event);
+    if (FillsScreen())
+        FitZoomToWindow();
+    LayOutSheet();
+    FollowMainWindow();
 }
 
-// The first time the window shows: centred on the desktop, the focus on the tab row.
+void TForm1::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    FollowMainWindow();
+}
+
+void TForm1::LayOutSheet()
+{
+    const qreal zoom = shownZoom_ / 100.0;
+    QRect area = rect();
+    if (FillsScreen()) {
+        const QSize sheet = Zoomed(ClientSize, zoom).boundedTo(size());
+        area = QRect(QPoint((width() - sheet.width()) / 2, (height() - sheet.height()) / 2), sheet);
+    }
+    const int bar = Zoomed(StatusBarHeight, zoom);
+    PageControl1->setGeometry(area.x(), area.y(), area.width(), area.height() - bar);
+    StatusBar1->setGeometry(area.x(), area.y() + area.height() - bar, area.width(), bar);
+}
+
+// The first time the window shows: at the zoom asked for where the screen has room for it (else
+// at the largest step it has room for, with a note), centred on the desktop, the focus on the
+// tab row.
 void TForm1::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (placed_)
         return;
     placed_ = true;
+    if (!FitsOnScreen(zoomPercent_)) {
+        const int asked = zoomPercent_;
+        while (zoomPercent_ > ZoomSteps.front() && !FitsOnScreen(zoomPercent_))
+            zoomPercent_ = NextZoomStep(zoomPercent_, -1).value_or(ZoomSteps.front());
+        ShowZoom(zoomPercent_);
+        resize(Zoomed(ClientSize, zoomPercent_ / 100.0));
+        ShowZoomNote(asked);
+    }
     if (const QScreen *screen = this->screen()) {
         QRect frame = frameGeometry();
+        frame.setSize(size() + FrameMargins());
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
@@ -1099,6 +1252,199 @@ void TForm1::changeEvent(QEvent *event)
     if (event->type() == QEvent::LocaleChange)
         ReadDecimalSeparator();
     QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Filling the screen the sheet takes the largest step that fits; back in a window, the zoom
+    // it had before.
+    filledChoice_.reset();
+    if (FillsScreen())
+        FitZoomToWindow();
+    else if (shownZoom_ != zoomPercent_)
+        ShowZoom(zoomPercent_);
+    LayOutSheet();
+    FollowMainWindow();
+}
+
+// --- zoom ---------------------------------------------------------------------------------------
+
+void TForm1::SetZoom(int percent)
+{
+    const int step = NearestZoomStep(percent);
+    if (FillsScreen()) {
+        filledChoice_ = step;
+        FitZoomToWindow();
+        return;
+    }
+    zoomPercent_ = step;
+    ShowZoom(step);
+    ResizeToZoom();
+}
+
+void TForm1::ConnectZoomKeys(QWidget *window)
+{
+    for (const TZoomKey &key : ZoomKeys)
+        connect(new QShortcut(QKeySequence(key.key), window), &QShortcut::activated, this,
+                [this, direction = key.direction] { ZoomShortcut(direction); });
+}
+
+// A step larger, smaller or back to 100 %; a step the screen has no room for is refused with a
+// note in the status bar, and the window stays as it is.
+void TForm1::ZoomShortcut(int direction)
+{
+    const int target = direction == 0 ? ZoomSteps.front() : NextZoomStep(shownZoom_, direction).value_or(shownZoom_);
+    if (target == shownZoom_)
+        return;
+    const bool fits = FillsScreen() ? Zoomed(ClientSize, target / 100.0).width() <= width()
+                                          && Zoomed(ClientSize, target / 100.0).height() <= height()
+                                    : FitsOnScreen(target);
+    if (!fits) {
+        ShowZoomNote(target);
+        return;
+    }
+    SetZoom(target);
+}
+
+void TForm1::ShowZoom(int percent)
+{
+    shownZoom_ = percent;
+    const qreal zoom = percent / 100.0;
+    ZoomWindow(*this, zoom);
+    LayOutSheet();
+    if (showHow_) {
+        ZoomWindow(*showHow_, zoom);
+        if (showHow_->isVisible()) {
+            showHow_->adjustSize();
+            // The window grew or shrank for the zoom: it may move again to leave "Show how" room.
+            FollowMainWindow(!FillsScreen());
+        }
+    }
+}
+
+bool TForm1::FillsScreen() const { return isMaximized() || isFullScreen(); }
+
+QSize TForm1::FrameMargins() const
+{
+    return testAttribute(Qt::WA_WState_Created) && isVisible() ? frameGeometry().size() - size() : QSize();
+}
+
+bool TForm1::FitsOnScreen(int percent) const
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return true;
+    const QSize needed = Zoomed(ClientSize, percent / 100.0) + FrameMargins();
+    const QSize room = screen->availableGeometry().size();
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// The window takes the size of the zoom shown, and moves as little as keeps it on the screen.
+void TForm1::ResizeToZoom()
+{
+    resize(Zoomed(ClientSize, shownZoom_ / 100.0));
+    const QScreen *screen = this->screen();
+    if (!screen || !isVisible())
+        return;
+    const QRect room = screen->availableGeometry();
+    QRect frame(frameGeometry().topLeft(), size() + FrameMargins());
+    frame.moveLeft(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())));
+    frame.moveTop(std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
+    if (frame.topLeft() != frameGeometry().topLeft())
+        move(frame.topLeft());
+}
+
+// Maximised or full screen: the learner's step while it fits, else the largest that fits.
+//
+// With "Show how" open the sheet also leaves it room beside or above or below the ten blocks, so
+// that it covers none of them, as long as a step does.
+void TForm1::FitZoomToWindow()
+{
+    int fit = ZoomSteps.front();
+    for (const int step : ZoomSteps) {
+        const QSize sheet = Zoomed(ClientSize, step / 100.0);
+        if (sheet.width() <= width() && sheet.height() <= height() && LeavesRoomForShowHow(step))
+            fit = step;
+    }
+    const int target = filledChoice_ ? std::min(*filledChoice_, fit) : fit;
+    if (target != shownZoom_)
+        ShowZoom(target);
+}
+
+// Whether, with the sheet centred in the window at `percent`, an open "Show how" window at that
+// zoom has room left or right of the ten blocks, or above or below them, on the screen.
+bool TForm1::LeavesRoomForShowHow(int percent) const
+{
+    const bool open = showHow_ && showHow_->isVisible();
+    if (!open && !showHowOpening_)
+        return true;
+    const qreal zoom = percent / 100.0;
+    const qreal scale = zoom / (shownZoom_ / 100.0);
+    // About as much larger as the zoom; before it first shows, with a frame like the main window's.
+    const QSize frame = open ? showHow_->frameGeometry().size() : showHow_->size() + (frameGeometry().size() - size());
+    const QSize dialog = frame * scale;
+    // The blocks at 100 %, in the sheet: the page's inset and the sheet's panel, the first
+    // column's left edge to the last one's right, the first operands to the last remainders.
+    constexpr QRect Blocks(QPoint(4 + 42, 20 + 6 + 68 + 16), QPoint(4 + 458 + 80 - 1, 20 + 6 + 68 + 266 + 21 - 1));
+    const QSize sheet = Zoomed(ClientSize, zoom);
+    const QPoint origin = mapToGlobal(QPoint((width() - sheet.width()) / 2, (height() - sheet.height()) / 2));
+    const QRect blocks = Zoomed(Blocks, zoom).translated(origin);
+    const QRect room = screen() ? screen()->availableGeometry() : frameGeometry();
+    return blocks.left() - room.left() >= dialog.width() || room.right() - blocks.right() >= dialog.width()
+           || blocks.top() - room.top() >= dialog.height() || room.bottom() - blocks.bottom() >= dialog.height();
+}
+
+// The refusal stands where the hint stands, for a few seconds, and a screen reader hears it.
+void TForm1::ShowZoomNote(int percent)
+{
+    //: Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window
+    //: would not fit on the screen; %1 is the step in percent, such as 250
+    const QString note = tr("%1% does not fit on this screen").arg(percent);
+    StatusBar1->setPanelText(1, note);
+    SetSpokenName(StatusBar1->panel(1), note);
+    Announce(Spoken(note));
+    if (!zoomNoteTimer_) {
+        zoomNoteTimer_ = new QTimer(this);
+        zoomNoteTimer_->setSingleShot(true);
+        connect(zoomNoteTimer_, &QTimer::timeout, this, [this] {
+            StatusBar1->setPanelText(1, TabHint());
+            SetSpokenName(StatusBar1->panel(1), TabHint());
+        });
+    }
+    zoomNoteTimer_->start(ZoomNoteMs);
+}
+
+QString TForm1::TabHint()
+{
+    //: Status bar, right panel (324 pixels): the hint how to move on
+    return tr("Use 'Tab' to move to next answer block");
+}
+
+// F11 fills the screen, and F11 again gives the window back as it was (maximised or not).
+void TForm1::FullScreenShortcut()
+{
+    if (isFullScreen()) {
+        if (maximisedBeforeFullScreen_)
+            showMaximized();
+        else
+            showNormal();
+        return;
+    }
+    maximisedBeforeFullScreen_ = isMaximized();
+    showFullScreen();
+}
+
+// An open "Show how" window follows the main window wherever it goes, once the move or the
+// resize is done: beside the sheet, never over the block it explains.
+void TForm1::FollowMainWindow(bool mayMoveMain)
+{
+    followMayMoveMain_ = followMayMoveMain_ || mayMoveMain;
+    if (!showHow_ || !showHow_->isVisible() || followPending_)
+        return;
+    followPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        followPending_ = false;
+        if (showHow_ && showHow_->isVisible())
+            PlaceShowHow(explained_, std::exchange(followMayMoveMain_, false));
+    });
 }
 
 // The user's decimal symbol, or a full stop when it is not one Windows-1252 character.

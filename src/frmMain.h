@@ -22,6 +22,7 @@
 #include "practice/practice.h"
 
 class QLabel;
+class QTimer;
 class TAnnouncement;
 class TBitBtn;
 class TAdvSpinEdit;
@@ -91,8 +92,18 @@ public:
     // The "Show how" window once it has been opened, else nullptr.
     TShowHow *ShowHowWindow() const { return showHow_; }
 
+    // Zooms the window to the step nearest `percent` (100 to 300), and "Show how" with it; the
+    // window takes that zoom's size, kept on the screen. Before the window first shows, a step
+    // the screen has no room for gives way to the largest that fits. Maximised or full screen,
+    // the sheet is drawn at that step (at most the largest that fits) until the window is given
+    // back, at the zoom it had before.
+    void SetZoom(int percent);
+    // The zoom the window is drawn at, in percent.
+    int Zoom() const { return shownZoom_; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -133,7 +144,27 @@ private:
     void OpenShowHow(char letter);
     // Places the "Show how" window before it opens, beside the sheet and clear of the block
     // `explained` (0: none), moving the main window once at most.
-    void PlaceShowHow(char explained);
+    // With `mayMoveMain`, the main window may move to make room.
+    void PlaceShowHow(char explained, bool mayMoveMain);
+    // The zoom: its keys on a window; a step of the keys; drawing the window at a zoom; the
+    // window's size for it; the step that fits a window filling the screen; the note of a step
+    // refused; the page control and the status bar laid out for the zoom and the window's size.
+    void ConnectZoomKeys(QWidget *window);
+    void ZoomShortcut(int direction);
+    void ShowZoom(int percent);
+    void ResizeToZoom();
+    void FitZoomToWindow();
+    void ShowZoomNote(int percent);
+    void LayOutSheet();
+    bool FillsScreen() const;
+    bool FitsOnScreen(int percent) const;
+    bool LeavesRoomForShowHow(int percent) const;
+    QSize FrameMargins() const; // the window frame's size less the window's, once it has one
+    void FullScreenShortcut();
+    // Places an open "Show how" window again beside the main window, once events settle; with
+    // `mayMoveMain` (a zoom that resized the main window), the main window may move for it.
+    void FollowMainWindow(bool mayMoveMain = false);
+    static QString TabHint();
     std::optional<TJudgedProblem> JudgedProblem(char letter) const;
     // The sheet's judged blocks but the one lettered `except`, as they stood when judged.
     std::vector<TJudgedProblem> JudgedBlocks(char except) const;
@@ -159,6 +190,15 @@ private:
     TDivisionLayout divisionLayout_ = TDivisionLayout::FromLanguage;
     std::optional<practice::TSchool> school_; // from start-up; the window's language's without it
     TShowHow *showHow_ = nullptr;          // made the first time it opens
+    char explained_ = 0;                   // the block "Show how" shows, 0 for none
+    bool followPending_ = false;
+    bool followMayMoveMain_ = false;
+    bool showHowOpening_ = false;          // "Show how" is about to show: the zoom leaves it room
+    int zoomPercent_ = 100;                // the learner's zoom of the window
+    int shownZoom_ = 100;                  // the zoom drawn: the learner's, or one that fills the screen
+    std::optional<int> filledChoice_;      // a step chosen while the window fills the screen
+    bool maximisedBeforeFullScreen_ = false;
+    QTimer *zoomNoteTimer_ = nullptr;
     bool movedForShowHow_ = false;         // the main window was moved to make room for it
     QPointer<QWidget> focusBeforeShowHow_; // where the focus goes back when it closes
     practice::TBlockMark verdict_ = practice::bmNone; // what the running check marked (SetMark)

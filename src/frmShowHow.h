@@ -12,13 +12,13 @@
 
 #include "divisionlayout.h"
 #include "practice/school.h"
+#include "widgets/TPaper.h"
 
 class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class TAnnouncement;
-class TPaper;
 class TStepLabel;
 
 // A block as it stood when it was judged, its texts in Windows-1252 as the sheet holds them.
@@ -28,48 +28,11 @@ struct TJudgedProblem {
     bool right = false;
 };
 
-// One mark on the paper: a digit, a sign, a small carry or lowered digit, a crossed-out digit or
-// a rule, at a square of the grid (rows from the top, columns from the left).
-struct TPaperMark {
-    enum class Kind {
-        Digit,   // a digit or sign in its square
-        Small,   // a carry or a lowered digit, small in the upper part of its square
-        Crossed, // a digit struck through
-        Rule,    // a line under the row, `width` squares long from the column
-        Bracket, // the division bracket: a rule over the row and a curve at its left, `width` long
-        Stroke,  // a vertical line along the square's left edge, `height` squares long
-        Dot,     // a dot over the digit of the square below
-        Corner,  // a small digit in the upper left corner of its square
-        Label,   // a word over `width` squares, from the left
-    };
-    Kind kind = Kind::Digit;
-    int row = 0;
-    int column = 0;
-    QString text;
-    QString spoken; // as the working read as text says it: a sign as spoken; empty: not read
-    int width = 1;
-    int height = 1;
-    bool fresh = false; // new in the step shown: drawn in the step colour
-    bool wrong = false; // the learner's wrong digit: drawn in the wrong colour, boxed
-};
-
-// The paper at one step: its marks and its lines read as text, top to bottom.
-struct TPaperPage {
-    std::vector<TPaperMark> marks;
-    QStringList lines;
-};
-
 class TShowHow : public QDialog {
     Q_OBJECT
 
 public:
     TShowHow(QWidget *parent, TDivisionLayout layout);
-
-    // The colours of the working, on the paper's white ground.
-    static const QColor InkColour;   // what was on paper before the step
-    static const QColor StepColour;  // what the step shown wrote
-    static const QColor WrongColour; // the learner's wrong digit
-    static const QColor PaperColour;
 
     // Shows a judged problem: when the block is wrong, on the step where the learner's mistake
     // shows, saying what it is, if a known mistake explains the answer (and whether it explains
@@ -109,6 +72,7 @@ protected:
     // Every opening puts the focus on the paper, which takes the step keys.
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // Shows a step; `spoken` (a step the learner moved to) has a screen reader say its sentence.
@@ -127,7 +91,7 @@ private:
     std::optional<practice::TSchool> school_;
     std::optional<TJudgedProblem> problem_; // the problem shown
     TPaper *paper_ = nullptr;
-    QLabel *stepNumber_ = nullptr;
+    TStepLabel *stepNumber_ = nullptr;
     TStepLabel *stepText_ = nullptr;
     QPushButton *previous_ = nullptr;
     QPushButton *next_ = nullptr;

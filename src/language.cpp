@@ -1,6 +1,7 @@
 #include "language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -8,19 +9,32 @@
 #include <array>
 #include <memory>
 
+#include "pictures.h"
+
 namespace {
 
-constexpr std::array<TLanguage, 9> Languages{{
+constexpr std::array<TLanguage, 11> Languages{{
     {"en", "English"},
     {"de", "Deutsch"},
     {"es", "Español"},
+    {"es_MX", "Español (México)"},
     {"fr", "Français"},
     {"it", "Italiano"},
     {"nl", "Nederlands"},
     {"pl", "Polski"},
     {"pt_BR", "Português (Brasil)"},
+    {"pt_PT", "Português (Portugal)"},
     {"ru", "Русский"},
 }};
+
+QString LanguageOf(const QString &code) { return code.section(QLatin1Char('_'), 0, 0); }
+
+// A region's catalogue that holds only the words its country says otherwise ("es_MX"): one whose
+// language is shipped too, and whose catalogue it falls back to for every other word.
+bool IsRegional(const QString &code)
+{
+    return code.contains(QLatin1Char('_')) && ShippedLanguageCodes().contains(LanguageOf(code));
+}
 
 // The language and region of a locale name, "de_AT" from "de-at.UTF-8@euro".
 QString LanguageAndRegion(QString locale)
@@ -39,9 +53,34 @@ QString LanguageAndRegion(QString locale)
 
 struct TInstalled {
     QString code = QStringLiteral("en");
+    std::unique_ptr<QTranslator> language; // the language's catalogue under a regional one
     std::unique_ptr<QTranslator> ours;
     std::unique_ptr<QTranslator> qts;
 };
+
+std::unique_ptr<QTranslator> OurCatalogue(const QString &code)
+{
+    auto catalogue = std::make_unique<QTranslator>();
+    if (!catalogue->load(QStringLiteral(":/i18n/tallimo_") + code))
+        return nullptr;
+    return catalogue;
+}
+
+// Qt's own catalogue for a language of ours: its code's, else its language's (which QTranslator
+// tries by itself), else that of another country of the same language that Qt ships (Portugal
+// gets Brazil's buttons, the same words), so that no box mixes two languages.
+std::unique_ptr<QTranslator> QtsCatalogue(const QString &code)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto qts = std::make_unique<QTranslator>();
+    if (qts->load(QStringLiteral("qtbase_") + code, folder))
+        return qts;
+    const QStringList variants = QDir(folder).entryList({QStringLiteral("qtbase_") + LanguageOf(code) + QStringLiteral("_*.qm")},
+                                                        QDir::Files, QDir::Name);
+    if (!variants.isEmpty() && qts->load(variants.front(), folder))
+        return qts;
+    return nullptr; // Qt's words stay English; ours are still worth having
+}
 
 TInstalled &Installed()
 {
@@ -70,12 +109,15 @@ QString MatchLanguage(const QString &locale)
     if (base.isEmpty())
         return {};
     const QStringList codes = ShippedLanguageCodes();
-    for (const QString &candidate : {wanted, base}) {
+    // The exact language and region, the language alone, the language of its own country
+    // (Portugal's for "pt" and for Angola), then any country's.
+    const QString home = base + QLatin1Char('_') + base.toUpper();
+    for (const QString &candidate : {wanted, base, home}) {
         if (codes.contains(candidate))
             return candidate;
     }
     for (const QString &code : codes) {
-        if (code.section(QLatin1Char('_'), 0, 0) == base)
+        if (LanguageOf(code) == base)
             return code;
     }
     return {};
@@ -102,26 +144,27 @@ bool InstallLanguage(const QString &code)
 {
     if (!ShippedLanguageCodes().contains(code))
         return false;
-    // English needs its catalogue only for the plural forms of counted texts.
-    auto ours = std::make_unique<QTranslator>();
-    if (!ours->load(QStringLiteral(":/i18n/tallimo_") + code))
+    // English needs its catalogue only for the plural forms of counted texts. A region's catalogue
+    // lies over its language's: Qt asks the one installed last first.
+    std::unique_ptr<QTranslator> under;
+    if (IsRegional(code) && !(under = OurCatalogue(LanguageOf(code))))
         return false;
-    std::unique_ptr<QTranslator> qts;
-    if (code != QLatin1String("en")) {
-        qts = std::make_unique<QTranslator>();
-        if (!qts->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-            qts.reset(); // Qt's words stay English; ours are still worth having
-    }
+    std::unique_ptr<QTranslator> ours = OurCatalogue(code);
+    if (!ours)
+        return false;
+    std::unique_ptr<QTranslator> qts = code == QLatin1String("en") ? nullptr : QtsCatalogue(code);
     TInstalled &installed = Installed();
-    for (QTranslator *old : {installed.ours.get(), installed.qts.get()})
+    for (QTranslator *old : {installed.language.get(), installed.ours.get(), installed.qts.get()})
         if (old)
             QCoreApplication::removeTranslator(old);
-    installed = {code, std::move(ours), std::move(qts)};
+    installed = {code, std::move(under), std::move(ours), std::move(qts)};
     // The program's locale follows its language, so that what asks for it (a screen reader on
     // the accessibility bus) hears the truth; the desktop's region stays where it is the same
     // language.
     const QLocale language(code);
     QLocale::setDefault(QLocale::system().language() == language.language() ? QLocale::system() : language);
+    if (installed.language)
+        QCoreApplication::installTranslator(installed.language.get());
     QCoreApplication::installTranslator(installed.ours.get());
     if (installed.qts)
         QCoreApplication::installTranslator(installed.qts.get());
@@ -129,3 +172,15 @@ bool InstallLanguage(const QString &code)
 }
 
 QString InstalledLanguage() { return Installed().code; }
+
+QString PicturesLanguage()
+{
+    const TInstalled &installed = Installed();
+    if (!installed.language)
+        return installed.code;
+    // The pictures are drawn for a region only where it words one of them itself.
+    for (const char *words : {pictures::BannerWords, pictures::CoverWords})
+        if (!installed.ours->translate(pictures::WordsContext, words).isEmpty())
+            return installed.code;
+    return LanguageOf(installed.code);
+}

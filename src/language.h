@@ -22,8 +22,9 @@ QStringList ShippedLanguageCodes();
 
 // The shipped language for one locale name as a desktop or a user writes it: "de", "de_AT",
 // "de-AT", "de_AT.UTF-8", "sr_RS@latin", "C" and "POSIX" (English). The exact language and
-// region first, then the base language, then the first shipped variant of the same language
-// (pt_PT gets pt_BR). Case does not matter. The empty text when nothing shipped matches.
+// region first, then the base language, then the language of its own country ("pt" and pt_AO get
+// pt_PT), then the first shipped variant of the same language. Case does not matter. The empty
+// text when nothing shipped matches.
 QString MatchLanguage(const QString &locale);
 
 // The language from the desktop's settings in the order Qt reads them: each entry of LANGUAGE
@@ -36,7 +37,9 @@ QString LanguageFromEnvironment();
 
 // Installs the catalogue of the shipped language `code` into the application, and Qt's own
 // catalogue for it (the standard buttons' words, the layout direction) unless it is English:
-// Qt's catalogue comes only with a language of ours, so that no box mixes two languages.
+// Qt's catalogue comes only with a language of ours, so that no box mixes two languages. A
+// region's catalogue ("es_MX", beside "es") holds only the words its country says otherwise, and
+// is installed over its language's, which gives every other word.
 // Replaces what an earlier call installed. Needs the application object. Returns false, and
 // installs nothing, for a code that is not shipped or a catalogue that does not load. The
 // program's default locale (QLocale()) becomes the language's, with the desktop's region when it
@@ -45,3 +48,8 @@ bool InstallLanguage(const QString &code);
 
 // The language installed last ("en" before any).
 QString InstalledLanguage();
+
+// The language whose version of the pictures with words the window shows: the installed one, or
+// for a region's catalogue without words of its own for the pictures, its language's, whose
+// pictures then say what the region's window says.
+QString PicturesLanguage();

@@ -55,6 +55,7 @@ int main(int argc, char *argv[])
     form.SetSchool(answer.school.isEmpty() ? DesktopSchool(InstalledLanguage(), QLocale::system().name())
                                            : *practice::FindSchool(answer.school.toStdString()));
     form.SetDivisionLayout(answer.divisionLayout);
+    form.SetZoom(answer.zoom);
     form.show();
     return QApplication::exec();
 }

@@ -58,5 +58,14 @@ QString SchoolName(std::string_view code)
 const practice::TSchool &DesktopSchool(const QString &language, const QString &locale)
 {
     const QString region = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0).section(QLatin1Char('_'), 1, 1);
-    return practice::SchoolFor(language.section(QLatin1Char('_'), 0, 0).toStdString(), region.toStdString());
+    const QString base = language.section(QLatin1Char('_'), 0, 0);
+    // The desktop's region first, then the country of the language's own catalogue (pt_PT, es_MX):
+    // a Portuguese catalogue on a desktop of another language's region writes as Portugal does.
+    for (const QString &territory : {region, language.section(QLatin1Char('_'), 1, 1)}) {
+        if (territory.isEmpty())
+            continue;
+        if (const practice::TSchool *school = practice::FindSchool((base + QLatin1Char('_') + territory).toStdString()))
+            return *school;
+    }
+    return practice::SchoolFor(base.toStdString(), {});
 }

@@ -13,6 +13,6 @@
 QString SchoolName(std::string_view code);
 
 // The school for the language the program speaks ("de", "pt_BR") on a desktop whose region is
-// that of `locale` (a locale name such as "de_AT" or "C"): the region's own row, else the
-// language's main country's row.
+// that of `locale` (a locale name such as "de_AT" or "C"): the region's own row, else the row of
+// the catalogue's own country (pt_PT, es_MX), else the language's main country's row.
 const practice::TSchool &DesktopSchool(const QString &language, const QString &locale);

@@ -71,7 +71,7 @@ class AccessibilityTest : public TWindowFixture {
         const QString shown = Find(QStringLiteral("StatusBar1"))->findChild<QLabel *>()->text();
         static const QRegularExpression score(QStringLiteral("^Score: (\\d+) from (\\d+) \\[ (\\d+)% \\]$"));
         const QRegularExpressionMatch m = score.match(shown);
-        return m.hasMatch() ? QStringLiteral("Score %1 from %2, %3 percent").arg(m.captured(1), m.captured(2), m.captured(3))
+        return m.hasMatch() ? QStringLiteral("%1 out of %2, %3 percent").arg(m.captured(1), m.captured(2), m.captured(3))
                             : shown;
     }
     QString AnswerA() { return QString::number(Value(QStringLiteral("addA1")) + Value(QStringLiteral("AddA2"))); }
@@ -327,14 +327,14 @@ private slots:
         QCOMPARE(stream.filter(QStringLiteral("Announcement")).size(), 1);
         QVERIFY(stream.indexOf(shown) < stream.indexOf(E(QStringLiteral("AddB3"), QAccessible::Focus)));
         QCOMPARE(stream.count(E(QStringLiteral("AddB3"), QAccessible::Focus)), 1);
-        QCOMPARE(Announced(), QStringLiteral("right. Score 1 from 1, 100 percent"));
+        QCOMPARE(Announced(), QStringLiteral("right. 1 out of 1, 100 percent"));
         QVERIFY(stream.filter(QStringLiteral(":%1").arg(int(QAccessible::DescriptionChanged), 0, 16)).isEmpty());
         // What the screen reader then reads of the fields and the mark, asked for.
         QCOMPARE(Description(QStringLiteral("AddA3")), Text("addA1") + QStringLiteral(" + ") + Text("AddA2")
                                                             + QStringLiteral(", right"));
         // The score in the status bar, as a screen reader reads it there.
         QCOMPARE(QAccessible::queryAccessibleInterface(Find(QStringLiteral("StatusBar1")))->text(QAccessible::Name),
-                 QStringLiteral("Score 1 from 1, 100 percent"));
+                 QStringLiteral("1 out of 1, 100 percent"));
         QCOMPARE(QAccessible::queryAccessibleInterface(Find(QStringLiteral("shpA")))->text(QAccessible::Name),
                  QStringLiteral("Problem A mark, right"));
 
@@ -344,7 +344,7 @@ private slots:
         Tab();
         QCOMPARE(Stream(events).filter(QStringLiteral("Announcement")),
                  QStringList{E(QStringLiteral("Announcement2"), QAccessible::ObjectShow)});
-        QCOMPARE(Announced(), QStringLiteral("wrong. Score 1 from 2, 50 percent"));
+        QCOMPARE(Announced(), QStringLiteral("wrong. 1 out of 2, 50 percent"));
         events.clear();
         Tab();
         QVERIFY(Stream(events).filter(QStringLiteral("Announcement")).isEmpty());
@@ -364,7 +364,7 @@ private slots:
         Type(QString::number(first % second));
         Tab();
         QCOMPARE(Stream(events).filter(QStringLiteral("Announcement")).size(), 1);
-        QCOMPARE(Announced(), QStringLiteral("right. Score 1 from 1, 100 percent"));
+        QCOMPARE(Announced(), QStringLiteral("right. 1 out of 1, 100 percent"));
     }
 
     // Every deal: few events, no description pushed, the focus on block A's answer field last,

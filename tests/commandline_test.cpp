@@ -71,13 +71,20 @@ const LineCase kLines[] = {
     {"DivisionLayoutGermanJoined", {"--division-layout=german"}, Kind::Start},
     {"DivisionLayoutBesideHelp", {"--division-layout", "german", "-h"}, Kind::Help},
     {"DivisionLayoutUnknownValue", {"--division-layout", "french"}, Kind::Unreadable},
-    {"DivisionLayoutValueInCapitals", {"--division-layout", "German"}, Kind::Unreadable},
+    {"DivisionLayoutValueInCapitals", {"--division-layout", "German"}, Kind::Start},
     {"DivisionLayoutWithoutValue", {"--division-layout"}, Kind::Unreadable},
     // the school takes a school row's code, a language or a country; an unknown one is refused
     // with the list of schools, even beside --help
     {"SchoolRow", {"--school", "de_AT"}, Kind::Start},
     {"SchoolCountryJoined", {"--school=AT"}, Kind::Start},
     {"SchoolBesideDivisionLayout", {"--school", "fr", "--division-layout", "english"}, Kind::Start},
+    {"ZoomStep", {"--zoom", "200"}, Kind::Start},
+    {"ZoomJoinedWithPercentSign", {"--zoom=150%"}, Kind::Start},
+    {"ZoomNotANumber", {"--zoom", "big"}, Kind::Unreadable},
+    {"ZoomZero", {"--zoom", "0"}, Kind::Unreadable},
+    {"ZoomFraction", {"--zoom", "1.5"}, Kind::Unreadable},
+    {"ZoomWithoutValue", {"--zoom"}, Kind::Unreadable},
+    {"ZoomBesideHelp", {"--zoom", "200", "--help"}, Kind::Help},
     {"SchoolUnknown", {"--school", "xx"}, Kind::UnknownSchool},
     {"SchoolEmpty", {"--school="}, Kind::UnknownSchool},
     {"SchoolUnknownBesideHelp", {"--school", "de_XX", "-h"}, Kind::UnknownSchool},
@@ -132,12 +139,52 @@ TEST(CommandLineAnswer, DivisionLayoutIsTheOneAskedFor)
         {{"--division-layout", "english"}, TDivisionLayout::English},
         {{"--division-layout", "german"}, TDivisionLayout::German},
         {{"--division-layout", "english", "--division-layout", "german"}, TDivisionLayout::German},
+        {{"--division-layout", "potence"}, TDivisionLayout::Potence},
+        {{"--division-layout", "polish"}, TDivisionLayout::Polish},
+        {{"--division-layout", "staartdeling"}, TDivisionLayout::Staartdeling},
+        {{"--division-layout", "hapjes"}, TDivisionLayout::Hapjes},
+        {{"--division-layout", "Staartdeling"}, TDivisionLayout::Staartdeling},
     };
     for (const auto &c : cases)
         EXPECT_EQ(Read(c.arguments).divisionLayout, c.layout) << c.arguments.join(u' ').toStdString();
     const QString refusal = Read({"--division-layout", "french"}).text;
-    EXPECT_TRUE(refusal.section(QLatin1Char('\n'), 0, 0).contains(QLatin1String("'french'"))) << refusal.toStdString();
-    EXPECT_TRUE(Read({"--help"}).text.contains(QLatin1String("    --division-layout english|german  ")));
+    EXPECT_EQ(refusal.section(QLatin1Char('\n'), 0, 0),
+              QStringLiteral("tallimo: unknown division layout 'french'; use one of english, german, potence, polish, "
+                             "staartdeling, hapjes."));
+    // the help lists every layout, and says the default is the school's own
+    const QString help = Read({"--help"}).text;
+    EXPECT_TRUE(help.contains(QLatin1String("    --division-layout LAYOUT  "))) << help.toStdString();
+    EXPECT_TRUE(help.contains(QLatin1String("(default: the school's own)"))) << help.toStdString();
+    for (const char *layout : {"english", "german", "potence", "polish", "staartdeling", "hapjes"})
+        EXPECT_TRUE(help.contains(QStringLiteral("\n  %1 ").arg(QLatin1String(layout)))) << layout;
+}
+
+// --zoom takes the step nearest its percentage; a value that is no percentage is refused by name.
+TEST(CommandLineAnswer, ZoomIsTheNearestStep)
+{
+    struct {
+        QStringList arguments;
+        int zoom;
+    } const cases[] = {
+        {{}, 100},
+        {{"--zoom", "100"}, 100},
+        {{"--zoom", "300"}, 300},
+        {{"--zoom", "160"}, 150},
+        {{"--zoom", "170"}, 175},
+        {{"--zoom", "1000"}, 300},
+        {{"--zoom", "1"}, 100},
+        {{"--zoom", "250%"}, 250},
+        {{"--zoom", "125", "--zoom", "200"}, 200},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(Read(c.arguments).zoom, c.zoom) << c.arguments.join(u' ').toStdString();
+    for (const char *bad : {"big", "-150", "1001", "150 %%", "", "99999999999"}) {
+        const TCommandLineAnswer refused = Read({"--zoom", QString::fromLatin1(bad)});
+        EXPECT_EQ(refused.kind, TCommandLineAnswer::Kind::Unreadable) << bad;
+        EXPECT_TRUE(refused.text.section(QLatin1Char('\n'), 0, 0).contains(QStringLiteral("'%1'").arg(QLatin1String(bad))))
+            << refused.text.toStdString();
+    }
+    EXPECT_TRUE(Read({"--help"}).text.contains(QLatin1String("    --zoom PERCENT  ")));
 }
 
 TEST(CommandLineAnswer, SchoolIsTheRowAskedFor)

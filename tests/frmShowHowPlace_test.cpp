@@ -3,39 +3,15 @@
 // explains, the main window moved once at most; and its paper standing still from step to step
 // when the window is resized.
 
-#include <QJsonArray>
-#include <QJsonObject>
 #include <QLabel>
 #include <QScreen>
-#include <QtGui/qpa/qplatformnativeinterface.h>
 #include <QtTest>
 
 #include "frmShowHow.h"
+#include "screensize.h"
 #include "windowtest.h"
 
 namespace {
-
-// Gives the offscreen platform's one screen this size, as a desktop of that size would be.
-void SetScreenSize(QSize size)
-{
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    using TGet = QJsonObject (*)(QPlatformNativeInterface *);
-    using TSet = void (*)(const QJsonObject &, QPlatformNativeInterface *);
-    const auto get = reinterpret_cast<TGet>(native->nativeResourceForIntegration("configuration"));
-    const auto set = reinterpret_cast<TSet>(native->nativeResourceForIntegration("setConfiguration"));
-    if (!get || !set)
-        qFatal("the platform cannot be given a screen size");
-    QJsonObject configuration = get(native);
-    QJsonArray screens = configuration[QStringLiteral("screens")].toArray();
-    QJsonObject screen = screens.at(0).toObject();
-    screen[QStringLiteral("width")] = size.width();
-    screen[QStringLiteral("height")] = size.height();
-    screens[0] = screen;
-    configuration[QStringLiteral("screens")] = screens;
-    set(configuration, native);
-    if (!QTest::qWaitFor([size] { return QGuiApplication::primaryScreen()->availableGeometry().size() == size; }))
-        qFatal("the screen did not take its new size");
-}
 
 QRect OnScreen(const QWidget *widget) { return {widget->mapToGlobal(QPoint(0, 0)), widget->size()}; }
 

@@ -73,10 +73,10 @@ private slots:
     void choiceWritesTheSchoolsWay()
     {
         const QStringList french = LinesStartedWith("fr");
-        const QStringList polish = LinesStartedWith("pl");
+        const QStringList dutch = LinesStartedWith("nl");
         OpenOnADivision();
         const QStringList own = PaperLines();
-        QVERIFY(own != french && own != polish && french != polish);
+        QVERIFY(own != french && own != dutch && french != dutch);
 
         QCOMPARE(FocusName(), QStringLiteral("Working"));
         Key(Qt::Key_Tab);
@@ -98,15 +98,15 @@ private slots:
         QAccessibleInterface *said = QAccessible::queryAccessibleInterface(Find(QStringLiteral("SchoolSaid")));
         const QString sentence = Window()->findChild<QLabel *>(QStringLiteral("StepText"))->text();
         QCOMPARE(said->text(QAccessible::Name), Spoken(QStringLiteral("France. ") + sentence));
-        QTest::qWait(QApplication::keyboardInputInterval() + 100); // a new search, not "FP"
-        Type(QStringLiteral("P"));
-        QCOMPARE(Choice()->currentText(), QStringLiteral("Poland"));
-        QCOMPARE(PaperLines(), polish);
+        QTest::qWait(QApplication::keyboardInputInterval() + 100); // a new search, not "FN"
+        Type(QStringLiteral("N"));
+        QCOMPARE(Choice()->currentText(), QStringLiteral("Netherlands"));
+        QCOMPARE(PaperLines(), dutch);
 
         Reopen();
         QTRY_COMPARE(QApplication::activeWindow(), Window());
-        QCOMPARE(Choice()->currentText(), QStringLiteral("Poland"));
-        QCOMPARE(PaperLines(), polish);
+        QCOMPARE(Choice()->currentText(), QStringLiteral("Netherlands"));
+        QCOMPARE(PaperLines(), dutch);
 
         QCOMPARE(LinesStartedWith(nullptr), own); // nothing was stored
         QCOMPARE(Choice()->currentText(), QStringLiteral("United States"));

@@ -98,6 +98,14 @@ class ShowHowTest : public TWindowFixture {
         QTRY_COMPARE(QApplication::activeWindow(), Window());
     }
 
+    // A row for each school, by its code.
+    static void SchoolRows()
+    {
+        QTest::addColumn<QString>("school");
+        for (const practice::TSchool &school : practice::Schools())
+            QTest::newRow(std::string(school.code).c_str()) << QString::fromUtf8(school.code.data(), school.code.size());
+    }
+
     // A table's problem: the picture of its type, the type, its operands, the learner's answer
     // and remainder (division only).
     static void ProblemColumns()
@@ -466,20 +474,28 @@ private slots:
     // Long division as the window's language's schools write it unless the command line chose:
     // English schools put the divisor left of the bracket and the quotient above, German ones
     // "dividend : divisor = quotient" on one line, French ones the divisor right of a stroke and
-    // the quotient under it. The first two lines as read, blanks left out, signs as spoken.
+    // the quotient under it. The first two lines as read, blanks and pauses left out, signs as
+    // spoken: the dividend before its divisor, the quotient named where no "=" says it.
     void divisionLayouts_data()
     {
         QTest::addColumn<int>("layout");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("English window") << int(TDivisionLayout::FromLanguage) << "en_GB" << "143" << "71001";
+        QTest::newRow("English window") << int(TDivisionLayout::FromLanguage) << "en_GB" << "quotient143"
+                                        << "1001dividedby7";
         QTest::newRow("German window") << int(TDivisionLayout::FromLanguage) << "de_DE"
                                        << "1001geteiltdurch7gleich143" << QStringLiteral("minus7");
-        QTest::newRow("French window") << int(TDivisionLayout::FromLanguage) << "fr_FR" << "10017" << "moins7143";
-        QTest::newRow("English chosen in German") << int(TDivisionLayout::English) << "de_DE" << "143" << "71001";
+        QTest::newRow("French window") << int(TDivisionLayout::FromLanguage) << "fr_FR"
+                                       << QStringLiteral("1001divis\u00E9par7") << "moins7quotient143";
+        QTest::newRow("English chosen in German") << int(TDivisionLayout::English) << "de_DE" << "Ergebnis143"
+                                                  << "1001geteiltdurch7";
         QTest::newRow("German chosen in English") << int(TDivisionLayout::German) << "en_US"
-                                                  << QStringLiteral("1001\u00F77=143") << QStringLiteral("\u22127");
+                                                  << QStringLiteral("1001dividedby7=143") << QStringLiteral("\u22127");
+        QTest::newRow("staartdeling chosen in Dutch") << int(TDivisionLayout::Staartdeling) << "nl_NL"
+                                                      << "1001gedeelddoor7uitkomst143" << "min7";
+        QTest::newRow("potence chosen in Polish") << int(TDivisionLayout::Potence) << "pl_PL"
+                                                  << QStringLiteral("1001podzieli\u0107przez7") << "minus7iloraz143";
     }
     void divisionLayouts()
     {
@@ -509,12 +525,7 @@ private slots:
     // Every school's way, set out in the practice logic, fits the window for six-digit operands
     // (a 1024 x 768 screen, and a 1920 x 1080 one at 2x: 960 x 540 logical pixels, the window's
     // frame and the main window's edge left aside) and draws the learner's wrong digit boxed.
-    void schoolsFitAndMarkTheWrongDigit_data()
-    {
-        QTest::addColumn<QString>("school");
-        for (const practice::TSchool &school : practice::Schools())
-            QTest::newRow(std::string(school.code).c_str()) << QString::fromUtf8(school.code.data(), school.code.size());
-    }
+    void schoolsFitAndMarkTheWrongDigit_data() { SchoolRows(); }
     void schoolsFitAndMarkTheWrongDigit()
     {
         QFETCH(QString, school);
@@ -540,9 +551,68 @@ private slots:
             bool wrongInk = false;
             for (int y = 0; y < image.height() && !wrongInk; ++y)
                 for (int x = 0; x < image.width() && !wrongInk; ++x)
-                    wrongInk = image.pixelColor(x, y) == TShowHow::WrongColour;
+                    wrongInk = image.pixelColor(x, y) == TPaper::WrongColour;
             QVERIFY2(wrongInk, qPrintable(name));
         }
+    }
+
+    // The learner's answer stands under the working in the paper's own squares: a column
+    // working's ones under the result's ones, a quotient's first digit under the quotient's, and
+    // the remainder after the school's own mark, one word (the catalogue's "R" where the school
+    // writes none).
+    void answerUnderTheResult_data() { SchoolRows(); }
+    void answerUnderTheResult()
+    {
+        QFETCH(QString, school);
+        const practice::TSchool &row = *practice::FindSchool(school.toStdString());
+        TShowHow window(nullptr, TDivisionLayout::FromLanguage);
+        window.SetSchool(row);
+        auto *paper = window.findChild<TPaper *>(QStringLiteral("Working"));
+        // The digits of the answer's row, the last row, and of `marks` by `keep`, by column.
+        const auto columns = [](const std::vector<TPaperMark> &marks, const auto &keep) {
+            std::vector<int> found;
+            for (const TPaperMark &mark : marks)
+                if (mark.kind == TPaperMark::Kind::Digit && !mark.text.isEmpty() && mark.text.front().isDigit() && keep(mark))
+                    found.push_back(mark.column);
+            std::sort(found.begin(), found.end());
+            return found;
+        };
+        const auto lastRow = [](const std::vector<TPaperMark> &marks) {
+            int last = 0;
+            for (const TPaperMark &mark : marks)
+                last = std::max(last, mark.row);
+            return last;
+        };
+
+        window.ShowProblem(TJudgedProblem{practice::ptAddition, "47", "85", "122", "", false});
+        window.AllSteps();
+        const std::vector<TPaperMark> &sum = paper->Page()->marks;
+        const int answerRow = lastRow(sum);
+        const std::vector<int> answer = columns(sum, [&](const TPaperMark &m) { return m.row == answerRow; });
+        int resultRow = 0; // the working's last row of digits
+        for (const TPaperMark &mark : sum)
+            if (mark.kind == TPaperMark::Kind::Digit && mark.row < answerRow && mark.text.front().isDigit())
+                resultRow = std::max(resultRow, mark.row);
+        const std::vector<int> result = columns(sum, [&](const TPaperMark &m) { return m.row == resultRow; });
+        QCOMPARE(answer, result); // 122 under 132, ones under ones
+
+        window.ShowProblem(TJudgedProblem{practice::ptDivision, "975", "4", "233", "13", false});
+        window.AllSteps();
+        const std::vector<TPaperMark> &division = paper->Page()->marks;
+        const int row2 = lastRow(division);
+        const std::vector<int> digits = columns(division, [&](const TPaperMark &m) { return m.row == row2; });
+        const std::vector<int> quotient =
+            columns(division, [](const TPaperMark &m) { return m.part == TPaperMark::Part::Quotient; });
+        QVERIFY(!digits.empty() && !quotient.empty());
+        QCOMPARE(digits.front(), quotient.front());
+        const QString mark = row.remainderMark.empty() ? QCoreApplication::translate("ShowHow", "R")
+                                                       : QString::fromUtf8(row.remainderMark.data(), row.remainderMark.size());
+        const auto word = std::find_if(division.begin(), division.end(), [&](const TPaperMark &m) {
+            return m.row == row2 && m.kind == TPaperMark::Kind::Label && m.column > digits.front();
+        });
+        QVERIFY(word != division.end());
+        QCOMPARE(word->text, mark);
+        QVERIFY(word->column > digits[2] && word->column + word->width <= digits[3]); // between 233 and 13
     }
 
     // The school chosen in the window works the problem shown anew in its way.
@@ -556,11 +626,11 @@ private slots:
         const auto compact = [this](int line) {
             return QString(PaperLines().value(line)).remove(QLatin1Char(' ')).remove(QLatin1Char(','));
         };
-        QCOMPARE(compact(0), QStringLiteral("243remainder3"));
+        QCOMPARE(compact(0), QStringLiteral("quotient243remainder3"));
         Window()->SetSchool(*practice::FindSchool("fr"));
-        QCOMPARE(compact(0), QStringLiteral("9754"));
+        QCOMPARE(compact(0), QStringLiteral("975dividedby4"));
         Window()->SetSchool(*practice::FindSchool("pl"));
-        QCOMPARE(compact(0), QStringLiteral("243remainder3"));
+        QCOMPARE(compact(0), QStringLiteral("quotient243remainder3"));
         QCOMPARE(compact(1), QStringLiteral("975") + SpokenSign(3).remove(QLatin1Char(' ')) + QStringLiteral("4"));
         Window()->SetSchool(*practice::FindSchool("nl"));
         QVERIFY2(PaperLines().value(1).endsWith(QStringLiteral("200 ") + SpokenSign(2)), qPrintable(PaperLines().join(u'|')));
@@ -592,7 +662,7 @@ private slots:
         const QStringList lines = PaperLines();
         QVERIFY2(lines.contains(QStringLiteral("\u2212 1,")), qPrintable(lines.join(u'|')));
         QVERIFY2(lines.contains(QStringLiteral("999,")), qPrintable(lines.join(u'|')));
-        QVERIFY2(lines.contains(QStringLiteral("1 crossed out 0 crossed out 0 crossed out 0 crossed out")),
+        QVERIFY2(lines.contains(QStringLiteral("1 crossed out, 0 crossed out, 0 crossed out, 0 crossed out")),
                  qPrintable(lines.join(u'|')));
         QVERIFY2(lines.filter(QStringLiteral("small, ")).size() == 1, qPrintable(lines.join(u'|')));
         QCOMPARE(lines.size(), 4);
@@ -602,7 +672,16 @@ private slots:
             events.clear();
             Key(key);
             const QByteArray where = QKeySequence(key).toString().toUtf8();
-            QCOMPARE(Announcements(events), QStringList{Spoken(StepText())});
+            // the sentence, and the lines that hold what the step wrote, the paper on the first
+            const TPaperPage *shown = Find<TPaper>(QStringLiteral("Working"))->Page();
+            QString said = StepText();
+            for (const int line : shown->freshLines)
+                said += (QStringLiteral(".,!?:;").contains(said.back()) ? QStringLiteral("\n") : QStringLiteral(",\n"))
+                        + shown->lines[line];
+            QCOMPARE(Announcements(events), QStringList{Spoken(said)});
+            QAccessibleTextInterface *caret = paper->textInterface();
+            QCOMPARE(caret->text(0, caret->cursorPosition()).count(u'\n'),
+                     shown->freshLines.isEmpty() ? 0 : shown->freshLines.front());
             QCOMPARE(paper->text(QAccessible::Name), Spoken(StepText()));
             QVERIFY2(!events.contains(QStringLiteral("Working"), QAccessible::NameChanged), where.constData());
             QVERIFY2(!events.contains(QStringLiteral("StepText"), QAccessible::ObjectShow), where.constData());
@@ -610,6 +689,7 @@ private slots:
             QVERIFY2(!events.contains(QStringLiteral("ShowHow"), QAccessible::NameChanged), where.constData());
         }
         // Down and Up: the caret moves to each line's start, and stops at the first and the last.
+        Key(Qt::Key_Home); // the first step wrote the problem: its first line
         QAccessibleTextInterface *text = paper->textInterface();
         QCOMPARE(text->cursorPosition(), 0);
         const QStringList page = PaperLines();
@@ -637,9 +717,9 @@ private slots:
     // The step's new marks stand out in colour, the rest is black on white, every colour readable.
     void colours()
     {
-        for (const QColor &ink : {TShowHow::InkColour, TShowHow::StepColour, TShowHow::WrongColour})
-            QVERIFY2(Contrast(ink, TShowHow::PaperColour) >= 4.5, qPrintable(ink.name()));
-        QVERIFY(Contrast(TShowHow::StepColour, TShowHow::WrongColour) > 1.0);
+        for (const QColor &ink : {TPaper::InkColour, TPaper::StepColour, TPaper::WrongColour})
+            QVERIFY2(Contrast(ink, TPaper::PaperColour) >= 4.5, qPrintable(ink.name()));
+        QVERIFY(Contrast(TPaper::StepColour, TPaper::WrongColour) > 1.0);
         Start("SpeedButton2");
         SetProblem('A', QStringLiteral("47"), QStringLiteral("85"));
         Answer('A', QStringLiteral("132"));
@@ -652,10 +732,10 @@ private slots:
                         return true;
             return false;
         };
-        QVERIFY(uses(TShowHow::InkColour));
-        QVERIFY(!uses(TShowHow::StepColour)); // the whole working: all black
+        QVERIFY(uses(TPaper::InkColour));
+        QVERIFY(!uses(TPaper::StepColour)); // the whole working: all black
         Key(Qt::Key_Home);
-        QVERIFY(uses(TShowHow::StepColour));
+        QVERIFY(uses(TPaper::StepColour));
         const QLabel *label = Find<QLabel>(QStringLiteral("StepText"));
         QVERIFY(Contrast(label->palette().color(QPalette::WindowText), label->palette().color(QPalette::Window)) >= 4.5);
     }

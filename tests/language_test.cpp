@@ -54,11 +54,13 @@ const TEnvironmentCase environmentCases[] = {
     {"AustrianGerman", {{"LANG", "de_AT.UTF-8"}}, "de"},
     {"SwissGermanWithModifier", {{"LANG", "de_CH.UTF-8@euro"}}, "de"},
     {"CanadianFrench", {{"LC_ALL", "fr_CA"}}, "fr"},
-    {"MexicanSpanish", {{"LANG", "es_MX.UTF-8"}}, "es"},
+    {"MexicanSpanish", {{"LANG", "es_MX.UTF-8"}}, "es_MX"},
+    {"ArgentineSpanish", {{"LANG", "es_AR.UTF-8"}}, "es"},
     {"BelgianDutch", {{"LANG", "nl_BE.UTF-8"}}, "nl"},
     {"BrazilianPortuguese", {{"LANG", "pt_BR.UTF-8"}}, "pt_BR"},
-    {"EuropeanPortuguese", {{"LANG", "pt_PT.UTF-8"}}, "pt_BR"},
-    {"BarePortuguese", {{"LANGUAGE", "pt"}}, "pt_BR"},
+    {"EuropeanPortuguese", {{"LANG", "pt_PT.UTF-8"}}, "pt_PT"},
+    {"BarePortuguese", {{"LANGUAGE", "pt"}}, "pt_PT"},
+    {"AngolanPortuguese", {{"LANG", "pt_AO.UTF-8"}}, "pt_PT"}, // the language of its own country first
     {"UkrainianRussian", {{"LANG", "ru_UA.UTF-8"}}, "ru"},
     {"DashAndLowerCase", {{"LANGUAGE", "pt-br"}}, "pt_BR"},
 };
@@ -92,13 +94,22 @@ const TOptionCase optionCases[] = {
     {"Short", {"-l", "ru"}, Kind::Start, "ru"},
     {"QtStyle", {"-language", "fr"}, Kind::Start, "fr"},
     {"RegionalCode", {"-l", "pt_BR"}, Kind::Start, "pt_BR"},
+    {"Portugal", {"-l", "pt_PT"}, Kind::Start, "pt_PT"},
+    {"Mexico", {"--language", "es_MX"}, Kind::Start, "es_MX"},
     {"English", {"-l", "en"}, Kind::Start, "en"},
     {"LastOneWins", {"-l", "de", "-l", "it"}, Kind::Start, "it"},
     {"WithHelp", {"--help", "-l", "nl"}, Kind::Help, "nl"},
     {"WithVersion", {"-l", "es", "--version"}, Kind::Version, "es"},
-    // codes that are not shipped, or not written as the list writes them
+    // as --school takes a code: any case, and a region, whose language is that language
+    {"Capitals", {"-l", "DE"}, Kind::Start, "de"},
+    {"LanguageOfARegion", {"-l", "de_AT"}, Kind::Start, "de"},
+    {"RegionWithADash", {"-l", "pt-br"}, Kind::Start, "pt_BR"},
+    {"LanguageAloneOfShippedRegions", {"-l", "pt"}, Kind::Start, "pt_PT"},
+    {"AnotherRegionOfShippedRegions", {"-l", "pt_AO"}, Kind::Start, "pt_PT"},
+    {"AnotherRegionOfARegionalLanguage", {"-l", "es_AR"}, Kind::Start, "es"},
+    // codes that are not shipped
     {"UnknownCode", {"-l", "ar"}, Kind::UnknownLanguage, ""},
-    {"NotTheListsSpelling", {"-l", "de_DE"}, Kind::UnknownLanguage, ""},
+    {"UnknownRegionOfNoShippedLanguage", {"-l", "ar_EG"}, Kind::UnknownLanguage, ""},
     {"EmptyCode", {"--language="}, Kind::UnknownLanguage, ""},
     {"MissingCode", {"--language"}, Kind::Unreadable, ""},
 };
@@ -120,7 +131,8 @@ TEST(LanguageOption, UsageListsEveryCode)
     ASSERT_TRUE(InstallLanguage(QStringLiteral("en"))); // the English plural forms
     const QString usage = ReadCommandLine({"tallimo", "--help"}).text;
     EXPECT_TRUE(usage.contains(QStringLiteral("-l, --language CODE"))) << usage.toStdString();
-    EXPECT_TRUE(usage.contains(QStringLiteral("Tallimo speaks 9 languages;"))) << usage.toStdString();
+    EXPECT_TRUE(usage.contains(QStringLiteral("Tallimo speaks %1 languages;").arg(ShippedLanguageCodes().size())))
+        << usage.toStdString();
     for (const QString &code : ShippedLanguageCodes())
         EXPECT_TRUE(usage.contains(QStringLiteral("\n  ") + code + QLatin1Char(' '))) << code.toStdString();
 }
@@ -133,6 +145,19 @@ protected:
 
 QString QtsOk() { return QCoreApplication::translate("QPlatformTheme", "Cancel"); }
 
+// Portugal and Brazil each speak in their own catalogue, and Qt's buttons are Portuguese in both.
+TEST_F(Installing, PortugalAndBrazilEachTheirOwn)
+{
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("pt_PT")));
+    EXPECT_EQ(QCoreApplication::translate("ShowHow", "Your answer:"), QStringLiteral("A tua resposta:"));
+    EXPECT_EQ(QCoreApplication::translate("Signs", "÷"), QStringLiteral(":"));
+    EXPECT_EQ(QtsOk(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(PicturesLanguage(), QStringLiteral("pt_PT"));
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("pt_BR")));
+    EXPECT_EQ(QCoreApplication::translate("ShowHow", "Your answer:"), QStringLiteral("Sua resposta:"));
+    EXPECT_EQ(QCoreApplication::translate("Signs", "÷"), QStringLiteral("÷"));
+}
+
 TEST_F(Installing, BringsOursAndQtsOwnWords)
 {
     ASSERT_TRUE(InstallLanguage(QStringLiteral("de")));
@@ -142,6 +167,28 @@ TEST_F(Installing, BringsOursAndQtsOwnWords)
     ASSERT_TRUE(InstallLanguage(QStringLiteral("pl")));
     EXPECT_EQ(QCoreApplication::translate("TForm1", "Remainder"), QStringLiteral("Reszta"));
     EXPECT_EQ(QtsOk(), QStringLiteral("Anuluj")); // German is gone, not mixed in
+}
+
+// A region's catalogue lies over its language's: the region's words where its schools say
+// another, the language's everywhere else, and Qt's words of the language; installing another
+// language takes both away.
+TEST_F(Installing, ARegionOverItsLanguage)
+{
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("es_MX")));
+    EXPECT_EQ(InstalledLanguage(), QStringLiteral("es_MX"));
+    EXPECT_EQ(QCoreApplication::translate("TForm1", "Remainder"), QStringLiteral("Residuo"));
+    EXPECT_EQ(QCoreApplication::translate("Signs", "÷"), QStringLiteral("÷"));
+    EXPECT_EQ(QCoreApplication::translate("TForm1", "AGAIN"), QStringLiteral("OTRA")); // Spain's word, Mexico's too
+    EXPECT_EQ(QCoreApplication::translate("ShowHow", "You did the same in %n other sum(s) on this sheet.", nullptr, 2),
+              QStringLiteral("Hiciste lo mismo en 2 operaciones más de esta hoja."));
+    EXPECT_EQ(QtsOk(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(PicturesLanguage(), QStringLiteral("es_MX")); // its cover has words of its own
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("es")));
+    EXPECT_EQ(QCoreApplication::translate("TForm1", "Remainder"), QStringLiteral("Resto"));
+    EXPECT_EQ(QCoreApplication::translate("Signs", "÷"), QStringLiteral(":"));
+    EXPECT_EQ(PicturesLanguage(), QStringLiteral("es"));
+    ASSERT_TRUE(InstallLanguage(QStringLiteral("de")));
+    EXPECT_EQ(QCoreApplication::translate("TForm1", "Remainder"), QStringLiteral("Rest"));
 }
 
 // The program's locale is its language's, whatever the desktop's, so that a screen reader that

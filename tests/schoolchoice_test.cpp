@@ -32,7 +32,10 @@ const DesktopCase kDesktops[] = {
     {"Britain", "en", "en_GB", "en_GB"},
     {"PortugalSpeakingBrazilian", "pt_BR", "pt_PT", "pt_PT"},
     {"FlandersWithModifier", "nl", "nl_BE@euro", "nl_BE"},
-    // a region without one: the language's main country
+    // a region without one: the country of the catalogue, else the language's main country
+    {"PortugueseOnAnAmericanDesktop", "pt_PT", "en_US", "pt_PT"},
+    {"MexicanWithoutRegion", "es_MX", "C", "es_MX"},
+    {"MexicanOnASpanishDesktop", "es_MX", "es_ES", "es"},
     {"Germany", "de", "de_DE", "de"},
     {"Luxembourg", "de", "de_LU", "de"},
     {"FrenchOnAGermanSwissDesktop", "fr", "de_CH", "fr"},

@@ -1,5 +1,5 @@
 // The window in every shipped language and in the pseudo-language: every text drawn in a
-// fixed-size control fits it at the control's own font, and (in the pseudo-language, whose
+// fixed-size control fits it at the control's own font, at 100 % and zoomed, and (in the pseudo-language, whose
 // every text carries markers) no visible or accessible text bypasses the catalogue; what
 // screen readers are given holds nothing a desktop's speech reads out by name; and the pictures
 // with words show the language's own, inside the picture and standing out from their ground.
@@ -26,6 +26,7 @@
 #include "practice/practice.h"
 #include "widgets/TImage.h"
 #include "widgets/contrast.h"
+#include "widgets/zoom.h"
 #include "windowtest.h"
 
 namespace {
@@ -163,15 +164,39 @@ QStringList CoverFaults(const QImage &cover, int scale)
     return faults;
 }
 
+// The same for an operation picture's word, grey over the sign: in the band above the sign, with
+// room left and right, and at least 3 : 1 on white.
+QStringList TileFaults(const QImage &tile, int scale)
+{
+    QStringList faults;
+    const int top = 4 * scale, bottom = 24 * scale, margin = 2 * scale;
+    const TInk ink = MeasureInk(tile, top, bottom, false, 3.0);
+    const auto runs = ink.Runs(tile.width());
+    if (runs.empty())
+        return {QStringLiteral("no word over the sign")};
+    if (runs.front().first < margin || runs.back().second >= tile.width() - margin)
+        faults << QStringLiteral("ink from column %1 to %2 of %3").arg(runs.front().first).arg(runs.back().second).arg(tile.width());
+    if (AnyInk(tile, 0, 2 * scale, false))
+        faults << QStringLiteral("the word reaches the top");
+    if (ink.Strong(0, tile.width() - 1) < 40 * scale * scale)
+        faults << QStringLiteral("%1 pixels of the word at 3 : 1").arg(ink.Strong(0, tile.width() - 1));
+    return faults;
+}
+
 // The welcome page's pictures with words, by control, with their English picture.
 struct TWordedPicture {
     const char *control;
     const char *english;
+    const char *words; // the words drawn, as the catalogues' source
     QStringList (*faults)(const QImage &, int);
 };
 constexpr TWordedPicture WordedPictures[] = {
-    {"Image6", ":/assets/banner.jpg", BannerFaults},
-    {"Image5", ":/assets/cover.jpg", CoverFaults},
+    {"Image6", ":/assets/banner.jpg", pictures::BannerWords, BannerFaults},
+    {"Image5", ":/assets/cover.jpg", pictures::CoverWords, CoverFaults},
+    {"Image1", ":/assets/addition.jpg", pictures::TileWords[0], TileFaults},
+    {"Image3", ":/assets/subtraction.jpg", pictures::TileWords[1], TileFaults},
+    {"Image4", ":/assets/multiplication.jpg", pictures::TileWords[2], TileFaults},
+    {"Image2", ":/assets/division.jpg", pictures::TileWords[3], TileFaults},
 };
 
 } // namespace
@@ -182,7 +207,9 @@ class TTranslationTest : public TWindowFixture {
 private slots:
     void init()
     {
-        const QString language = QTest::currentDataTag();
+        // A row "de@200" is the window in German at 200 %.
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+        const QString language = tag.section(QLatin1Char('@'), 0, 0);
         if (language == Pseudo) {
             QVERIFY(pseudo_.load(QStringLiteral(TALLIMO_PSEUDO_QM)));
             QVERIFY(InstallLanguage(QStringLiteral("en")));
@@ -191,6 +218,8 @@ private slots:
             QVERIFY(InstallLanguage(language));
         }
         Open();
+        if (const int zoom = tag.section(QLatin1Char('@'), 1).toInt(); zoom > 0)
+            form->SetZoom(zoom);
     }
     void cleanup()
     {
@@ -199,7 +228,16 @@ private slots:
         InstallLanguage(QStringLiteral("en"));
     }
 
-    void fits_data() { LanguageRows(true); }
+    // At 100 % and at three zooms.
+    void fits_data()
+    {
+        QTest::addColumn<int>("unused");
+        for (const int zoom : {100, 150, 200, 300}) {
+            for (const QString &code : ShippedLanguageCodes())
+                QTest::newRow(qPrintable(QStringLiteral("%1@%2").arg(code).arg(zoom))) << 0;
+            QTest::newRow(qPrintable(QStringLiteral("%1@%2").arg(Pseudo).arg(zoom))) << 0;
+        }
+    }
     void fits()
     {
         QList<TOverflow> overflows = FixedTexts();
@@ -207,7 +245,7 @@ private slots:
             overflows += LastAnswer(problem);
         // The pseudo-language is a third longer than English everywhere, more than the fixed
         // layout leaves room for; its overflows are listed, not failed.
-        const bool pseudo = QString(QTest::currentDataTag()) == Pseudo;
+        const bool pseudo = QString::fromLatin1(QTest::currentDataTag()).startsWith(Pseudo);
         QStringList report;
         for (const TOverflow &o : overflows)
             report << QStringLiteral("%1: \"%2\" is %3 px wide, room %4").arg(o.where, o.text).arg(o.width).arg(o.room);
@@ -219,12 +257,13 @@ private slots:
         QVERIFY2(report.isEmpty(), qPrintable(report.join(QLatin1Char('\n'))));
     }
 
-    // The banner and the cover show the version drawn in the window's language, English's own
+    // The banner, the cover and the operation pictures show the version drawn in the window's
+    // language (its language's for a region that words no picture itself), English's own
     // pictures in English; at both sizes its words fit the picture and stand out from their ground.
     void picturesInTheLanguage_data() { LanguageRows(true); }
     void picturesInTheLanguage()
     {
-        const QString language = InstalledLanguage();
+        const QString language = PicturesLanguage();
         QStringList faults;
         for (const TWordedPicture &picture : WordedPictures) {
             const QString english = QString::fromLatin1(picture.english);
@@ -233,7 +272,10 @@ private slots:
             QVERIFY2(!plain.isNull(), qPrintable(own));
             QCOMPARE(Find<TImage>(QString::fromLatin1(picture.control))->pictureFor(1.0).toImage().convertToFormat(plain.format()),
                      plain);
-            if (own != english)
+            // A language whose word is the English one (ADDITION in French) may draw the same picture.
+            const bool ownWords = QCoreApplication::translate(pictures::WordsContext, picture.words)
+                                  != QString::fromUtf8(picture.words);
+            if (own != english && ownWords)
                 QVERIFY2(plain != TImage::ReadPicture(english), qPrintable(own + QStringLiteral(" is the English picture")));
             const QImage twice = TImage::ReadPicture(TImage::DoubleSizePath(own));
             QCOMPARE(twice.size(), plain.size() * 2);
@@ -398,13 +440,15 @@ private:
     QList<TOverflow> FixedTexts()
     {
         QList<TOverflow> overflows;
+        const qreal zoom = form->Zoom() / 100.0;
+        const auto z = [zoom](int length) { return Zoomed(length, zoom); };
         auto *tabs = Find<QTabWidget>(QStringLiteral("PageControl1"))->tabBar();
         const int tabSpace = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
         for (int i = 0; i < tabs->count(); ++i)
             Fits(overflows, QStringLiteral("tab %1").arg(i), tabs, tabs->tabText(i), tabs->tabRect(i).width() - tabSpace);
 
         auto *types = Find<QGroupBox>(QStringLiteral("ptype"));
-        Fits(overflows, QStringLiteral("ptype title"), types, types->title(), types->width() - 16);
+        Fits(overflows, QStringLiteral("ptype title"), types, types->title(), types->width() - z(16));
         for (QRadioButton *item : types->findChildren<QRadioButton *>()) {
             QStyleOptionButton option;
             option.initFrom(item);
@@ -415,17 +459,18 @@ private:
         const auto label = [this](const char *name) { return Find<QLabel>(QString::fromLatin1(name)); };
         QWidget *panel2 = Find(QStringLiteral("Panel2"));
         Fits(overflows, QStringLiteral("Label1"), label("Label1"), label("Label1")->text(),
-             panel2->width() - 2 - label("Label1")->x());
+             panel2->width() - z(2) - label("Label1")->x());
         Fits(overflows, QStringLiteral("lblX"), label("lblX"), label("lblX")->text(),
              Find(QStringLiteral("DAdd2"))->x() - label("lblX")->x());
         for (const char *heading : {"Label8", "Label10"})
             Fits(overflows, QString::fromLatin1(heading), label(heading), label(heading)->text(), label(heading)->width());
         Fits(overflows, QStringLiteral("Label13"), label("Label13"), label("Label13")->text(),
-             label("lblAddRes")->x() - 4 - label("Label13")->x());
+             label("lblAddRes")->x() - z(4) - label("Label13")->x());
 
         auto *again = Find<QAbstractButton>(QStringLiteral("AddReset"));
         const int margin = again->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, again);
-        Fits(overflows, QStringLiteral("AddReset"), again, again->text(), again->width() - 2 * margin - 16 - 4);
+        Fits(overflows, QStringLiteral("AddReset"), again, again->text(),
+             again->width() - 2 * margin - z(16) - z(4));
 
         // The score line at five-digit counts, and the hint beside it.
         form->ShowScoreLine(practice::ScoreLine(practice::TScoreTally{99999, 99999}));
@@ -434,8 +479,14 @@ private:
             auto *panel = bar->findChild<QLabel *>(QString::fromLatin1(name));
             const bool last = QByteArrayView(name) == "panel1";
             Fits(overflows, QString::fromLatin1(name), panel, panel->text(),
-                 panel->contentsRect().width() - (last ? 16 : 0)); // the size grip covers the corner
+                 panel->contentsRect().width() - (last ? z(16) : 0)); // the size grip covers the corner
         }
+        // The note of a zoom step refused, where the hint stands.
+        auto *hint = bar->findChild<QLabel *>(QStringLiteral("panel1"));
+        for (const int step : ZoomSteps)
+            Fits(overflows, QStringLiteral("zoom note"), hint,
+                 QCoreApplication::translate("TForm1", "%1% does not fit on this screen").arg(step),
+                 hint->contentsRect().width() - z(16));
         return overflows;
     }
 
@@ -458,7 +509,7 @@ private:
         if (line->text().isEmpty())
             overflows.append({QStringLiteral("lblAddRes"), QStringLiteral("(nothing written)"), 0, 0});
         Fits(overflows, QStringLiteral("lblAddRes"), line, line->text(),
-             Find(QStringLiteral("AddReset"))->x() - 4 - line->x());
+             Find(QStringLiteral("AddReset"))->x() - Zoomed(4, form->Zoom() / 100.0) - line->x());
         return overflows;
     }
 };

@@ -64,16 +64,6 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
         <translation>unbekannte Sprache „%1“.</translation>
     </message>
     <message>
-        <source>Set out long division in the &quot;Show how&quot; window as English or German schools do (default: German when the window is in German, English otherwise).</source>
-        <extracomment>--division-layout english|german in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the words english and german as they stand)</extracomment>
-        <translation>Die schriftliche Division im Fenster „So geht’s“ so aufschreiben, wie es englische oder deutsche Schulen tun (Standard: deutsch, wenn das Fenster deutsch ist, sonst englisch).</translation>
-    </message>
-    <message>
-        <source>unknown division layout &apos;%1&apos;; use english or german.</source>
-        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
-        <translation>unbekannte Schreibweise der Division „%1“; erlaubt sind english und german.</translation>
-    </message>
-    <message>
         <source>Write the working in the &quot;Show how&quot; window as the schools of CODE do, a country or language code (default: the desktop&apos;s region).</source>
         <extracomment>--school CODE in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word CODE)</extracomment>
         <translation>Die Rechnung im Fenster „So geht’s“ so schreiben, wie es die Schulen von CODE tun; CODE ist ein Länder- oder Sprachcode (Standard: die Region des Desktops).</translation>
@@ -89,6 +79,63 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
         <source>unknown school &apos;%1&apos;.</source>
         <extracomment>Terminal, refusing --school with a code it does not know; %1 is that code (the list follows)</extracomment>
         <translation>unbekannte Schule „%1“.</translation>
+    </message>
+    <message>
+        <source>Set out long division in the &quot;Show how&quot; window in LAYOUT, whatever the school (default: the school&apos;s own).</source>
+        <extracomment>--division-layout LAYOUT in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word LAYOUT; the layouts are listed after the options)</extracomment>
+        <translation>Die schriftliche Division im Fenster „So geht’s“ in der Schreibweise LAYOUT aufschreiben, gleich welche Schule (Standard: die Schreibweise der Schule).</translation>
+    </message>
+    <message>
+        <source>the divisor left of a bracket, the quotient above</source>
+        <extracomment>Usage, the list of division layouts: the English one (terminal line, about 50 characters)</extracomment>
+        <translation>der Divisor links vor einer Klammer, das Ergebnis darüber</translation>
+    </message>
+    <message>
+        <source>dividend : divisor = quotient, the working below</source>
+        <extracomment>Usage, the list of division layouts: the German one (terminal line, about 50 characters)</extracomment>
+        <translation>Dividend : Divisor = Ergebnis, die Rechnung darunter</translation>
+    </message>
+    <message>
+        <source>the divisor right of the dividend, the quotient under it</source>
+        <extracomment>Usage, the list of division layouts: the potence of France, Spain, Italy, Brazil and Russia (terminal line, about 50 characters)</extracomment>
+        <translation>der Divisor rechts vom Dividenden, das Ergebnis darunter</translation>
+    </message>
+    <message>
+        <source>the quotient above a rule over dividend : divisor</source>
+        <extracomment>Usage, the list of division layouts: the Polish one (terminal line, about 50 characters)</extracomment>
+        <translation>das Ergebnis über einem Strich über Dividend : Divisor</translation>
+    </message>
+    <message>
+        <source>divisor / dividend \ quotient on one line</source>
+        <extracomment>Usage, the list of division layouts: the Dutch staartdeling (terminal line, about 50 characters)</extracomment>
+        <translation>Divisor / Dividend \ Ergebnis in einer Zeile</translation>
+    </message>
+    <message>
+        <source>bites of the divisor taken off, their counts beside them</source>
+        <extracomment>Usage, the list of division layouts: the Dutch bites (hapjes; terminal line, about 50 characters)</extracomment>
+        <translation>Portionen des Divisors abziehen, wie oft daneben</translation>
+    </message>
+    <message>
+        <source>The layouts of long division; LAYOUT is one of:
+</source>
+        <extracomment>Usage, before the list of the division layouts (terminal line; keep LAYOUT)</extracomment>
+        <translation>Die Schreibweisen der schriftlichen Division; LAYOUT ist eine davon:
+</translation>
+    </message>
+    <message>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation>Das Fenster auf PERCENT vergrößert öffnen: 100, 125, 150, 175, 200, 250 oder 300, sonst auf die nächste dieser Stufen (Strg+Plus, Strg+Minus und Strg+0 ändern die Größe später).</translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation>unbekannte Vergrößerung „%1“; nimm eine Prozentzahl von 100 bis 300, zum Beispiel 150.</translation>
+    </message>
+    <message>
+        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
+        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
+        <translation>unbekannte Schreibweise der Division „%1“; erlaubt ist eine von diesen: %2.</translation>
     </message>
 </context>
 <context>
@@ -153,6 +200,26 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
         <source>Sharpen your mental maths!</source>
         <extracomment>Drawn on the cover picture of the welcome page, in white under the name TALLIMO: a short call to the child to practise written sums (not mental arithmetic), in one line of about 158 pixels (bold letters, 9 pixels high; drawn smaller when longer, down to 8 pixels).</extracomment>
         <translation>Fit im schriftlichen Rechnen!</translation>
+    </message>
+    <message>
+        <source>ADDITION</source>
+        <extracomment>Drawn on the addition picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;ADDITION&quot;), about 90 pixels at most</extracomment>
+        <translation>ADDITION</translation>
+    </message>
+    <message>
+        <source>SUBTRACTION</source>
+        <extracomment>Drawn on the subtraction picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;SUBTRACTION&quot;), about 90 pixels at most</extracomment>
+        <translation>SUBTRAKTION</translation>
+    </message>
+    <message>
+        <source>MULTIPLICATION</source>
+        <extracomment>Drawn on the multiplication picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;MULTIPLICATION&quot;), about 90 pixels at most</extracomment>
+        <translation>MULTIPLIKATION</translation>
+    </message>
+    <message>
+        <source>DIVISION</source>
+        <extracomment>Drawn on the division picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;DIVISION&quot;), about 90 pixels at most</extracomment>
+        <translation>DIVISION</translation>
     </message>
 </context>
 <context>
@@ -260,12 +327,12 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     </message>
     <message>
         <source>small: %1</source>
-        <extracomment>Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits</extracomment>
+        <extracomment>Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits each after its column&apos;s name (&quot;Tens 1, Hundreds 1&quot;)</extracomment>
         <translation>kleine Ziffern: %1</translation>
     </message>
     <message>
         <source>R</source>
-        <extracomment>Show how window: the short mark before the learner&apos;s remainder on the paper, one letter</extracomment>
+        <extracomment>Show how window: the short mark before the learner&apos;s remainder on the paper where the school writes the remainder without one (its own mark, such as &quot;Rest&quot; or &quot;r&quot;, is used otherwise)</extracomment>
         <translation>R</translation>
     </message>
     <message>
@@ -287,11 +354,6 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
         <source>Your answer is right.</source>
         <extracomment>Show how window: after the whole working of a block judged right</extracomment>
         <translation>Dein Ergebnis ist richtig.</translation>
-    </message>
-    <message>
-        <source>Your answer, beside it, is marked where it goes wrong.</source>
-        <extracomment>Show how window: after the whole working of a block judged wrong</extracomment>
-        <translation>Daneben steht dein Ergebnis. Die falsche Stelle ist markiert.</translation>
     </message>
     <message>
         <source>Working</source>
@@ -325,6 +387,7 @@ Ohne Optionen öffnet das Programm sein Fenster; die Tasten stehen in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>So geht’s: %1</translation>
     </message>
     <message>
@@ -359,16 +422,28 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source>dot</source>
+        <extracomment>Show how window, the working read as text: a dot over a digit that lends</extracomment>
         <translation>Punkt</translation>
     </message>
     <message>
         <source>small %1</source>
-        <translation>klein %1</translation>
+        <extracomment>Show how window, the working read as text: a small digit in the corner of a square, %1 the digit</extracomment>
+        <translation>kleine %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
         <extracomment>Show how window: the label before the learner&apos;s answer on the paper, and in the working read as text</extracomment>
         <translation>Dein Ergebnis:</translation>
+    </message>
+    <message>
+        <source>quotient %1</source>
+        <extracomment>Show how window, the working read as text: the quotient written on the paper where it shares a line with another number or stands alone, %1 its digits (&quot;minus 7, quotient 143&quot;)</extracomment>
+        <translation>Ergebnis %1</translation>
+    </message>
+    <message>
+        <source>Your answer is under it.</source>
+        <extracomment>Show how window: after the whole working of a block judged wrong, which the learner&apos;s answer stands under on the paper; where it first goes wrong follows on a line of its own</extracomment>
+        <translation>Dein Ergebnis steht darunter.</translation>
     </message>
 </context>
 <context>
@@ -784,26 +859,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>%1 = %2, und %3 passt noch in %2: Die Ziffer ist %4.</translation>
     </message>
     <message>
-        <source>%1 is nearly %2.</source>
-        <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 ist fast %2.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
-        <translation>%1 passt etwa %3-mal in %2: %4 passt, %5 ist zu viel.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
-        <translation>%1 passt etwa einmal in %2: %3 passt, %4 ist zu viel.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits.</source>
-        <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
-        <translation>%1 passt etwa %3-mal in %2: %4 passt.</translation>
-    </message>
-    <message>
         <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
         <extracomment>Show how, subtraction with dots, the column that lends: a dot is put over its digit %1, which now counts %2 (one less).</extracomment>
         <translation>Setze einen Punkt über die %1: Sie gibt 1 an die nächste Stelle rechts und zählt jetzt als %2.</translation>
@@ -831,7 +886,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Only the 1 written at the bottom is to be taken away here.</source>
         <extracomment>Show how, equal additions: the bottom number has no digit in this column, only the 1 written small there, which is taken away.</extracomment>
-        <translation>Hier ist nur die übertragene 1 abzuziehen.</translation>
+        <translation>Unten steht hier nur die übertragene 1.</translation>
     </message>
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = %4. Write %4, and write 1 by the next digit of the bottom number.</source>
@@ -876,12 +931,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Multiply %1 by %2, the first digit of the second number. Its row ends under the %2.</source>
         <extracomment>Show how, long multiplication on one line, the first row: %1 is the first factor, %2 the highest digit of the second; the row&apos;s last digit stands under %2.</extracomment>
-        <translation>Multipliziere %1 mit %2, der ersten Ziffer der zweiten Zahl. Ihre Zeile endet unter der %2.</translation>
+        <translation>Multipliziere %1 mit %2, der ersten Ziffer der zweiten Zahl. Die Zeile endet unter der %2.</translation>
     </message>
     <message>
         <source>Now multiply %1 by %2, the next digit of the second number. Its row ends under the %2.</source>
         <extracomment>Show how, long multiplication on one line, each further row: %1 is the first factor, %2 the next digit of the second; the row&apos;s last digit stands under %2.</extracomment>
-        <translation>Multipliziere jetzt %1 mit %2, der nächsten Ziffer der zweiten Zahl. Ihre Zeile endet unter der %2.</translation>
+        <translation>Multipliziere jetzt %1 mit %2, der nächsten Ziffer der zweiten Zahl. Die Zeile endet unter der %2.</translation>
     </message>
     <message>
         <source>The next digit of %1 is 0, and %2 x 0 = 0: its row would hold only zeros, so it is left out, and the next row ends one more place to the right.</source>
@@ -911,7 +966,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 x %2 = %3 fits into %4. Take it away: %4 - %3 = %5. Write %1 beside it.</source>
         <extracomment>Show how, division by bites, one bite: %1 x %2 = %3 is taken from %4, leaving %5; the count %1 is written beside it.</extracomment>
-        <translation>%1 · %2 = %3 passt in %4. Nimm es weg: %4 - %3 = %5. Schreibe %1 daneben.</translation>
+        <translation>%1 · %2 = %3 passt in %4. Ziehe %3 ab: %4 - %3 = %5. Schreibe %1 daneben.</translation>
     </message>
     <message>
         <source>%1 is left, less than %2, so no more bites fit: the remainder is %1.</source>
@@ -926,7 +981,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Add the counts: %1 = %2. That is the quotient.</source>
         <extracomment>Show how, division by bites, after the bites: the counts %1 (such as &quot;100 + 40 + 3&quot;) are added, making the quotient %2.</extracomment>
-        <translation>Addiere, wie oft: %1 = %2. Das ist das Ergebnis.</translation>
+        <translation>Zähle zusammen, wie oft: %1 = %2. Das ist das Ergebnis.</translation>
     </message>
     <message>
         <source>Only one bite was taken, so its count, %1, is the quotient.</source>
@@ -942,6 +997,86 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <source>Did you add the 1 written by the bottom digit?</source>
         <extracomment>Show how, equal additions, a hint after a wrong digit in a column whose bottom digit had 1 written by it.</extracomment>
         <translation>Hast du die übertragene 1 zur unteren Ziffer addiert?</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2?</source>
+        <extracomment>Show how, long division by a divisor of two or three digits: the question before the quotient digit is estimated (the answer follows in the next sentences).</extracomment>
+        <translation>Wie oft passt %1 in %2?</translation>
+    </message>
+    <message>
+        <source>%1 is about %2.</source>
+        <extracomment>Show how, long division, estimating a quotient digit: the divisor %1 rounded to its first digit&apos;s place, up or down, is %2 (such as &quot;32 is about 30&quot;, &quot;78 is about 80&quot;).</extracomment>
+        <translation>Überschlag: %1 ist ungefähr %2.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about %3 times.</source>
+        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times.</extracomment>
+        <translation>%1 passt ungefähr %3-mal in %2.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about once.</source>
+        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once.</extracomment>
+        <translation>%1 passt ungefähr einmal in %2.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2, too much.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too big: %2 is the product worked out (such as &quot;9 x 32 = 288&quot;), more than the number divided.</extracomment>
+        <translation>Probiere es mit %1: %2, das ist zu viel.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2 leaves %3, and %4 still goes into it.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too small: %2 is the product worked out (such as &quot;3 x 32 = 96&quot;); %3 is left, and the divisor %4 still goes into it.</extracomment>
+        <translation>Probiere es mit %1: %2, dann bleibt %3 übrig, und %4 passt noch hinein.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits, %3 is too much. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit %1 found: %2 is its product worked out (such as &quot;8 x 32 = 256&quot;), which fits; %3 the next one (such as &quot;9 x 32 = 288&quot;), too much. Then %1 is written in the quotient.</extracomment>
+        <translation>Probiere es mit %1: %2 passt, %3 ist zu viel. Schreibe %1 ins Ergebnis.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit 9 found: %2 is its product worked out (such as &quot;9 x 32 = 288&quot;), which fits. Then %1 is written in the quotient.</extracomment>
+        <translation>Probiere es mit %1: %2 passt. Schreibe %1 ins Ergebnis.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5.</source>
+        <extracomment>Show how, long division of a school that subtracts by counting up: the quotient digit %1 times the divisor %2 is %3; counting up from %3 to %4 gives %5 (such as &quot;from 8 up to 9 is 1&quot;).</extracomment>
+        <translation>%1 · %2 = %3, und %3 plus %5 gleich %4.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over. Write %3 in the quotient and %4 small before the next digit: that makes %5.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves %4 over: the divisor %1 goes into %2 %3 times; %4 is written small before the next digit of the number divided, which makes %5.</extracomment>
+        <translation>Wie oft passt %1 in %2? %3-mal, und %4 bleibt übrig. Schreibe %3 ins Ergebnis und eine kleine %4 vor die nächste Ziffer: Das ergibt %5.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, with nothing left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves nothing over: the divisor %1 goes into %2 exactly %3 times.</extracomment>
+        <translation>Wie oft passt %1 in %2? Genau %3-mal, es bleibt nichts übrig. Schreibe %3 ins Ergebnis.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, the last quotient digit %3, which leaves %4 over: the divisor %1 goes into %2 %3 times.</extracomment>
+        <translation>Wie oft passt %1 in %2? %3-mal, und %4 bleibt übrig. Schreibe %3 ins Ergebnis.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2: write 0 in the quotient and %2 small before the next digit: that makes %3.</source>
+        <extracomment>Show how, short division: the divisor %1 does not go into %2, so 0 is written in the quotient and %2 small before the next digit, which makes %3.</extracomment>
+        <translation>%1 passt nicht in %2. Schreibe 0 ins Ergebnis und eine kleine %2 vor die nächste Ziffer: Das ergibt %3.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5: write %5.</source>
+        <extracomment>Show how, short division written under the number divided, what is left found by counting up: the quotient digit %1 times the divisor %2 is %3; from %3 up to %4 is %5, which is written (German &quot;2 mal 4 ist 8, auf 9 fehlt 1&quot;).</extracomment>
+        <translation>%1 mal %2 ist %3, plus %5 gleich %4. Schreibe %5.</translation>
+    </message>
+    <message>
+        <source>No digits are left, and %1 is left over: the remainder is %1.</source>
+        <extracomment>Show how, last step of short division: %1 is left over and is less than the divisor.</extracomment>
+        <translation>Es gibt keine Ziffer mehr, und %1 bleibt übrig: Der Rest ist %1.</translation>
+    </message>
+    <message>
+        <source>No digits are left, and nothing is left over: the remainder is 0.</source>
+        <extracomment>Show how, last step of short division when nothing is left over.</extracomment>
+        <translation>Es gibt keine Ziffer mehr, und nichts bleibt übrig: Der Rest ist 0.</translation>
     </message>
 </context>
 <context>
@@ -964,7 +1099,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 = %2, and you wrote %3 but did not carry %4. Write %3 and carry %4 into the next column to the left, every time.</source>
         <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner never carries. %1 is the column&apos;s sum written out (such as &quot;7 + 5&quot;), %2 its value; %3 is written and %4 carried.</extracomment>
-        <translation>%1 = %2. Du hast %3 geschrieben, aber dir %4 nicht gemerkt. Schreibe %3 und merke %4 für die nächste Stelle links, jedes Mal.</translation>
+        <translation>%1 = %2. Du hast %3 geschrieben, aber dir %4 nicht gemerkt. Schreibe %3 und merke dir %4 für die nächste Stelle links. So machst du es an jeder Stelle.</translation>
     </message>
     <message>
         <source>%1 = %2, and you wrote all of %2 here. Write only %3 and carry %4 into the next column to the left.</source>
@@ -974,7 +1109,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so borrow 1 from the next column to the left first: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the top digit is 0 and the learner wrote the digit %1 under it. %2 is the column worked out after borrowing (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation>Oben steht hier 0, und du hast %1 geschrieben. 0 ist kleiner als %1. Darum entbündelst du zuerst: Hol 1 von der nächsten Stelle links: %2.</translation>
+        <translation>Oben steht hier 0, und du hast %1 geschrieben. 0 ist kleiner als %1. Darum entbündelst du zuerst: Hole 1 von der nächsten Stelle links. Dann rechnest du %2.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so add 10 to the top digit and 1 to the digit below in the next column to the left: %2.</source>
@@ -994,12 +1129,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner did not lower its digit %1; %2 is one less.</extracomment>
-        <translation>Diese Stelle hat 1 weitergegeben, aber du hast %1 nicht kleiner gemacht. Streiche %1 durch und schreibe %2 darüber.</translation>
+        <translation>Diese Stelle hat 1 weitergegeben, aber du hast die %1 nicht um 1 verkleinert. Streiche die %1 durch und schreibe %2 darüber.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after a column heading: the learner took the top digit %1 from the bottom digit %2. %3 is the column worked out after borrowing (such as &quot;12 - 7 = 5&quot;).</extracomment>
-        <translation>Du hast %1 von %2 abgezogen. %1 ist kleiner als %2. Darum entbündelst du zuerst: Hol 1 von der nächsten Stelle links: %3.</translation>
+        <translation>Du hast %1 von %2 abgezogen. %1 ist kleiner als %2. Darum entbündelst du zuerst: Hole 1 von der nächsten Stelle links. Dann rechnest du %3.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so add 10 to it, and 1 to the digit below in the next column to the left: %3.</source>
@@ -1014,12 +1149,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the left. %1 starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner left out the row of a digit 0 but did not move the next row, %1, one more place; it belongs under its digit %2.</extracomment>
-        <translation>Du hast die Zeile der 0 weggelassen, aber die nächste Zeile nicht noch eine Stelle weiter nach links gerückt. %1 beginnt unter der %2.</translation>
+        <translation>Du hast die Zeile der 0 weggelassen, aber die nächste Zeile nicht noch eine Stelle weiter gerückt. Jede Zeile endet unter ihrer Ziffer: %1 endet unter der %2.</translation>
     </message>
     <message>
         <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation>Du hast die Zeilen addiert, ohne sie nach links zu rücken. %1 kommt von der %2 in %3, darum beginnt es unter der %2.</translation>
+        <translation>Du hast die Zeilen nicht stellengerecht untereinandergeschrieben. Die Zeile %1 kommt von der %2 in %3, darum endet sie unter der %2.</translation>
     </message>
     <message>
         <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
@@ -1044,7 +1179,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You divided each digit on its own and left %1 behind. Bring the next digit down beside it: that makes %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. %1 is what this digit left over, %2 the number made by bringing the next digit down beside it.</extracomment>
-        <translation>Du hast jede Ziffer für sich geteilt und den Rest %1 liegen lassen. Hol die nächste Ziffer daneben herunter: Das ergibt %2.</translation>
+        <translation>Du hast jede Ziffer für sich geteilt und den Rest %1 liegen lassen. Hole die nächste Ziffer daneben herunter: Das ergibt %2.</translation>
     </message>
     <message>
         <source>You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.</source>
@@ -1054,102 +1189,122 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Look again at %1: it is %2, so write %3 and carry %4.</source>
         <extracomment>Show how, the learner&apos;s answer is explained by one basic fact one off: %1 is the sum or product worked in this column, written out with its carry (such as &quot;5 x 5 + 4&quot;), %2 its value; %3 is written and %4 carried. Say it as a check (&quot;look again&quot;), never as what the learner thought.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechne %1 noch einmal nach: Das ergibt %2. Schreibe also %3 und merke %4.</translation>
     </message>
     <message>
         <source>Look again at %1: it is %2, so write %2.</source>
         <extracomment>Show how, as above when nothing is carried: %1 is the sum, difference or product worked in this column, written out (such as &quot;12 - 7&quot;), %2 its value, which is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rechne %1 noch einmal nach: Das ergibt %2. Schreibe also %2.</translation>
     </message>
     <message>
         <source>Count again from %1 up to %2: it is %3, so write %3.</source>
         <extracomment>Show how, subtraction by counting up, the learner&apos;s answer is explained by one difference one off: from the bottom digit %1 up to the top digit %2 is %3, which is written. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergänze noch einmal: %1 plus %3 gleich %2. Schreibe also %3.</translation>
     </message>
     <message>
         <source>You put a dot over the 0, but a 0 has nothing to lend: it first borrows from here. Put a dot over %1: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put a dot over the 0 on the right but not over %1 here; %1 then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast einen Punkt über die 0 gesetzt, aber an einer 0 gibt es nichts zu entbündeln: Sie holt sich zuerst 1 von hier. Setze einen Punkt über die %1: Sie zählt jetzt als %2.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 without a dot over it. It gets 10 from the left and lends 1 to the right, so put a dot over it: it now counts as 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of a column holding 0: the learner borrowed past this 0 and put no dot over it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast über diese 0 hinweg entbündelt und keinen Punkt darüber gesetzt. Sie bekommt 10 von links und gibt 1 nach rechts weiter. Setze also einen Punkt über die 0: Sie zählt jetzt als 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: cross out %1 and write %2, and each 0 on the way becomes 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner added 10 in a column further right, but lowered nothing, as the 0 next to it has nothing to lend; %1 is this column&apos;s digit, %2 one less.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast rechts 10 dazugenommen, aber keine Stelle hat sie hergegeben: An der 0 daneben gibt es nichts zu entbündeln. Hier fängt das Entbündeln an: Streiche %1 durch und schreibe %2 darüber. Jede 0 dazwischen wird zu 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: put a dot over %1 and over each 0 on the way.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: as above, with dots; %1 is this column&apos;s digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast rechts 10 dazugenommen, aber keine Stelle hat sie hergegeben: An der 0 daneben gibt es nichts zu entbündeln. Hier fängt das Entbündeln an: Setze einen Punkt über die %1 und über jede 0 dazwischen.</translation>
     </message>
     <message>
         <source>This column lent 1, but you put no dot over %1. Put a dot over it: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put no dot over its digit %1, which then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Stelle hat 1 weitergegeben, aber du hast keinen Punkt über die %1 gesetzt. Setze einen Punkt darüber: Sie zählt jetzt als %2.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it (with any 1 carried on); counting up from %1 to %2 (the top digit and 10) gives %3, which is written, and 1 is carried.</extracomment>
+        <translation>Oben steht hier 0, und du hast %1 geschrieben. Ergänze stattdessen: %1 plus %3 gleich %2. Schreibe %3, übertrage 1.</translation>
     </message>
     <message>
         <source>You counted up from %1 to %2. Count up from the bottom digit: from %2 up to %3 is %4. Write %4 and carry 1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after a column heading: the learner counted up from the top digit %1 to the bottom digit %2; counting up from %2 to %3 (the top digit and 10) gives %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast von %1 auf %2 ergänzt. Ergänze von der unteren Ziffer aus: %2 plus %4 gleich %3. Schreibe %4, übertrage 1.</translation>
     </message>
     <message>
         <source>You added 10 to the top digit here, but did not write 1 by the next digit of the bottom number. Write it there, and take it away in that column too.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner did not write the 1 by the next digit of the bottom number, one column to the left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast hier oben 10 dazugenommen, aber keine kleine 1 zur nächsten unteren Ziffer geschrieben. Schreibe sie dorthin und ziehe sie an der nächsten Stelle mit ab.</translation>
     </message>
     <message>
         <source>You counted up to %1, but did not carry 1 to the next digit of the bottom number. Carry it, and count up from that digit and 1 in the next column.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to %1 (the top digit and 10): the learner did not carry 1 to the next digit of the bottom number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast auf %1 ergänzt, aber die 1 nicht übertragen. Übertrage sie zur nächsten unteren Ziffer und ergänze an der nächsten Stelle von dieser Ziffer plus 1 aus.</translation>
     </message>
     <message>
         <source>You took the 1 away here, in the column that got 10. It belongs by the next digit of the bottom number, one column to the left. Here: %1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner took the 1 away in this column instead of by the next bottom digit; %1 is this column worked out right (such as &quot;12 - 7 = 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die 1 hier abgezogen, an der Stelle, die die 10 bekommen hat. Sie gehört zur nächsten unteren Ziffer, eine Stelle weiter links. Hier rechnest du: %1.</translation>
     </message>
     <message>
         <source>You counted up from %1 and 1 here. The 1 is carried to the next digit of the bottom number; here, from %1 up to %2 is %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to the top digit and 10: the learner counted up from the bottom digit %1 and 1 here; the 1 is carried to the next column. From %1 up to %2 is %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast hier von %1 plus 1 aus ergänzt. Die 1 wird aber zur nächsten unteren Ziffer übertragen. Hier rechnest du: %1 plus %3 gleich %2.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the right. %1 ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner left out the row of a digit 0 but did not move the next row, %1, one more place to the right; it belongs with its last digit under its digit %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Zeile der 0 weggelassen, aber die nächste Zeile nicht noch eine Stelle weiter nach rechts gerückt. Die Zeile %1 endet unter der %2.</translation>
     </message>
     <message>
         <source>You wrote the rows without moving them to the right. %1 comes from the %2 of %3, so it ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner wrote the rows without moving them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Zeilen geschrieben, ohne sie nach rechts zu rücken. Die Zeile %1 kommt von der %2 in %3, darum endet sie unter der %2.</translation>
     </message>
     <message>
         <source>You added the carry %1 of the row before here too. Each row has its own carries: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1, left over the top number from the row before, to this product too; %2 is the product worked out with this row&apos;s own carry (such as &quot;5 x 5 + 4 = 29&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast hier auch den Übertrag %1 aus der Zeile davor dazugezählt. Jede Zeile hat ihre eigenen Überträge: %2.</translation>
     </message>
     <message>
         <source>You left out this 0. Every digit brought down gives a digit of the quotient, even when %1 does not go in.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast diese 0 weggelassen. Für jede Ziffer, die du herunterholst, schreibst du eine Ziffer ins Ergebnis, auch wenn %1 nicht hineinpasst.</translation>
     </message>
     <message>
         <source>%3 is left, and %2 still goes into %3: take one more bite. A remainder is always less than the divisor.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner&apos;s last bite was one %2 too small, so %3 is left, and %2 still goes into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es bleibt %3 übrig, und %2 passt noch in %3: Nimm noch eine Portion weg. Der Rest ist immer kleiner als der Divisor.</translation>
     </message>
     <message>
         <source>You added only the first digits of the counts. Add the counts as they stand: %1 = %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner added only the first digits of the counts; %1 is the counts&apos; sum written out (such as &quot;100 + 40 + 3&quot;), %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Du hast von den Zahlen daneben nur die ersten Ziffern addiert. Addiere die ganzen Zahlen, so wie sie dastehen: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is %3, so write %3 and carry 1.</source>
+        <extracomment>Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.</extracomment>
+        <translation>Ergänze noch einmal: %1 plus %3 gleich %2. Schreibe also %3, übertrage 1.</translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as &quot;1 - 1&quot;). Say it as a check.</extracomment>
+        <translation>Rechne %1 noch einmal nach: Das ergibt 0, und eine 0 vorne an einer Zahl schreibt man nicht.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.</extracomment>
+        <translation>Ergänze noch einmal: %1 plus 0 gleich %2. Eine 0 vorne an einer Zahl schreibt man nicht.</translation>
+    </message>
+    <message>
+        <source>You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.</source>
+        <extracomment>Show how, the learner&apos;s mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
+        <translation>Du hast diese 0 weggelassen. Für jede Ziffer des Dividenden schreibst du eine Ziffer ins Ergebnis, auch wenn %1 nicht hineinpasst.</translation>
     </message>
 </context>
 <context>
@@ -1178,11 +1333,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
 <context>
     <name>Spoken</name>
     <message>
-        <source>Score %1 from %2, %3</source>
-        <extracomment>Screen reader: the score after each judged block, said as a teacher would say it: %1 right answers from %2 judged, %3 the per cent figure with its word (&quot;50 percent&quot;)</extracomment>
-        <translation>%1 von %2 richtig, %3</translation>
-    </message>
-    <message>
         <source>%1 ÷ %2 = %3, remainder %4</source>
         <extracomment>Screen reader: the last answer of a division with a remainder (&quot;7 ÷ 2 = 3, remainder 1&quot;); write the remainder as a word, never as an abbreviation or in brackets</extracomment>
         <translation>%1 : %2 = %3, Rest %4</translation>
@@ -1194,6 +1344,84 @@ Show how window, the working read as text: the word between the learner&apos;s q
             <numerusform>%n Prozent</numerusform>
             <numerusform>%n Prozent</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 out of %2, %3</source>
+        <extracomment>Screen reader: the score after each judged block, said in the words a teacher says it to the child (&quot;1 out of 2, 50 percent&quot;), right after the verdict: %1 right answers out of %2 judged, %3 the per cent figure with its word (&quot;50 percent&quot;)</extracomment>
+        <translation>%1 von %2 richtig, %3</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <extracomment>Screen reader: the practice type addition as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <extracomment>Screen reader: the practice type subtraction as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <extracomment>Screen reader: the practice type multiplication as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <extracomment>Screen reader: the practice type division as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Division</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken letters</name>
+    <message>
+        <source>A</source>
+        <extracomment>Screen reader: the letter of block A as it is said in &quot;Problem A, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their first item with, in your alphabet&apos;s order</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>Screen reader: the letter of block B as it is said in &quot;Problem B, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their second item with, in your alphabet&apos;s order</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <extracomment>Screen reader: the letter of block C as it is said in &quot;Problem C, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their third item with, in your alphabet&apos;s order</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>Screen reader: the letter of block D as it is said in &quot;Problem D, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their fourth item with, in your alphabet&apos;s order</extracomment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>Screen reader: the letter of block E as it is said in &quot;Problem E, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their fifth item with, in your alphabet&apos;s order</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <extracomment>Screen reader: the letter of block F as it is said in &quot;Problem F, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their sixth item with, in your alphabet&apos;s order</extracomment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <extracomment>Screen reader: the letter of block G as it is said in &quot;Problem G, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their seventh item with, in your alphabet&apos;s order</extracomment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>Screen reader: the letter of block H as it is said in &quot;Problem H, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their eighth item with, in your alphabet&apos;s order</extracomment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <extracomment>Screen reader: the letter of block I as it is said in &quot;Problem I, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their ninth item with, in your alphabet&apos;s order</extracomment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <extracomment>Screen reader: the letter of block J as it is said in &quot;Problem J, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their tenth item with, in your alphabet&apos;s order</extracomment>
+        <translation>J</translation>
     </message>
 </context>
 <context>
@@ -1214,14 +1442,14 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>mal</translation>
     </message>
     <message>
-        <source>÷</source>
-        <extracomment>Screen reader: division inside a problem, as speech should read it: the sign or the word</extracomment>
-        <translation>geteilt durch</translation>
-    </message>
-    <message>
         <source>=</source>
         <extracomment>Screen reader: the equals sign between two numbers (&quot;3 + 4 = 7&quot;), as speech should read it: the sign or the word</extracomment>
         <translation>gleich</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <extracomment>Screen reader: division inside a problem (&quot;826 divided by 60&quot;), as speech should read it: the word the teacher says (speech reads the sign itself badly)</extracomment>
+        <translation>geteilt durch</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1536,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Anzahl der Stellen</translation>
     </message>
     <message>
@@ -1397,6 +1626,154 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <comment>type and field</comment>
         <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1% does not fit on this screen</source>
+        <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
+        <translation>%1 % passt nicht auf diesen Bildschirm</translation>
+    </message>
+</context>
+<context>
+    <name>WriteIt</name>
+    <message>
+        <source>This square is for the digit of the result.</source>
+        <extracomment>Write it on the paper, what the framed square is for (hint 1, and what a screen reader says of the square): a digit of the result in the column named by the heading above.</extracomment>
+        <translation>Hier steht die Ziffer des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>This square is for the carry into the next column.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the small carry into the next column (the heading above names the column being worked).</extracomment>
+        <translation>Hier steht der Übertrag für die nächste Stelle.</translation>
+    </message>
+    <message>
+        <source>This square is for the new value of the digit under it.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, the new value of the digit under it, written small once it has lent or borrowed.</extracomment>
+        <translation>Hier steht der neue Wert der Ziffer darunter.</translation>
+    </message>
+    <message>
+        <source>This square is for a dot over the digit that lends: type a full stop.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, a dot over a digit that lends 1. The learner types a full stop.</extracomment>
+        <translation>Hier steht ein Punkt über der Ziffer, die du entbündelst: Tippe einen Punkt.</translation>
+    </message>
+    <message>
+        <source>This square is for the small 1 of the ten added.</source>
+        <extracomment>Write it on the paper, what the framed square is for: equal additions, the small 1 of the ten added to a top digit or carried on to the next bottom digit.</extracomment>
+        <translation>Hier steht die kleine 1 der dazugezählten Zehn.</translation>
+    </message>
+    <message>
+        <source>This square is for what is left over, written small before the next digit.</source>
+        <extracomment>Write it on the paper, what the framed square is for: short division, what is left over, written small before the next digit of the number divided.</extracomment>
+        <translation>Hier steht der Rest, klein vor der nächsten Ziffer.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of this row of the product.</source>
+        <extracomment>Write it on the paper, what the framed square is for: a digit of one row of a long multiplication (a 0 in an empty place too).</extracomment>
+        <translation>Hier steht eine Ziffer dieser Zeile.</translation>
+    </message>
+    <message>
+        <source>This square is for digit %1 of the quotient.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, %1 is which digit of the quotient (1 for the first).</extracomment>
+        <translation>Hier steht die %1. Ziffer des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of the quotient digit times the divisor.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of the quotient digit times the divisor, written under the part it is taken from.</extracomment>
+        <translation>Hier steht eine Ziffer von Ergebnisziffer mal Teiler.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of what is left.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of what is left after taking the product away.</extracomment>
+        <translation>Hier steht eine Ziffer von dem, was übrig bleibt.</translation>
+    </message>
+    <message>
+        <source>This square is for the digit brought down.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, the next digit of the number divided, brought down beside what is left.</extracomment>
+        <translation>Hier steht die heruntergeholte Ziffer.</translation>
+    </message>
+    <message>
+        <source>This square is for the remainder.</source>
+        <extracomment>Write it on the paper, what the framed square is for: division, a digit of the remainder.</extracomment>
+        <translation>Hier steht der Rest.</translation>
+    </message>
+    <message>
+        <source>This square is for how many times the divisor is taken away.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the Dutch bites, a digit of how many times the divisor is taken away in this bite.</extracomment>
+        <translation>Hier steht, wie oft der Teiler abgezogen wird.</translation>
+    </message>
+    <message>
+        <source>Add this column again, with its carry: write the ones digit of the sum.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of an addition&apos;s result (no known mistake explains it).</extracomment>
+        <translation>Rechne diese Stelle noch einmal mit dem Übertrag: Schreib die Einer der Summe.</translation>
+    </message>
+    <message>
+        <source>Take away in this column again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a subtraction&apos;s result.</extracomment>
+        <translation>Rechne diese Stelle noch einmal minus.</translation>
+    </message>
+    <message>
+        <source>Multiply this digit again and add the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a multiplication&apos;s product with one row, or of a row of a long multiplication.</extracomment>
+        <translation>Multipliziere diese Ziffer noch einmal und zähle den Übertrag dazu.</translation>
+    </message>
+    <message>
+        <source>Add the rows in this column again, with the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the sum of a long multiplication&apos;s rows.</extracomment>
+        <translation>Zähle die Zeilen an dieser Stelle noch einmal zusammen, mit dem Übertrag.</translation>
+    </message>
+    <message>
+        <source>Check the carry: it is the tens of the column before.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong carry.</extracomment>
+        <translation>Prüfe den Übertrag: Es sind die Zehner der Stelle davor.</translation>
+    </message>
+    <message>
+        <source>Check the new value: a digit that lends is 1 less.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong new value over a digit that lends or borrows (subtraction).</extracomment>
+        <translation>Prüfe den neuen Wert: Eine Ziffer, die du entbündelst, wird um 1 kleiner.</translation>
+    </message>
+    <message>
+        <source>A digit that lends gets a dot: type a full stop.</source>
+        <extracomment>Write it on the paper, a short nudge after something else than a dot (a full stop) over a digit that lends.</extracomment>
+        <translation>Über eine Ziffer, die du entbündelst, kommt ein Punkt: Tippe einen Punkt.</translation>
+    </message>
+    <message>
+        <source>The ten added is written as a small 1.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong small 1 of equal additions.</extracomment>
+        <translation>Die dazugezählte Zehn schreibst du als kleine 1.</translation>
+    </message>
+    <message>
+        <source>Take the quotient digit times the divisor away to find what is left over.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left over in short division.</extracomment>
+        <translation>Zieh Ergebnisziffer mal Teiler ab, dann siehst du den Rest.</translation>
+    </message>
+    <message>
+        <source>How many times does the divisor go in? Check with the times table.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong quotient digit.</extracomment>
+        <translation>Wie oft passt der Teiler hinein? Prüfe mit dem Einmaleins.</translation>
+    </message>
+    <message>
+        <source>Multiply the quotient digit by the divisor again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the quotient digit times the divisor.</extracomment>
+        <translation>Multipliziere die Ergebnisziffer noch einmal mit dem Teiler.</translation>
+    </message>
+    <message>
+        <source>Take the product away again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left in long division.</extracomment>
+        <translation>Zieh das Produkt noch einmal ab.</translation>
+    </message>
+    <message>
+        <source>Bring down the next digit of the number divided.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit brought down.</extracomment>
+        <translation>Hol die nächste Ziffer der geteilten Zahl herunter.</translation>
+    </message>
+    <message>
+        <source>The remainder is what is left at the end.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong remainder.</extracomment>
+        <translation>Der Rest ist das, was am Ende übrig bleibt.</translation>
+    </message>
+    <message>
+        <source>Check how many times the divisor is taken away in this bite.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a bite&apos;s count (Dutch bites).</extracomment>
+        <translation>Prüfe, wie oft du den Teiler in diesem Schritt abziehst.</translation>
     </message>
 </context>
 </TS>

@@ -64,19 +64,9 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
         <translation>langue inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <source>Set out long division in the &quot;Show how&quot; window as English or German schools do (default: German when the window is in German, English otherwise).</source>
-        <extracomment>--division-layout english|german in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the words english and german as they stand)</extracomment>
-        <translation>Poser la division dans la fenêtre «&#xa0;Comment on fait&#xa0;» comme dans les écoles anglaises ou allemandes (par défaut&#xa0;: à l&apos;allemande si la fenêtre est en allemand, sinon à l&apos;anglaise).</translation>
-    </message>
-    <message>
-        <source>unknown division layout &apos;%1&apos;; use english or german.</source>
-        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
-        <translation>disposition de division inconnue «&#xa0;%1&#xa0;»&#xa0;; utilise english ou german.</translation>
-    </message>
-    <message>
         <source>Write the working in the &quot;Show how&quot; window as the schools of CODE do, a country or language code (default: the desktop&apos;s region).</source>
         <extracomment>--school CODE in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word CODE)</extracomment>
-        <translation>Écrire les calculs dans la fenêtre «&#xa0;Comment on fait&#xa0;» comme les écoles de CODE, un code de pays ou de langue (par défaut&#xa0;: la région du bureau).</translation>
+        <translation>Écrire les calculs dans la fenêtre «&#xa0;Comment on fait&#xa0;» comme le font les écoles de CODE, un code de pays ou de langue (par défaut&#xa0;: la région du bureau).</translation>
     </message>
     <message>
         <source>The schools --school knows; CODE is one of these, or a language or a country alone (de, AT):
@@ -89,6 +79,63 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
         <source>unknown school &apos;%1&apos;.</source>
         <extracomment>Terminal, refusing --school with a code it does not know; %1 is that code (the list follows)</extracomment>
         <translation>école inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Set out long division in the &quot;Show how&quot; window in LAYOUT, whatever the school (default: the school&apos;s own).</source>
+        <extracomment>--division-layout LAYOUT in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word LAYOUT; the layouts are listed after the options)</extracomment>
+        <translation>Poser la division dans la fenêtre «&#xa0;Comment on fait&#xa0;» selon la disposition LAYOUT, quelle que soit l&apos;école (par défaut&#xa0;: celle de l&apos;école).</translation>
+    </message>
+    <message>
+        <source>the divisor left of a bracket, the quotient above</source>
+        <extracomment>Usage, the list of division layouts: the English one (terminal line, about 50 characters)</extracomment>
+        <translation>le diviseur à gauche d&apos;un crochet, le quotient au-dessus</translation>
+    </message>
+    <message>
+        <source>dividend : divisor = quotient, the working below</source>
+        <extracomment>Usage, the list of division layouts: the German one (terminal line, about 50 characters)</extracomment>
+        <translation>dividende : diviseur = quotient, le calcul en dessous</translation>
+    </message>
+    <message>
+        <source>the divisor right of the dividend, the quotient under it</source>
+        <extracomment>Usage, the list of division layouts: the potence of France, Spain, Italy, Brazil and Russia (terminal line, about 50 characters)</extracomment>
+        <translation>le diviseur à droite du dividende, le quotient dessous (la potence)</translation>
+    </message>
+    <message>
+        <source>the quotient above a rule over dividend : divisor</source>
+        <extracomment>Usage, the list of division layouts: the Polish one (terminal line, about 50 characters)</extracomment>
+        <translation>le quotient au-dessus d&apos;un trait, sur dividende : diviseur</translation>
+    </message>
+    <message>
+        <source>divisor / dividend \ quotient on one line</source>
+        <extracomment>Usage, the list of division layouts: the Dutch staartdeling (terminal line, about 50 characters)</extracomment>
+        <translation>diviseur / dividende \ quotient sur une ligne</translation>
+    </message>
+    <message>
+        <source>bites of the divisor taken off, their counts beside them</source>
+        <extracomment>Usage, the list of division layouts: the Dutch bites (hapjes; terminal line, about 50 characters)</extracomment>
+        <translation>des morceaux du diviseur enlevés, combien de fois à côté</translation>
+    </message>
+    <message>
+        <source>The layouts of long division; LAYOUT is one of:
+</source>
+        <extracomment>Usage, before the list of the division layouts (terminal line; keep LAYOUT)</extracomment>
+        <translation>Les dispositions de la division&#xa0;; LAYOUT est l&apos;une d&apos;elles&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation>Ouvrir la fenêtre agrandie à PERCENT&#xa0;: 100, 125, 150, 175, 200, 250 ou 300, ou à la plus proche de ces valeurs (Ctrl+Plus, Ctrl+Moins et Ctrl+0 la changent ensuite).</translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation>agrandissement inconnu «&#xa0;%1&#xa0;»&#xa0;; utilise un pourcentage de 100 à 300, par exemple 150.</translation>
+    </message>
+    <message>
+        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
+        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
+        <translation>disposition de division inconnue «&#xa0;%1&#xa0;»&#xa0;; utilise l&apos;une de celles-ci&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -153,6 +200,26 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
         <source>Sharpen your mental maths!</source>
         <extracomment>Drawn on the cover picture of the welcome page, in white under the name TALLIMO: a short call to the child to practise written sums (not mental arithmetic), in one line of about 158 pixels (bold letters, 9 pixels high; drawn smaller when longer, down to 8 pixels).</extracomment>
         <translation>Deviens un as du calcul posé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>ADDITION</source>
+        <extracomment>Drawn on the addition picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;ADDITION&quot;), about 90 pixels at most</extracomment>
+        <translation>ADDITION</translation>
+    </message>
+    <message>
+        <source>SUBTRACTION</source>
+        <extracomment>Drawn on the subtraction picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;SUBTRACTION&quot;), about 90 pixels at most</extracomment>
+        <translation>SOUSTRACTION</translation>
+    </message>
+    <message>
+        <source>MULTIPLICATION</source>
+        <extracomment>Drawn on the multiplication picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;MULTIPLICATION&quot;), about 90 pixels at most</extracomment>
+        <translation>MULTIPLICATION</translation>
+    </message>
+    <message>
+        <source>DIVISION</source>
+        <extracomment>Drawn on the division picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;DIVISION&quot;), about 90 pixels at most</extracomment>
+        <translation>DIVISION</translation>
     </message>
 </context>
 <context>
@@ -260,12 +327,12 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
     </message>
     <message>
         <source>small: %1</source>
-        <extracomment>Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits</extracomment>
+        <extracomment>Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits each after its column&apos;s name (&quot;Tens 1, Hundreds 1&quot;)</extracomment>
         <translation>petits chiffres&#xa0;: %1</translation>
     </message>
     <message>
         <source>R</source>
-        <extracomment>Show how window: the short mark before the learner&apos;s remainder on the paper, one letter</extracomment>
+        <extracomment>Show how window: the short mark before the learner&apos;s remainder on the paper where the school writes the remainder without one (its own mark, such as &quot;Rest&quot; or &quot;r&quot;, is used otherwise)</extracomment>
         <translation>R</translation>
     </message>
     <message>
@@ -287,11 +354,6 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
         <source>Your answer is right.</source>
         <extracomment>Show how window: after the whole working of a block judged right</extracomment>
         <translation>Ton résultat est juste.</translation>
-    </message>
-    <message>
-        <source>Your answer, beside it, is marked where it goes wrong.</source>
-        <extracomment>Show how window: after the whole working of a block judged wrong</extracomment>
-        <translation>Ton résultat est écrit à côté, et l&apos;erreur est marquée.</translation>
     </message>
     <message>
         <source>Working</source>
@@ -325,6 +387,7 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Comment on fait&#xa0;: %1</translation>
     </message>
     <message>
@@ -341,8 +404,8 @@ Sans option, le programme ouvre sa fenêtre&#xa0;; les touches sont dans %1(1).
         <source>You did the same in %n other sum(s) on this sheet.</source>
         <extracomment>Show how window, after the learner&apos;s mistake: the same mistake explains %n other judged blocks of the sheet</extracomment>
         <translation>
-            <numerusform>Tu as fait la même chose dans %n autre calcul de cette feuille.</numerusform>
-            <numerusform>Tu as fait la même chose dans %n autres calculs de cette feuille.</numerusform>
+            <numerusform>Tu as fait la même chose dans %n autre calcul de cette fiche.</numerusform>
+            <numerusform>Tu as fait la même chose dans %n autres calculs de cette fiche.</numerusform>
         </translation>
     </message>
     <message>
@@ -359,16 +422,28 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source>dot</source>
+        <extracomment>Show how window, the working read as text: a dot over a digit that lends</extracomment>
         <translation>point</translation>
     </message>
     <message>
         <source>small %1</source>
+        <extracomment>Show how window, the working read as text: a small digit in the corner of a square, %1 the digit</extracomment>
         <translation>petit %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
         <extracomment>Show how window: the label before the learner&apos;s answer on the paper, and in the working read as text</extracomment>
-        <translation>Ton résultat :</translation>
+        <translation>Ton résultat&#xa0;:</translation>
+    </message>
+    <message>
+        <source>quotient %1</source>
+        <extracomment>Show how window, the working read as text: the quotient written on the paper where it shares a line with another number or stands alone, %1 its digits (&quot;minus 7, quotient 143&quot;)</extracomment>
+        <translation>quotient %1</translation>
+    </message>
+    <message>
+        <source>Your answer is under it.</source>
+        <extracomment>Show how window: after the whole working of a block judged wrong, which the learner&apos;s answer stands under on the paper; where it first goes wrong follows on a line of its own</extracomment>
+        <translation>Ton résultat est écrit dessous.</translation>
     </message>
 </context>
 <context>
@@ -784,26 +859,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>%1 = %2, et dans %2, il y a encore %3&#xa0;: le chiffre est %4.</translation>
     </message>
     <message>
-        <source>%1 is nearly %2.</source>
-        <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1, c&apos;est presque %2.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
-        <translation>Dans %2, il y a environ %3 fois %1&#xa0;: %4, ça va&#xa0;; %5, c&apos;est trop.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
-        <translation>Dans %2, il y a environ une fois %1&#xa0;: %3, ça va&#xa0;; %4, c&apos;est trop.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits.</source>
-        <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
-        <translation>Dans %2, il y a environ %3 fois %1&#xa0;: %4, ça va.</translation>
-    </message>
-    <message>
         <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
         <extracomment>Show how, subtraction with dots, the column that lends: a dot is put over its digit %1, which now counts %2 (one less).</extracomment>
         <translation>Je mets un point sur le %1&#xa0;: il prête 1 à la colonne de droite et compte maintenant pour %2.</translation>
@@ -811,7 +866,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>This column now holds 10. Put a dot over the 0: it lends 1 to the next column to the right and now counts as 9.</source>
         <extracomment>Show how, subtraction with dots, borrowing across a 0: the column got 10 from the left and lends 1 of it to the right, keeping 9.</extracomment>
-        <translation>Cette colonne contient maintenant 10. Je mets un point sur le 0&#xa0;: il prête 1 à la colonne de droite et compte maintenant pour 9.</translation>
+        <translation>Cette colonne a maintenant 10. Je mets un point sur le 0&#xa0;: il prête 1 à la colonne de droite et compte maintenant pour 9.</translation>
     </message>
     <message>
         <source>%1 and the 10 lent make %2. %2 - %3 = %4. Write %4.</source>
@@ -836,12 +891,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = %4. Write %4, and write 1 by the next digit of the bottom number.</source>
         <extracomment>Show how, equal additions said as taking away: the top digit %1 is less than %2, so it gets 10, making %3; %3 - %2 = %4 is written, and 1 is written small by the next digit of the bottom number.</extracomment>
-        <translation>%1 est plus petit que %2, alors j&apos;ajoute 10&#xa0;: %3 - %2 = %4. J&apos;écris %4 et j&apos;écris la retenue 1 à côté du chiffre suivant du bas.</translation>
+        <translation>%1 est plus petit que %2, alors j&apos;ajoute 10 au %1&#xa0;: %3 - %2 = %4. J&apos;écris %4 et je pose la retenue 1 à côté du chiffre suivant du bas.</translation>
     </message>
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = 0, and write 1 by the next digit of the bottom number. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said as taking away, a leftmost column: as above, but the difference %3 - %2 is 0, which is not written.</extracomment>
-        <translation>%1 est plus petit que %2, alors j&apos;ajoute 10&#xa0;: %3 - %2 = 0, et j&apos;écris la retenue 1 à côté du chiffre suivant du bas. On n&apos;écrit pas de 0 au début d&apos;un nombre.</translation>
+        <translation>%1 est plus petit que %2, alors j&apos;ajoute 10 au %1&#xa0;: %3 - %2 = 0, et je pose la retenue 1 à côté du chiffre suivant du bas. On n&apos;écrit pas de 0 au début d&apos;un nombre.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is %3. Write %3.</source>
@@ -911,7 +966,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 x %2 = %3 fits into %4. Take it away: %4 - %3 = %5. Write %1 beside it.</source>
         <extracomment>Show how, division by bites, one bite: %1 x %2 = %3 is taken from %4, leaving %5; the count %1 is written beside it.</extracomment>
-        <translation>%1 × %2 = %3 tient dans %4. Je l&apos;enlève&#xa0;: %4 - %3 = %5. J&apos;écris %1 à côté.</translation>
+        <translation>%1 × %2 = %3, et %3 ne dépasse pas %4. Je l&apos;enlève&#xa0;: %4 - %3 = %5. J&apos;écris %1 à côté.</translation>
     </message>
     <message>
         <source>%1 is left, less than %2, so no more bites fit: the remainder is %1.</source>
@@ -942,6 +997,86 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <source>Did you add the 1 written by the bottom digit?</source>
         <extracomment>Show how, equal additions, a hint after a wrong digit in a column whose bottom digit had 1 written by it.</extracomment>
         <translation>As-tu ajouté la retenue au chiffre du bas&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2?</source>
+        <extracomment>Show how, long division by a divisor of two or three digits: the question before the quotient digit is estimated (the answer follows in the next sentences).</extracomment>
+        <translation>Dans %2, combien de fois %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 is about %2.</source>
+        <extracomment>Show how, long division, estimating a quotient digit: the divisor %1 rounded to its first digit&apos;s place, up or down, is %2 (such as &quot;32 is about 30&quot;, &quot;78 is about 80&quot;).</extracomment>
+        <translation>%1, c&apos;est environ %2.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about %3 times.</source>
+        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times.</extracomment>
+        <translation>Dans %2, combien de fois %1&#xa0;? Environ %3 fois.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about once.</source>
+        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once.</extracomment>
+        <translation>Dans %2, combien de fois %1&#xa0;? Environ une fois.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2, too much.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too big: %2 is the product worked out (such as &quot;9 x 32 = 288&quot;), more than the number divided.</extracomment>
+        <translation>J&apos;essaie %1&#xa0;: %2, c&apos;est trop.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2 leaves %3, and %4 still goes into it.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too small: %2 is the product worked out (such as &quot;3 x 32 = 96&quot;); %3 is left, and the divisor %4 still goes into it.</extracomment>
+        <translation>J&apos;essaie %1&#xa0;: %2, il reste %3, et dans %3, il y a encore %4.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits, %3 is too much. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit %1 found: %2 is its product worked out (such as &quot;8 x 32 = 256&quot;), which fits; %3 the next one (such as &quot;9 x 32 = 288&quot;), too much. Then %1 is written in the quotient.</extracomment>
+        <translation>J&apos;essaie %1&#xa0;: %2, ça va&#xa0;; %3, c&apos;est trop. J&apos;écris %1 au quotient.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit 9 found: %2 is its product worked out (such as &quot;9 x 32 = 288&quot;), which fits. Then %1 is written in the quotient.</extracomment>
+        <translation>J&apos;essaie %1&#xa0;: %2, ça va. J&apos;écris %1 au quotient.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5.</source>
+        <extracomment>Show how, long division of a school that subtracts by counting up: the quotient digit %1 times the divisor %2 is %3; counting up from %3 to %4 gives %5 (such as &quot;from 8 up to 9 is 1&quot;).</extracomment>
+        <translation>%1 × %2 = %3, et de %3 pour aller à %4, il y a %5.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over. Write %3 in the quotient and %4 small before the next digit: that makes %5.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves %4 over: the divisor %1 goes into %2 %3 times; %4 is written small before the next digit of the number divided, which makes %5.</extracomment>
+        <translation>Dans %2, combien de fois %1&#xa0;? %3 fois, et il reste %4. J&apos;écris %3 au quotient et %4 en petit devant le chiffre suivant&#xa0;: cela fait %5.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, with nothing left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves nothing over: the divisor %1 goes into %2 exactly %3 times.</extracomment>
+        <translation>Dans %2, combien de fois %1&#xa0;? %3 fois exactement, il ne reste rien&#xa0;: j&apos;écris %3 au quotient.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, the last quotient digit %3, which leaves %4 over: the divisor %1 goes into %2 %3 times.</extracomment>
+        <translation>Dans %2, combien de fois %1&#xa0;? %3 fois, et il reste %4&#xa0;: j&apos;écris %3 au quotient.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2: write 0 in the quotient and %2 small before the next digit: that makes %3.</source>
+        <extracomment>Show how, short division: the divisor %1 does not go into %2, so 0 is written in the quotient and %2 small before the next digit, which makes %3.</extracomment>
+        <translation>Dans %2, il n&apos;y a pas %1&#xa0;: j&apos;écris 0 au quotient et %2 en petit devant le chiffre suivant. Cela fait %3.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5: write %5.</source>
+        <extracomment>Show how, short division written under the number divided, what is left found by counting up: the quotient digit %1 times the divisor %2 is %3; from %3 up to %4 is %5, which is written (German &quot;2 mal 4 ist 8, auf 9 fehlt 1&quot;).</extracomment>
+        <translation>%1 × %2 = %3, et de %3 pour aller à %4, il y a %5&#xa0;: j&apos;écris %5.</translation>
+    </message>
+    <message>
+        <source>No digits are left, and %1 is left over: the remainder is %1.</source>
+        <extracomment>Show how, last step of short division: %1 is left over and is less than the divisor.</extracomment>
+        <translation>Il n&apos;y a plus de chiffre, et il reste %1&#xa0;: le reste est %1.</translation>
+    </message>
+    <message>
+        <source>No digits are left, and nothing is left over: the remainder is 0.</source>
+        <extracomment>Show how, last step of short division when nothing is left over.</extracomment>
+        <translation>Il n&apos;y a plus de chiffre, et il ne reste rien&#xa0;: le reste est 0.</translation>
     </message>
 </context>
 <context>
@@ -1019,7 +1154,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation>Tu as additionné les lignes sans les décaler vers la gauche. %1 vient du %2 de %3, alors il commence sous le %2.</translation>
+        <translation>Tu as additionné les lignes sans les décaler vers la gauche&#xa0;: n&apos;oublie pas le 0&#xa0;! %1 vient du %2 de %3, alors il commence sous le %2.</translation>
     </message>
     <message>
         <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
@@ -1054,102 +1189,122 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Look again at %1: it is %2, so write %3 and carry %4.</source>
         <extracomment>Show how, the learner&apos;s answer is explained by one basic fact one off: %1 is the sum or product worked in this column, written out with its carry (such as &quot;5 x 5 + 4&quot;), %2 its value; %3 is written and %4 carried. Say it as a check (&quot;look again&quot;), never as what the learner thought.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie %1&#xa0;: cela fait %2, donc écris %3 et retiens %4.</translation>
     </message>
     <message>
         <source>Look again at %1: it is %2, so write %2.</source>
         <extracomment>Show how, as above when nothing is carried: %1 is the sum, difference or product worked in this column, written out (such as &quot;12 - 7&quot;), %2 its value, which is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vérifie %1&#xa0;: cela fait %2, donc écris %2.</translation>
     </message>
     <message>
         <source>Count again from %1 up to %2: it is %3, so write %3.</source>
         <extracomment>Show how, subtraction by counting up, the learner&apos;s answer is explained by one difference one off: from the bottom digit %1 up to the top digit %2 is %3, which is written. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recompte de %1 pour aller à %2&#xa0;: il y a %3, donc écris %3.</translation>
     </message>
     <message>
         <source>You put a dot over the 0, but a 0 has nothing to lend: it first borrows from here. Put a dot over %1: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put a dot over the 0 on the right but not over %1 here; %1 then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as mis un point sur le 0, mais un 0 n&apos;a rien à prêter&#xa0;: il emprunte d&apos;abord ici. Mets un point sur le %1&#xa0;: il compte maintenant pour %2.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 without a dot over it. It gets 10 from the left and lends 1 to the right, so put a dot over it: it now counts as 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of a column holding 0: the learner borrowed past this 0 and put no dot over it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as emprunté par-dessus ce 0 sans mettre de point dessus. Il reçoit 10 de la gauche et prête 1 à droite, alors mets un point sur le 0&#xa0;: il compte maintenant pour 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: cross out %1 and write %2, and each 0 on the way becomes 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner added 10 in a column further right, but lowered nothing, as the 0 next to it has nothing to lend; %1 is this column&apos;s digit, %2 one less.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as ajouté 10 à droite, mais aucune colonne ne les a prêtés&#xa0;: le 0 à côté n&apos;a rien à prêter. L&apos;emprunt commence ici&#xa0;: barre %1 et écris %2 au-dessus, et chaque 0 entre les deux devient 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: put a dot over %1 and over each 0 on the way.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: as above, with dots; %1 is this column&apos;s digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as ajouté 10 à droite, mais aucune colonne ne les a prêtés&#xa0;: le 0 à côté n&apos;a rien à prêter. L&apos;emprunt commence ici&#xa0;: mets un point sur le %1 et sur chaque 0 entre les deux.</translation>
     </message>
     <message>
         <source>This column lent 1, but you put no dot over %1. Put a dot over it: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put no dot over its digit %1, which then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cette colonne a prêté 1, mais tu n&apos;as pas mis de point sur le %1. Mets un point dessus&#xa0;: il compte maintenant pour %2.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it (with any 1 carried on); counting up from %1 to %2 (the top digit and 10) gives %3, which is written, and 1 is carried.</extracomment>
+        <translation>En haut, il y a 0 ici, et tu as écrit %1. Compte plutôt de %1 pour aller à %2&#xa0;: il y a %3. Écris %3 et retiens 1.</translation>
     </message>
     <message>
         <source>You counted up from %1 to %2. Count up from the bottom digit: from %2 up to %3 is %4. Write %4 and carry 1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after a column heading: the learner counted up from the top digit %1 to the bottom digit %2; counting up from %2 to %3 (the top digit and 10) gives %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as compté de %1 pour aller à %2. Compte à partir du chiffre du bas&#xa0;: de %2 pour aller à %3, il y a %4. Écris %4 et retiens 1.</translation>
     </message>
     <message>
         <source>You added 10 to the top digit here, but did not write 1 by the next digit of the bottom number. Write it there, and take it away in that column too.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner did not write the 1 by the next digit of the bottom number, one column to the left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ici, tu as ajouté 10 au chiffre du haut, mais tu n&apos;as pas écrit la retenue 1 à côté du chiffre suivant du bas. Écris-la, et ajoute-la à ce chiffre dans la colonne suivante.</translation>
     </message>
     <message>
         <source>You counted up to %1, but did not carry 1 to the next digit of the bottom number. Carry it, and count up from that digit and 1 in the next column.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to %1 (the top digit and 10): the learner did not carry 1 to the next digit of the bottom number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as compté jusqu&apos;à %1, mais tu n&apos;as pas retenu 1 pour le chiffre suivant du bas. Retiens-le, et dans la colonne suivante, compte à partir de ce chiffre plus 1.</translation>
     </message>
     <message>
         <source>You took the 1 away here, in the column that got 10. It belongs by the next digit of the bottom number, one column to the left. Here: %1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner took the 1 away in this column instead of by the next bottom digit; %1 is this column worked out right (such as &quot;12 - 7 = 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as enlevé la retenue 1 ici, dans la colonne qui a reçu 10. Elle va à côté du chiffre suivant du bas, une colonne plus à gauche. Ici&#xa0;: %1.</translation>
     </message>
     <message>
         <source>You counted up from %1 and 1 here. The 1 is carried to the next digit of the bottom number; here, from %1 up to %2 is %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to the top digit and 10: the learner counted up from the bottom digit %1 and 1 here; the 1 is carried to the next column. From %1 up to %2 is %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ici, tu as compté à partir de %1 plus 1. La retenue 1 va au chiffre suivant du bas&#xa0;; ici, de %1 pour aller à %2, il y a %3.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the right. %1 ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner left out the row of a digit 0 but did not move the next row, %1, one more place to the right; it belongs with its last digit under its digit %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu n&apos;as pas écrit la ligne du 0, mais tu n&apos;as pas décalé la ligne suivante d&apos;une colonne de plus vers la droite. La ligne %1 se termine sous le %2.</translation>
     </message>
     <message>
         <source>You wrote the rows without moving them to the right. %1 comes from the %2 of %3, so it ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner wrote the rows without moving them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as écrit les lignes sans les décaler vers la droite. La ligne %1 vient du %2 de %3, alors elle se termine sous le %2.</translation>
     </message>
     <message>
         <source>You added the carry %1 of the row before here too. Each row has its own carries: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1, left over the top number from the row before, to this product too; %2 is the product worked out with this row&apos;s own carry (such as &quot;5 x 5 + 4 = 29&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ici, tu as aussi ajouté la retenue %1 de la ligne d&apos;avant. Chaque ligne a ses propres retenues&#xa0;: %2.</translation>
     </message>
     <message>
         <source>You left out this 0. Every digit brought down gives a digit of the quotient, even when %1 does not go in.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as oublié ce 0. Chaque chiffre abaissé donne un chiffre au quotient, même quand il n&apos;y a pas %1 dans le nombre.</translation>
     </message>
     <message>
         <source>%3 is left, and %2 still goes into %3: take one more bite. A remainder is always less than the divisor.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner&apos;s last bite was one %2 too small, so %3 is left, and %2 still goes into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il reste %3, et %2 tient encore dans %3&#xa0;: enlève encore un morceau. Le reste est toujours plus petit que le diviseur.</translation>
     </message>
     <message>
         <source>You added only the first digits of the counts. Add the counts as they stand: %1 = %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner added only the first digits of the counts; %1 is the counts&apos; sum written out (such as &quot;100 + 40 + 3&quot;), %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as additionné seulement les premiers chiffres des nombres de fois. Additionne les nombres de fois tels qu&apos;ils sont écrits&#xa0;: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is %3, so write %3 and carry 1.</source>
+        <extracomment>Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.</extracomment>
+        <translation>Recompte de %1 pour aller à %2&#xa0;: il y a %3, donc écris %3 et retiens 1.</translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as &quot;1 - 1&quot;). Say it as a check.</extracomment>
+        <translation>Vérifie %1&#xa0;: cela fait 0, et on n&apos;écrit pas de 0 au début d&apos;un nombre.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.</extracomment>
+        <translation>Recompte de %1 pour aller à %2&#xa0;: il y a 0, et on n&apos;écrit pas de 0 au début d&apos;un nombre.</translation>
+    </message>
+    <message>
+        <source>You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.</source>
+        <extracomment>Show how, the learner&apos;s mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
+        <translation>Tu as oublié ce 0. Chaque chiffre du dividende donne un chiffre au quotient, même quand il n&apos;y a pas %1 dans le nombre.</translation>
     </message>
 </context>
 <context>
@@ -1178,11 +1333,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
 <context>
     <name>Spoken</name>
     <message>
-        <source>Score %1 from %2, %3</source>
-        <extracomment>Screen reader: the score after each judged block, said as a teacher would say it: %1 right answers from %2 judged, %3 the per cent figure with its word (&quot;50 percent&quot;)</extracomment>
-        <translation>Score %1 sur %2, %3</translation>
-    </message>
-    <message>
         <source>%1 ÷ %2 = %3, remainder %4</source>
         <extracomment>Screen reader: the last answer of a division with a remainder (&quot;7 ÷ 2 = 3, remainder 1&quot;); write the remainder as a word, never as an abbreviation or in brackets</extracomment>
         <translation>%1 : %2 = %3, reste %4</translation>
@@ -1195,13 +1345,91 @@ Show how window, the working read as text: the word between the learner&apos;s q
             <numerusform>%n pour cent</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 out of %2, %3</source>
+        <extracomment>Screen reader: the score after each judged block, said in the words a teacher says it to the child (&quot;1 out of 2, 50 percent&quot;), right after the verdict: %1 right answers out of %2 judged, %3 the per cent figure with its word (&quot;50 percent&quot;)</extracomment>
+        <translation>Score %1 sur %2, %3</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <extracomment>Screen reader: the practice type addition as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <extracomment>Screen reader: the practice type subtraction as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Soustraction</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <extracomment>Screen reader: the practice type multiplication as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Multiplication</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <extracomment>Screen reader: the practice type division as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Division</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken letters</name>
+    <message>
+        <source>A</source>
+        <extracomment>Screen reader: the letter of block A as it is said in &quot;Problem A, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their first item with, in your alphabet&apos;s order</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>Screen reader: the letter of block B as it is said in &quot;Problem B, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their second item with, in your alphabet&apos;s order</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <extracomment>Screen reader: the letter of block C as it is said in &quot;Problem C, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their third item with, in your alphabet&apos;s order</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>Screen reader: the letter of block D as it is said in &quot;Problem D, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their fourth item with, in your alphabet&apos;s order</extracomment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>Screen reader: the letter of block E as it is said in &quot;Problem E, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their fifth item with, in your alphabet&apos;s order</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <extracomment>Screen reader: the letter of block F as it is said in &quot;Problem F, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their sixth item with, in your alphabet&apos;s order</extracomment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <extracomment>Screen reader: the letter of block G as it is said in &quot;Problem G, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their seventh item with, in your alphabet&apos;s order</extracomment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>Screen reader: the letter of block H as it is said in &quot;Problem H, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their eighth item with, in your alphabet&apos;s order</extracomment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <extracomment>Screen reader: the letter of block I as it is said in &quot;Problem I, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their ninth item with, in your alphabet&apos;s order</extracomment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <extracomment>Screen reader: the letter of block J as it is said in &quot;Problem J, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their tenth item with, in your alphabet&apos;s order</extracomment>
+        <translation>J</translation>
+    </message>
 </context>
 <context>
     <name>Spoken signs</name>
     <message>
         <source>+</source>
         <extracomment>Screen reader: addition inside a problem (&quot;3 + 4&quot;), as speech should read it: the sign or the word</extracomment>
-        <translation>plus</translation>
+        <translation>+</translation>
     </message>
     <message>
         <source>−</source>
@@ -1214,14 +1442,14 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>fois</translation>
     </message>
     <message>
-        <source>÷</source>
-        <extracomment>Screen reader: division inside a problem, as speech should read it: the sign or the word</extracomment>
-        <translation>divisé par</translation>
-    </message>
-    <message>
         <source>=</source>
         <extracomment>Screen reader: the equals sign between two numbers (&quot;3 + 4 = 7&quot;), as speech should read it: the sign or the word</extracomment>
         <translation>égale</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <extracomment>Screen reader: division inside a problem (&quot;826 divided by 60&quot;), as speech should read it: the word the teacher says (speech reads the sign itself badly)</extracomment>
+        <translation>divisé par</translation>
     </message>
 </context>
 <context>
@@ -1229,7 +1457,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Tallimo, mental arithmetic practice</source>
         <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
-        <translation>Tallimo, entraînement aux opérations posées</translation>
+        <translation>Tallimo, entraînement au calcul posé</translation>
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
@@ -1308,6 +1536,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Nombre de chiffres</translation>
     </message>
     <message>
@@ -1397,6 +1626,154 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <comment>type and field</comment>
         <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1% does not fit on this screen</source>
+        <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
+        <translation>%1&#xa0;% ne tient pas sur cet écran</translation>
+    </message>
+</context>
+<context>
+    <name>WriteIt</name>
+    <message>
+        <source>This square is for the digit of the result.</source>
+        <extracomment>Write it on the paper, what the framed square is for (hint 1, and what a screen reader says of the square): a digit of the result in the column named by the heading above.</extracomment>
+        <translation>Ici, tu écris le chiffre du résultat.</translation>
+    </message>
+    <message>
+        <source>This square is for the carry into the next column.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the small carry into the next column (the heading above names the column being worked).</extracomment>
+        <translation>Ici, tu écris la retenue pour la colonne suivante.</translation>
+    </message>
+    <message>
+        <source>This square is for the new value of the digit under it.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, the new value of the digit under it, written small once it has lent or borrowed.</extracomment>
+        <translation>Ici, tu écris la nouvelle valeur du chiffre en dessous.</translation>
+    </message>
+    <message>
+        <source>This square is for a dot over the digit that lends: type a full stop.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, a dot over a digit that lends 1. The learner types a full stop.</extracomment>
+        <translation>Ici, tu mets un point sur le chiffre qui prête : tape un point.</translation>
+    </message>
+    <message>
+        <source>This square is for the small 1 of the ten added.</source>
+        <extracomment>Write it on the paper, what the framed square is for: equal additions, the small 1 of the ten added to a top digit or carried on to the next bottom digit.</extracomment>
+        <translation>Ici, tu écris le petit 1 de la dizaine ajoutée.</translation>
+    </message>
+    <message>
+        <source>This square is for what is left over, written small before the next digit.</source>
+        <extracomment>Write it on the paper, what the framed square is for: short division, what is left over, written small before the next digit of the number divided.</extracomment>
+        <translation>Ici, tu écris ce qui reste, en petit devant le chiffre suivant.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of this row of the product.</source>
+        <extracomment>Write it on the paper, what the framed square is for: a digit of one row of a long multiplication (a 0 in an empty place too).</extracomment>
+        <translation>Ici, tu écris un chiffre de cette ligne du produit.</translation>
+    </message>
+    <message>
+        <source>This square is for digit %1 of the quotient.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, %1 is which digit of the quotient (1 for the first).</extracomment>
+        <translation>Ici, tu écris le chiffre n° %1 du quotient.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of the quotient digit times the divisor.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of the quotient digit times the divisor, written under the part it is taken from.</extracomment>
+        <translation>Ici, tu écris un chiffre du chiffre du quotient fois le diviseur.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of what is left.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of what is left after taking the product away.</extracomment>
+        <translation>Ici, tu écris un chiffre de ce qui reste.</translation>
+    </message>
+    <message>
+        <source>This square is for the digit brought down.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, the next digit of the number divided, brought down beside what is left.</extracomment>
+        <translation>Ici, tu écris le chiffre que tu abaisses.</translation>
+    </message>
+    <message>
+        <source>This square is for the remainder.</source>
+        <extracomment>Write it on the paper, what the framed square is for: division, a digit of the remainder.</extracomment>
+        <translation>Ici, tu écris le reste.</translation>
+    </message>
+    <message>
+        <source>This square is for how many times the divisor is taken away.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the Dutch bites, a digit of how many times the divisor is taken away in this bite.</extracomment>
+        <translation>Ici, tu écris combien de fois tu enlèves le diviseur.</translation>
+    </message>
+    <message>
+        <source>Add this column again, with its carry: write the ones digit of the sum.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of an addition&apos;s result (no known mistake explains it).</extracomment>
+        <translation>Refais l&apos;addition de cette colonne avec la retenue : écris le chiffre des unités.</translation>
+    </message>
+    <message>
+        <source>Take away in this column again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a subtraction&apos;s result.</extracomment>
+        <translation>Refais la soustraction de cette colonne.</translation>
+    </message>
+    <message>
+        <source>Multiply this digit again and add the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a multiplication&apos;s product with one row, or of a row of a long multiplication.</extracomment>
+        <translation>Refais la multiplication de ce chiffre et ajoute la retenue.</translation>
+    </message>
+    <message>
+        <source>Add the rows in this column again, with the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the sum of a long multiplication&apos;s rows.</extracomment>
+        <translation>Refais l&apos;addition des lignes dans cette colonne, avec la retenue.</translation>
+    </message>
+    <message>
+        <source>Check the carry: it is the tens of the column before.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong carry.</extracomment>
+        <translation>Vérifie la retenue : ce sont les dizaines de la colonne d&apos;avant.</translation>
+    </message>
+    <message>
+        <source>Check the new value: a digit that lends is 1 less.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong new value over a digit that lends or borrows (subtraction).</extracomment>
+        <translation>Vérifie la nouvelle valeur : un chiffre qui prête a 1 de moins.</translation>
+    </message>
+    <message>
+        <source>A digit that lends gets a dot: type a full stop.</source>
+        <extracomment>Write it on the paper, a short nudge after something else than a dot (a full stop) over a digit that lends.</extracomment>
+        <translation>Un chiffre qui prête reçoit un point : tape un point.</translation>
+    </message>
+    <message>
+        <source>The ten added is written as a small 1.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong small 1 of equal additions.</extracomment>
+        <translation>La dizaine ajoutée s&apos;écrit comme un petit 1.</translation>
+    </message>
+    <message>
+        <source>Take the quotient digit times the divisor away to find what is left over.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left over in short division.</extracomment>
+        <translation>Enlève le chiffre du quotient fois le diviseur pour trouver ce qui reste.</translation>
+    </message>
+    <message>
+        <source>How many times does the divisor go in? Check with the times table.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong quotient digit.</extracomment>
+        <translation>Combien de fois le diviseur entre-t-il ? Vérifie avec les tables.</translation>
+    </message>
+    <message>
+        <source>Multiply the quotient digit by the divisor again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the quotient digit times the divisor.</extracomment>
+        <translation>Refais la multiplication du chiffre du quotient par le diviseur.</translation>
+    </message>
+    <message>
+        <source>Take the product away again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left in long division.</extracomment>
+        <translation>Refais la soustraction du produit.</translation>
+    </message>
+    <message>
+        <source>Bring down the next digit of the number divided.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit brought down.</extracomment>
+        <translation>Abaisse le chiffre suivant du dividende.</translation>
+    </message>
+    <message>
+        <source>The remainder is what is left at the end.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong remainder.</extracomment>
+        <translation>Le reste, c&apos;est ce qui reste à la fin.</translation>
+    </message>
+    <message>
+        <source>Check how many times the divisor is taken away in this bite.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a bite&apos;s count (Dutch bites).</extracomment>
+        <translation>Vérifie combien de fois tu enlèves le diviseur dans cette étape.</translation>
     </message>
 </context>
 </TS>

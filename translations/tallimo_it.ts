@@ -64,16 +64,6 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <translation>lingua sconosciuta «%1».</translation>
     </message>
     <message>
-        <source>Set out long division in the &quot;Show how&quot; window as English or German schools do (default: German when the window is in German, English otherwise).</source>
-        <extracomment>--division-layout english|german in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the words english and german as they stand)</extracomment>
-        <translation>Imposta la divisione in colonna nella finestra «Come si fa» come nelle scuole inglesi o tedesche (predefinito: alla tedesca se la finestra è in tedesco, altrimenti all&apos;inglese).</translation>
-    </message>
-    <message>
-        <source>unknown division layout &apos;%1&apos;; use english or german.</source>
-        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
-        <translation>impostazione della divisione sconosciuta «%1»; usa english o german.</translation>
-    </message>
-    <message>
         <source>Write the working in the &quot;Show how&quot; window as the schools of CODE do, a country or language code (default: the desktop&apos;s region).</source>
         <extracomment>--school CODE in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word CODE)</extracomment>
         <translation>Scrive i calcoli nella finestra «Come si fa» come nelle scuole di CODE, un codice di paese o di lingua (predefinito: la regione del desktop).</translation>
@@ -89,6 +79,63 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <source>unknown school &apos;%1&apos;.</source>
         <extracomment>Terminal, refusing --school with a code it does not know; %1 is that code (the list follows)</extracomment>
         <translation>scuola sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>Set out long division in the &quot;Show how&quot; window in LAYOUT, whatever the school (default: the school&apos;s own).</source>
+        <extracomment>--division-layout LAYOUT in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word LAYOUT; the layouts are listed after the options)</extracomment>
+        <translation>Imposta la divisione in colonna nella finestra «Come si fa» secondo l&apos;impostazione LAYOUT, qualunque sia la scuola (predefinito: quella della scuola).</translation>
+    </message>
+    <message>
+        <source>the divisor left of a bracket, the quotient above</source>
+        <extracomment>Usage, the list of division layouts: the English one (terminal line, about 50 characters)</extracomment>
+        <translation>il divisore a sinistra di una parentesi, il quoziente sopra</translation>
+    </message>
+    <message>
+        <source>dividend : divisor = quotient, the working below</source>
+        <extracomment>Usage, the list of division layouts: the German one (terminal line, about 50 characters)</extracomment>
+        <translation>dividendo : divisore = quoziente, i calcoli sotto</translation>
+    </message>
+    <message>
+        <source>the divisor right of the dividend, the quotient under it</source>
+        <extracomment>Usage, the list of division layouts: the potence of France, Spain, Italy, Brazil and Russia (terminal line, about 50 characters)</extracomment>
+        <translation>il divisore a destra del dividendo, il quoziente sotto</translation>
+    </message>
+    <message>
+        <source>the quotient above a rule over dividend : divisor</source>
+        <extracomment>Usage, the list of division layouts: the Polish one (terminal line, about 50 characters)</extracomment>
+        <translation>il quoziente sopra una riga, su dividendo : divisore</translation>
+    </message>
+    <message>
+        <source>divisor / dividend \ quotient on one line</source>
+        <extracomment>Usage, the list of division layouts: the Dutch staartdeling (terminal line, about 50 characters)</extracomment>
+        <translation>divisore / dividendo \ quoziente su una riga</translation>
+    </message>
+    <message>
+        <source>bites of the divisor taken off, their counts beside them</source>
+        <extracomment>Usage, the list of division layouts: the Dutch bites (hapjes; terminal line, about 50 characters)</extracomment>
+        <translation>pezzi del divisore tolti, quante volte accanto</translation>
+    </message>
+    <message>
+        <source>The layouts of long division; LAYOUT is one of:
+</source>
+        <extracomment>Usage, before the list of the division layouts (terminal line; keep LAYOUT)</extracomment>
+        <translation>Le impostazioni della divisione in colonna; LAYOUT è una di queste:
+</translation>
+    </message>
+    <message>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation>Apri la finestra ingrandita al PERCENT: 100, 125, 150, 175, 200, 250 o 300, o al più vicino di questi (Ctrl+Più, Ctrl+Meno e Ctrl+0 lo cambiano dopo).</translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation>ingrandimento sconosciuto «%1»; usa una percentuale da 100 a 300, per esempio 150.</translation>
+    </message>
+    <message>
+        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
+        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
+        <translation>impostazione della divisione sconosciuta «%1»; usa una di queste: %2.</translation>
     </message>
 </context>
 <context>
@@ -153,6 +200,26 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <source>Sharpen your mental maths!</source>
         <extracomment>Drawn on the cover picture of the welcome page, in white under the name TALLIMO: a short call to the child to practise written sums (not mental arithmetic), in one line of about 158 pixels (bold letters, 9 pixels high; drawn smaller when longer, down to 8 pixels).</extracomment>
         <translation>Allenati nel calcolo scritto!</translation>
+    </message>
+    <message>
+        <source>ADDITION</source>
+        <extracomment>Drawn on the addition picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;ADDITION&quot;), about 90 pixels at most</extracomment>
+        <translation>ADDIZIONE</translation>
+    </message>
+    <message>
+        <source>SUBTRACTION</source>
+        <extracomment>Drawn on the subtraction picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;SUBTRACTION&quot;), about 90 pixels at most</extracomment>
+        <translation>SOTTRAZIONE</translation>
+    </message>
+    <message>
+        <source>MULTIPLICATION</source>
+        <extracomment>Drawn on the multiplication picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;MULTIPLICATION&quot;), about 90 pixels at most</extracomment>
+        <translation>MOLTIPLICAZIONE</translation>
+    </message>
+    <message>
+        <source>DIVISION</source>
+        <extracomment>Drawn on the division picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;DIVISION&quot;), about 90 pixels at most</extracomment>
+        <translation>DIVISIONE</translation>
     </message>
 </context>
 <context>
@@ -260,12 +327,12 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
     </message>
     <message>
         <source>small: %1</source>
-        <extracomment>Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits</extracomment>
+        <extracomment>Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits each after its column&apos;s name (&quot;Tens 1, Hundreds 1&quot;)</extracomment>
         <translation>cifre piccole: %1</translation>
     </message>
     <message>
         <source>R</source>
-        <extracomment>Show how window: the short mark before the learner&apos;s remainder on the paper, one letter</extracomment>
+        <extracomment>Show how window: the short mark before the learner&apos;s remainder on the paper where the school writes the remainder without one (its own mark, such as &quot;Rest&quot; or &quot;r&quot;, is used otherwise)</extracomment>
         <translation>R</translation>
     </message>
     <message>
@@ -287,11 +354,6 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <source>Your answer is right.</source>
         <extracomment>Show how window: after the whole working of a block judged right</extracomment>
         <translation>Il tuo risultato è giusto.</translation>
-    </message>
-    <message>
-        <source>Your answer, beside it, is marked where it goes wrong.</source>
-        <extracomment>Show how window: after the whole working of a block judged wrong</extracomment>
-        <translation>Accanto c&apos;è il tuo risultato, con l&apos;errore segnato.</translation>
     </message>
     <message>
         <source>Working</source>
@@ -325,6 +387,7 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Come si fa: %1</translation>
     </message>
     <message>
@@ -341,8 +404,8 @@ Senza opzioni il programma apre la sua finestra; i tasti sono elencati in %1(1).
         <source>You did the same in %n other sum(s) on this sheet.</source>
         <extracomment>Show how window, after the learner&apos;s mistake: the same mistake explains %n other judged blocks of the sheet</extracomment>
         <translation>
-            <numerusform>Hai fatto la stessa cosa in %n altra operazione di questo foglio.</numerusform>
-            <numerusform>Hai fatto la stessa cosa in altre %n operazioni di questo foglio.</numerusform>
+            <numerusform>Hai fatto la stessa cosa in %n altra operazione di questa scheda.</numerusform>
+            <numerusform>Hai fatto la stessa cosa in altre %n operazioni di questa scheda.</numerusform>
         </translation>
     </message>
     <message>
@@ -359,16 +422,28 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source>dot</source>
+        <extracomment>Show how window, the working read as text: a dot over a digit that lends</extracomment>
         <translation>puntino</translation>
     </message>
     <message>
         <source>small %1</source>
+        <extracomment>Show how window, the working read as text: a small digit in the corner of a square, %1 the digit</extracomment>
         <translation>piccolo %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
         <extracomment>Show how window: the label before the learner&apos;s answer on the paper, and in the working read as text</extracomment>
         <translation>Il tuo risultato:</translation>
+    </message>
+    <message>
+        <source>quotient %1</source>
+        <extracomment>Show how window, the working read as text: the quotient written on the paper where it shares a line with another number or stands alone, %1 its digits (&quot;minus 7, quotient 143&quot;)</extracomment>
+        <translation>quoziente %1</translation>
+    </message>
+    <message>
+        <source>Your answer is under it.</source>
+        <extracomment>Show how window: after the whole working of a block judged wrong, which the learner&apos;s answer stands under on the paper; where it first goes wrong follows on a line of its own</extracomment>
+        <translation>Il tuo risultato è scritto sotto.</translation>
     </message>
 </context>
 <context>
@@ -784,29 +859,9 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>%1 = %2, e %3 in %2 ci sta ancora: la cifra è %4.</translation>
     </message>
     <message>
-        <source>%1 is nearly %2.</source>
-        <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 è quasi %2.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
-        <translation>%1 in %2 ci sta circa %3 volte: %4 va bene, %5 è troppo.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
-        <translation>%1 in %2 ci sta circa una volta: %3 va bene, %4 è troppo.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits.</source>
-        <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
-        <translation>%1 in %2 ci sta circa %3 volte: %4 va bene.</translation>
-    </message>
-    <message>
         <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
         <extracomment>Show how, subtraction with dots, the column that lends: a dot is put over its digit %1, which now counts %2 (one less).</extracomment>
-        <translation>Metto un puntino sul %1: dà 1 in prestito alla colonna a destra e ora vale %2.</translation>
+        <translation>Metto un puntino sulla cifra %1: dà 1 in prestito alla colonna a destra e ora vale %2.</translation>
     </message>
     <message>
         <source>This column now holds 10. Put a dot over the 0: it lends 1 to the next column to the right and now counts as 9.</source>
@@ -821,12 +876,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 has a dot, so it counts as %2. %2 - %3 = %4. Write %4.</source>
         <extracomment>Show how, subtraction with dots, a dotted column: its digit %1 counts one less, %2; then %2 - %3 = %4, and %4 is written.</extracomment>
-        <translation>Sul %1 c&apos;è un puntino, quindi vale %2. %2 - %3 = %4. Scrivo %4.</translation>
+        <translation>Sulla cifra %1 c&apos;è un puntino, quindi vale %2. %2 - %3 = %4. Scrivo %4.</translation>
     </message>
     <message>
         <source>Add the 1 written by %1: that makes %2.</source>
         <extracomment>Show how, equal additions: the 1 written by the bottom digit %1 of this column is added to it, making %2.</extracomment>
-        <translation>Aggiungo l&apos;1 scritto accanto al %1: fa %2.</translation>
+        <translation>Aggiungo l&apos;1 scritto accanto alla cifra %1: fa %2.</translation>
     </message>
     <message>
         <source>Only the 1 written at the bottom is to be taken away here.</source>
@@ -836,32 +891,32 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = %4. Write %4, and write 1 by the next digit of the bottom number.</source>
         <extracomment>Show how, equal additions said as taking away: the top digit %1 is less than %2, so it gets 10, making %3; %3 - %2 = %4 is written, and 1 is written small by the next digit of the bottom number.</extracomment>
-        <translation>%1 è più piccolo di %2, quindi aggiungo 10: %3 - %2 = %4. Scrivo %4 e scrivo 1 accanto alla cifra successiva in basso.</translation>
+        <translation>%1 è minore di %2, quindi aggiungo 10 alla cifra %1: %3 - %2 = %4. Scrivo %4 e scrivo 1 accanto alla cifra successiva in basso.</translation>
     </message>
     <message>
         <source>%1 is less than %2, so add 10 to it: %3 - %2 = 0, and write 1 by the next digit of the bottom number. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said as taking away, a leftmost column: as above, but the difference %3 - %2 is 0, which is not written.</extracomment>
-        <translation>%1 è più piccolo di %2, quindi aggiungo 10: %3 - %2 = 0, e scrivo 1 accanto alla cifra successiva in basso. Lo 0 davanti a un numero non si scrive.</translation>
+        <translation>%1 è minore di %2, quindi aggiungo 10 alla cifra %1: %3 - %2 = 0, e scrivo 1 accanto alla cifra successiva in basso. Lo 0 davanti a un numero non si scrive.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is %3. Write %3.</source>
         <extracomment>Show how, equal additions said by counting up: from the bottom digit %1 up to the top digit %2 is %3, which is written.</extracomment>
-        <translation>Da %1 a %2 mancano %3. Scrivo %3.</translation>
+        <translation>Quanto manca da %1 a %2? %3. Scrivo %3.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is %3. Write %3, carry 1.</source>
         <extracomment>Show how, equal additions said by counting up, when the top digit is smaller: from %1 up to %2 (the top digit and 10) is %3; %3 is written and 1 carried to the next digit of the bottom number.</extracomment>
-        <translation>Da %1 a %2 mancano %3. Scrivo %3 e riporto 1.</translation>
+        <translation>Quanto manca da %1 a %2? %3. Scrivo %3 e riporto 1.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is 0. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0, which is not written.</extracomment>
-        <translation>Da %1 a %2 manca 0. Lo 0 davanti a un numero non si scrive.</translation>
+        <translation>Quanto manca da %1 a %2? 0. Lo 0 davanti a un numero non si scrive.</translation>
     </message>
     <message>
         <source>From %1 up to %2 is 0, carry 1. A 0 in front of a number is not written.</source>
         <extracomment>Show how, equal additions said by counting up, a leftmost column: from %1 up to %2 is 0; 1 is carried on, and the 0 is not written.</extracomment>
-        <translation>Da %1 a %2 manca 0, e riporto 1. Lo 0 davanti a un numero non si scrive.</translation>
+        <translation>Quanto manca da %1 a %2? 0, e riporto 1. Lo 0 davanti a un numero non si scrive.</translation>
     </message>
     <message>
         <source>Write %1 x %2 on one line.</source>
@@ -871,7 +926,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Multiply %1 by each digit of %2 in turn, starting with its highest digit, and then add the rows.</source>
         <extracomment>Show how, first step of long multiplication on one line: %1 is the first factor, %2 the second, worked from its highest digit.</extracomment>
-        <translation>Moltiplico %1 per ogni cifra di %2, una alla volta, cominciando dalla cifra di ordine più alto, e poi sommo le righe.</translation>
+        <translation>Moltiplico %1 per ogni cifra di %2, una alla volta, cominciando dalla prima cifra a sinistra, e poi sommo le righe.</translation>
     </message>
     <message>
         <source>Multiply %1 by %2, the first digit of the second number. Its row ends under the %2.</source>
@@ -943,6 +998,86 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <extracomment>Show how, equal additions, a hint after a wrong digit in a column whose bottom digit had 1 written by it.</extracomment>
         <translation>Hai aggiunto l&apos;1 alla cifra in basso?</translation>
     </message>
+    <message>
+        <source>How many times does %1 go into %2?</source>
+        <extracomment>Show how, long division by a divisor of two or three digits: the question before the quotient digit is estimated (the answer follows in the next sentences).</extracomment>
+        <translation>Quante volte ci sta %1 in %2?</translation>
+    </message>
+    <message>
+        <source>%1 is about %2.</source>
+        <extracomment>Show how, long division, estimating a quotient digit: the divisor %1 rounded to its first digit&apos;s place, up or down, is %2 (such as &quot;32 is about 30&quot;, &quot;78 is about 80&quot;).</extracomment>
+        <translation>%1 è circa %2.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about %3 times.</source>
+        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times.</extracomment>
+        <translation>%1 in %2 ci sta circa %3 volte.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about once.</source>
+        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once.</extracomment>
+        <translation>%1 in %2 ci sta circa una volta.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2, too much.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too big: %2 is the product worked out (such as &quot;9 x 32 = 288&quot;), more than the number divided.</extracomment>
+        <translation>Provo con %1: %2, è troppo.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2 leaves %3, and %4 still goes into it.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too small: %2 is the product worked out (such as &quot;3 x 32 = 96&quot;); %3 is left, and the divisor %4 still goes into it.</extracomment>
+        <translation>Provo con %1: %2, avanza %3 e %4 in %3 ci sta ancora.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits, %3 is too much. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit %1 found: %2 is its product worked out (such as &quot;8 x 32 = 256&quot;), which fits; %3 the next one (such as &quot;9 x 32 = 288&quot;), too much. Then %1 is written in the quotient.</extracomment>
+        <translation>Provo con %1: %2 va bene, %3 è troppo. Scrivo %1 nel quoziente.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit 9 found: %2 is its product worked out (such as &quot;9 x 32 = 288&quot;), which fits. Then %1 is written in the quotient.</extracomment>
+        <translation>Provo con %1: %2 va bene. Scrivo %1 nel quoziente.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5.</source>
+        <extracomment>Show how, long division of a school that subtracts by counting up: the quotient digit %1 times the divisor %2 is %3; counting up from %3 to %4 gives %5 (such as &quot;from 8 up to 9 is 1&quot;).</extracomment>
+        <translation>%1 × %2 = %3. Quanto manca da %3 a %4? %5.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over. Write %3 in the quotient and %4 small before the next digit: that makes %5.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves %4 over: the divisor %1 goes into %2 %3 times; %4 is written small before the next digit of the number divided, which makes %5.</extracomment>
+        <translation>Quante volte ci sta %1 in %2? %3, e avanza %4. Scrivo %3 nel quoziente e %4 in piccolo davanti alla cifra successiva: ottengo %5.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, with nothing left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves nothing over: the divisor %1 goes into %2 exactly %3 times.</extracomment>
+        <translation>Quante volte ci sta %1 in %2? %3, e non avanza niente: scrivo %3 nel quoziente.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, the last quotient digit %3, which leaves %4 over: the divisor %1 goes into %2 %3 times.</extracomment>
+        <translation>Quante volte ci sta %1 in %2? %3, e avanza %4: scrivo %3 nel quoziente.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2: write 0 in the quotient and %2 small before the next digit: that makes %3.</source>
+        <extracomment>Show how, short division: the divisor %1 does not go into %2, so 0 is written in the quotient and %2 small before the next digit, which makes %3.</extracomment>
+        <translation>%1 in %2 non ci sta: scrivo 0 nel quoziente e %2 in piccolo davanti alla cifra successiva, e ottengo %3.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5: write %5.</source>
+        <extracomment>Show how, short division written under the number divided, what is left found by counting up: the quotient digit %1 times the divisor %2 is %3; from %3 up to %4 is %5, which is written (German &quot;2 mal 4 ist 8, auf 9 fehlt 1&quot;).</extracomment>
+        <translation>%1 × %2 = %3. Quanto manca da %3 a %4? %5. Scrivo %5.</translation>
+    </message>
+    <message>
+        <source>No digits are left, and %1 is left over: the remainder is %1.</source>
+        <extracomment>Show how, last step of short division: %1 is left over and is less than the divisor.</extracomment>
+        <translation>Non ci sono più cifre e avanza %1: il resto è %1.</translation>
+    </message>
+    <message>
+        <source>No digits are left, and nothing is left over: the remainder is 0.</source>
+        <extracomment>Show how, last step of short division when nothing is left over.</extracomment>
+        <translation>Non ci sono più cifre e non avanza niente: il resto è 0.</translation>
+    </message>
 </context>
 <context>
     <name>ShowHowMistake</name>
@@ -969,7 +1104,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 = %2, and you wrote all of %2 here. Write only %3 and carry %4 into the next column to the left.</source>
         <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner wrote each column&apos;s whole sum. %1 is the column&apos;s sum written out (such as &quot;7 + 5&quot;), %2 its value; %3 is written and %4 carried.</extracomment>
-        <translation>%1 = %2, e qui hai scritto tutto il %2. Scrivi solo %3 e riporta %4 nella colonna a sinistra.</translation>
+        <translation>%1 = %2, e qui hai scritto tutto il numero %2. Scrivi solo %3 e riporta %4 nella colonna a sinistra.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. 0 is less than %1, so borrow 1 from the next column to the left first: %2.</source>
@@ -994,7 +1129,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner did not lower its digit %1; %2 is one less.</extracomment>
-        <translation>Questa colonna ha dato 1 in prestito, ma non hai abbassato il %1. Barra %1 e scrivi sopra %2.</translation>
+        <translation>Questa colonna ha dato 1 in prestito, ma non hai tolto 1 alla cifra %1. Barra %1 e scrivi sopra %2.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
@@ -1044,7 +1179,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You divided each digit on its own and left %1 behind. Bring the next digit down beside it: that makes %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner divided each digit on its own. %1 is what this digit left over, %2 the number made by bringing the next digit down beside it.</extracomment>
-        <translation>Hai diviso ogni cifra da sola e hai lasciato indietro il resto %1. Abbassa la cifra successiva accanto: fa %2.</translation>
+        <translation>Hai diviso ogni cifra da sola e hai lasciato indietro il resto %1. Abbassa la cifra successiva accanto e ottieni %2.</translation>
     </message>
     <message>
         <source>You divided each digit on its own. %1 does not go into %2, so take the next digit too: %3.</source>
@@ -1054,102 +1189,122 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Look again at %1: it is %2, so write %3 and carry %4.</source>
         <extracomment>Show how, the learner&apos;s answer is explained by one basic fact one off: %1 is the sum or product worked in this column, written out with its carry (such as &quot;5 x 5 + 4&quot;), %2 its value; %3 is written and %4 carried. Say it as a check (&quot;look again&quot;), never as what the learner thought.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ricontrolla %1: fa %2, quindi scrivi %3 e riporta %4.</translation>
     </message>
     <message>
         <source>Look again at %1: it is %2, so write %2.</source>
         <extracomment>Show how, as above when nothing is carried: %1 is the sum, difference or product worked in this column, written out (such as &quot;12 - 7&quot;), %2 its value, which is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ricontrolla %1: fa %2, quindi scrivi %2.</translation>
     </message>
     <message>
         <source>Count again from %1 up to %2: it is %3, so write %3.</source>
         <extracomment>Show how, subtraction by counting up, the learner&apos;s answer is explained by one difference one off: from the bottom digit %1 up to the top digit %2 is %3, which is written. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Riconta quanto manca da %1 a %2: %3, quindi scrivi %3.</translation>
     </message>
     <message>
         <source>You put a dot over the 0, but a 0 has nothing to lend: it first borrows from here. Put a dot over %1: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put a dot over the 0 on the right but not over %1 here; %1 then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai messo un puntino sullo 0, ma uno 0 non ha niente da prestare: prima chiede in prestito a questa colonna. Metti un puntino sulla cifra %1: ora vale %2.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 without a dot over it. It gets 10 from the left and lends 1 to the right, so put a dot over it: it now counts as 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of a column holding 0: the learner borrowed past this 0 and put no dot over it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai chiesto in prestito saltando questo 0 senza mettergli il puntino. Riceve 10 da sinistra e ne presta 1 a destra, quindi metti un puntino sullo 0: ora vale 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: cross out %1 and write %2, and each 0 on the way becomes 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner added 10 in a column further right, but lowered nothing, as the 0 next to it has nothing to lend; %1 is this column&apos;s digit, %2 one less.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai aggiunto 10 a destra, ma nessuna colonna te lo ha dato in prestito: lo 0 accanto non ha niente da prestare. Il prestito comincia qui: barra %1 e scrivi sopra %2, e ogni 0 in mezzo diventa 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: put a dot over %1 and over each 0 on the way.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: as above, with dots; %1 is this column&apos;s digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai aggiunto 10 a destra, ma nessuna colonna te lo ha dato in prestito: lo 0 accanto non ha niente da prestare. Il prestito comincia qui: metti un puntino sulla cifra %1 e su ogni 0 in mezzo.</translation>
     </message>
     <message>
         <source>This column lent 1, but you put no dot over %1. Put a dot over it: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put no dot over its digit %1, which then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Questa colonna ha dato 1 in prestito, ma non hai messo il puntino sulla cifra %1. Mettilo: ora vale %2.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it (with any 1 carried on); counting up from %1 to %2 (the top digit and 10) gives %3, which is written, and 1 is carried.</extracomment>
+        <translation>Qui la cifra in alto è 0, e hai scritto %1. Conta invece quanto manca da %1 a %2: %3. Scrivi %3 e riporta 1.</translation>
     </message>
     <message>
         <source>You counted up from %1 to %2. Count up from the bottom digit: from %2 up to %3 is %4. Write %4 and carry 1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after a column heading: the learner counted up from the top digit %1 to the bottom digit %2; counting up from %2 to %3 (the top digit and 10) gives %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai contato da %1 a %2. Parti dalla cifra in basso: quanto manca da %2 a %3? %4. Scrivi %4 e riporta 1.</translation>
     </message>
     <message>
         <source>You added 10 to the top digit here, but did not write 1 by the next digit of the bottom number. Write it there, and take it away in that column too.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner did not write the 1 by the next digit of the bottom number, one column to the left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qui hai aggiunto 10 alla cifra in alto, ma non hai scritto 1 accanto alla cifra successiva in basso. Scrivilo lì e toglilo anche in quella colonna.</translation>
     </message>
     <message>
         <source>You counted up to %1, but did not carry 1 to the next digit of the bottom number. Carry it, and count up from that digit and 1 in the next column.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to %1 (the top digit and 10): the learner did not carry 1 to the next digit of the bottom number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai contato fino a %1, ma non hai riportato 1 alla cifra successiva in basso. Riportalo, e nella colonna dopo conta partendo da quella cifra più 1.</translation>
     </message>
     <message>
         <source>You took the 1 away here, in the column that got 10. It belongs by the next digit of the bottom number, one column to the left. Here: %1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner took the 1 away in this column instead of by the next bottom digit; %1 is this column worked out right (such as &quot;12 - 7 = 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai tolto l&apos;1 qui, nella colonna che ha ricevuto 10. Va accanto alla cifra successiva in basso, una colonna più a sinistra. Qui: %1.</translation>
     </message>
     <message>
         <source>You counted up from %1 and 1 here. The 1 is carried to the next digit of the bottom number; here, from %1 up to %2 is %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to the top digit and 10: the learner counted up from the bottom digit %1 and 1 here; the 1 is carried to the next column. From %1 up to %2 is %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qui hai contato partendo da %1 più 1. L&apos;1 si riporta alla cifra successiva in basso; qui conti quanto manca da %1 a %2: %3.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the right. %1 ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner left out the row of a digit 0 but did not move the next row, %1, one more place to the right; it belongs with its last digit under its digit %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai tolto la riga dello 0, ma non hai spostato la riga dopo di un altro posto a destra. La riga %1 finisce sotto la cifra %2.</translation>
     </message>
     <message>
         <source>You wrote the rows without moving them to the right. %1 comes from the %2 of %3, so it ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner wrote the rows without moving them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai scritto le righe senza spostarle a destra. La riga %1 viene dalla cifra %2 di %3, quindi finisce sotto la cifra %2.</translation>
     </message>
     <message>
         <source>You added the carry %1 of the row before here too. Each row has its own carries: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1, left over the top number from the row before, to this product too; %2 is the product worked out with this row&apos;s own carry (such as &quot;5 x 5 + 4 = 29&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qui hai aggiunto anche il riporto %1 della riga prima. Ogni riga ha i suoi riporti: %2.</translation>
     </message>
     <message>
         <source>You left out this 0. Every digit brought down gives a digit of the quotient, even when %1 does not go in.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai saltato questo 0. Ogni cifra che abbassi dà una cifra del quoziente, anche quando %1 non ci sta.</translation>
     </message>
     <message>
         <source>%3 is left, and %2 still goes into %3: take one more bite. A remainder is always less than the divisor.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner&apos;s last bite was one %2 too small, so %3 is left, and %2 still goes into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quello che avanza è %3, e %2 ci sta ancora in %3: togli un altro pezzo. Il resto è sempre minore del divisore.</translation>
     </message>
     <message>
         <source>You added only the first digits of the counts. Add the counts as they stand: %1 = %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner added only the first digits of the counts; %1 is the counts&apos; sum written out (such as &quot;100 + 40 + 3&quot;), %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hai sommato solo le prime cifre dei numeri scritti accanto. Sommali interi: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is %3, so write %3 and carry 1.</source>
+        <extracomment>Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.</extracomment>
+        <translation>Riconta quanto manca da %1 a %2: %3, quindi scrivi %3 e riporta 1.</translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as &quot;1 - 1&quot;). Say it as a check.</extracomment>
+        <translation>Ricontrolla %1: fa 0, e lo 0 davanti a un numero non si scrive.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.</extracomment>
+        <translation>Riconta quanto manca da %1 a %2: 0, e lo 0 davanti a un numero non si scrive.</translation>
+    </message>
+    <message>
+        <source>You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.</source>
+        <extracomment>Show how, the learner&apos;s mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
+        <translation>Hai saltato questo 0. Ogni cifra del dividendo dà una cifra del quoziente, anche quando %1 non ci sta.</translation>
     </message>
 </context>
 <context>
@@ -1178,11 +1333,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
 <context>
     <name>Spoken</name>
     <message>
-        <source>Score %1 from %2, %3</source>
-        <extracomment>Screen reader: the score after each judged block, said as a teacher would say it: %1 right answers from %2 judged, %3 the per cent figure with its word (&quot;50 percent&quot;)</extracomment>
-        <translation>Punti %1 su %2, %3</translation>
-    </message>
-    <message>
         <source>%1 ÷ %2 = %3, remainder %4</source>
         <extracomment>Screen reader: the last answer of a division with a remainder (&quot;7 ÷ 2 = 3, remainder 1&quot;); write the remainder as a word, never as an abbreviation or in brackets</extracomment>
         <translation>%1 : %2 = %3, resto %4</translation>
@@ -1194,6 +1344,84 @@ Show how window, the working read as text: the word between the learner&apos;s q
             <numerusform>%n per cento</numerusform>
             <numerusform>%n per cento</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 out of %2, %3</source>
+        <extracomment>Screen reader: the score after each judged block, said in the words a teacher says it to the child (&quot;1 out of 2, 50 percent&quot;), right after the verdict: %1 right answers out of %2 judged, %3 the per cent figure with its word (&quot;50 percent&quot;)</extracomment>
+        <translation>Punti %1 su %2, %3</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <extracomment>Screen reader: the practice type addition as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Addizione</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <extracomment>Screen reader: the practice type subtraction as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Sottrazione</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <extracomment>Screen reader: the practice type multiplication as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Moltiplicazione</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <extracomment>Screen reader: the practice type division as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Divisione</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken letters</name>
+    <message>
+        <source>A</source>
+        <extracomment>Screen reader: the letter of block A as it is said in &quot;Problem A, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their first item with, in your alphabet&apos;s order</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>Screen reader: the letter of block B as it is said in &quot;Problem B, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their second item with, in your alphabet&apos;s order</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <extracomment>Screen reader: the letter of block C as it is said in &quot;Problem C, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their third item with, in your alphabet&apos;s order</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>Screen reader: the letter of block D as it is said in &quot;Problem D, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their fourth item with, in your alphabet&apos;s order</extracomment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>Screen reader: the letter of block E as it is said in &quot;Problem E, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their fifth item with, in your alphabet&apos;s order</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <extracomment>Screen reader: the letter of block F as it is said in &quot;Problem F, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their sixth item with, in your alphabet&apos;s order</extracomment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <extracomment>Screen reader: the letter of block G as it is said in &quot;Problem G, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their seventh item with, in your alphabet&apos;s order</extracomment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>Screen reader: the letter of block H as it is said in &quot;Problem H, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their eighth item with, in your alphabet&apos;s order</extracomment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <extracomment>Screen reader: the letter of block I as it is said in &quot;Problem I, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their ninth item with, in your alphabet&apos;s order</extracomment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <extracomment>Screen reader: the letter of block J as it is said in &quot;Problem J, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their tenth item with, in your alphabet&apos;s order</extracomment>
+        <translation>J</translation>
     </message>
 </context>
 <context>
@@ -1214,14 +1442,14 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>per</translation>
     </message>
     <message>
-        <source>÷</source>
-        <extracomment>Screen reader: division inside a problem, as speech should read it: the sign or the word</extracomment>
-        <translation>diviso</translation>
-    </message>
-    <message>
         <source>=</source>
         <extracomment>Screen reader: the equals sign between two numbers (&quot;3 + 4 = 7&quot;), as speech should read it: the sign or the word</extracomment>
         <translation>uguale a</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <extracomment>Screen reader: division inside a problem (&quot;826 divided by 60&quot;), as speech should read it: the word the teacher says (speech reads the sign itself badly)</extracomment>
+        <translation>diviso</translation>
     </message>
 </context>
 <context>
@@ -1229,7 +1457,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Tallimo, mental arithmetic practice</source>
         <extracomment>Screen reader: the name of the welcome page&apos;s banner picture (the product&apos;s name and what it is)</extracomment>
-        <translation>Tallimo, esercizi di operazioni in colonna</translation>
+        <translation>Tallimo, esercizi di calcolo scritto</translation>
     </message>
     <message>
         <source>Tallimo cover: Sharpen your mental maths! www.tallimo.example</source>
@@ -1308,6 +1536,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Numero di cifre</translation>
     </message>
     <message>
@@ -1397,6 +1626,154 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <comment>type and field</comment>
         <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1% does not fit on this screen</source>
+        <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
+        <translation>%1% non sta in questo schermo</translation>
+    </message>
+</context>
+<context>
+    <name>WriteIt</name>
+    <message>
+        <source>This square is for the digit of the result.</source>
+        <extracomment>Write it on the paper, what the framed square is for (hint 1, and what a screen reader says of the square): a digit of the result in the column named by the heading above.</extracomment>
+        <translation>Qui va la cifra del risultato.</translation>
+    </message>
+    <message>
+        <source>This square is for the carry into the next column.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the small carry into the next column (the heading above names the column being worked).</extracomment>
+        <translation>Qui va il riporto per la colonna dopo.</translation>
+    </message>
+    <message>
+        <source>This square is for the new value of the digit under it.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, the new value of the digit under it, written small once it has lent or borrowed.</extracomment>
+        <translation>Qui va il nuovo valore della cifra sotto.</translation>
+    </message>
+    <message>
+        <source>This square is for a dot over the digit that lends: type a full stop.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, a dot over a digit that lends 1. The learner types a full stop.</extracomment>
+        <translation>Qui va un punto sopra la cifra che presta: scrivi un punto.</translation>
+    </message>
+    <message>
+        <source>This square is for the small 1 of the ten added.</source>
+        <extracomment>Write it on the paper, what the framed square is for: equal additions, the small 1 of the ten added to a top digit or carried on to the next bottom digit.</extracomment>
+        <translation>Qui va il piccolo 1 della decina aggiunta.</translation>
+    </message>
+    <message>
+        <source>This square is for what is left over, written small before the next digit.</source>
+        <extracomment>Write it on the paper, what the framed square is for: short division, what is left over, written small before the next digit of the number divided.</extracomment>
+        <translation>Qui va quello che avanza, piccolo prima della cifra dopo.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of this row of the product.</source>
+        <extracomment>Write it on the paper, what the framed square is for: a digit of one row of a long multiplication (a 0 in an empty place too).</extracomment>
+        <translation>Qui va una cifra di questa riga del prodotto.</translation>
+    </message>
+    <message>
+        <source>This square is for digit %1 of the quotient.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, %1 is which digit of the quotient (1 for the first).</extracomment>
+        <translation>Qui va la cifra %1 del quoziente.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of the quotient digit times the divisor.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of the quotient digit times the divisor, written under the part it is taken from.</extracomment>
+        <translation>Qui va una cifra della cifra del quoziente per il divisore.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of what is left.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of what is left after taking the product away.</extracomment>
+        <translation>Qui va una cifra di quello che resta.</translation>
+    </message>
+    <message>
+        <source>This square is for the digit brought down.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, the next digit of the number divided, brought down beside what is left.</extracomment>
+        <translation>Qui va la cifra che abbassi.</translation>
+    </message>
+    <message>
+        <source>This square is for the remainder.</source>
+        <extracomment>Write it on the paper, what the framed square is for: division, a digit of the remainder.</extracomment>
+        <translation>Qui va il resto.</translation>
+    </message>
+    <message>
+        <source>This square is for how many times the divisor is taken away.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the Dutch bites, a digit of how many times the divisor is taken away in this bite.</extracomment>
+        <translation>Qui va quante volte togli il divisore.</translation>
+    </message>
+    <message>
+        <source>Add this column again, with its carry: write the ones digit of the sum.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of an addition&apos;s result (no known mistake explains it).</extracomment>
+        <translation>Somma di nuovo questa colonna con il riporto: scrivi la cifra delle unità.</translation>
+    </message>
+    <message>
+        <source>Take away in this column again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a subtraction&apos;s result.</extracomment>
+        <translation>Sottrai di nuovo in questa colonna.</translation>
+    </message>
+    <message>
+        <source>Multiply this digit again and add the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a multiplication&apos;s product with one row, or of a row of a long multiplication.</extracomment>
+        <translation>Moltiplica di nuovo questa cifra e aggiungi il riporto.</translation>
+    </message>
+    <message>
+        <source>Add the rows in this column again, with the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the sum of a long multiplication&apos;s rows.</extracomment>
+        <translation>Somma di nuovo le righe in questa colonna, con il riporto.</translation>
+    </message>
+    <message>
+        <source>Check the carry: it is the tens of the column before.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong carry.</extracomment>
+        <translation>Controlla il riporto: sono le decine della colonna prima.</translation>
+    </message>
+    <message>
+        <source>Check the new value: a digit that lends is 1 less.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong new value over a digit that lends or borrows (subtraction).</extracomment>
+        <translation>Controlla il nuovo valore: la cifra che presta ha 1 in meno.</translation>
+    </message>
+    <message>
+        <source>A digit that lends gets a dot: type a full stop.</source>
+        <extracomment>Write it on the paper, a short nudge after something else than a dot (a full stop) over a digit that lends.</extracomment>
+        <translation>La cifra che presta ha un punto: scrivi un punto.</translation>
+    </message>
+    <message>
+        <source>The ten added is written as a small 1.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong small 1 of equal additions.</extracomment>
+        <translation>La decina aggiunta si scrive come un piccolo 1.</translation>
+    </message>
+    <message>
+        <source>Take the quotient digit times the divisor away to find what is left over.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left over in short division.</extracomment>
+        <translation>Togli la cifra del quoziente per il divisore per trovare quello che avanza.</translation>
+    </message>
+    <message>
+        <source>How many times does the divisor go in? Check with the times table.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong quotient digit.</extracomment>
+        <translation>Quante volte ci sta il divisore? Controlla con le tabelline.</translation>
+    </message>
+    <message>
+        <source>Multiply the quotient digit by the divisor again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the quotient digit times the divisor.</extracomment>
+        <translation>Moltiplica di nuovo la cifra del quoziente per il divisore.</translation>
+    </message>
+    <message>
+        <source>Take the product away again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left in long division.</extracomment>
+        <translation>Sottrai di nuovo il prodotto.</translation>
+    </message>
+    <message>
+        <source>Bring down the next digit of the number divided.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit brought down.</extracomment>
+        <translation>Abbassa la cifra successiva del dividendo.</translation>
+    </message>
+    <message>
+        <source>The remainder is what is left at the end.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong remainder.</extracomment>
+        <translation>Il resto è quello che avanza alla fine.</translation>
+    </message>
+    <message>
+        <source>Check how many times the divisor is taken away in this bite.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a bite&apos;s count (Dutch bites).</extracomment>
+        <translation>Controlla quante volte togli il divisore in questo passo.</translation>
     </message>
 </context>
 </TS>

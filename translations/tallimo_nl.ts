@@ -64,19 +64,9 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
         <translation>onbekende taal ‘%1’.</translation>
     </message>
     <message>
-        <source>Set out long division in the &quot;Show how&quot; window as English or German schools do (default: German when the window is in German, English otherwise).</source>
-        <extracomment>--division-layout english|german in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the words english and german as they stand)</extracomment>
-        <translation>Schrijf de staartdeling in het venster ‘Zo reken je het’ op zoals Engelse of Duitse scholen dat doen (standaard: Duits als het venster in het Duits is, anders Engels).</translation>
-    </message>
-    <message>
-        <source>unknown division layout &apos;%1&apos;; use english or german.</source>
-        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
-        <translation>onbekende vorm van de staartdeling ‘%1’; gebruik english of german.</translation>
-    </message>
-    <message>
         <source>Write the working in the &quot;Show how&quot; window as the schools of CODE do, a country or language code (default: the desktop&apos;s region).</source>
         <extracomment>--school CODE in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word CODE)</extracomment>
-        <translation>Schrijf de sommen in het venster &apos;Zo reken je het&apos; zoals de scholen van CODE dat doen, een lands- of taalcode (standaard: de regio van het bureaublad).</translation>
+        <translation>Schrijf de sommen in het venster ‘Zo reken je het’ zoals de scholen van CODE dat doen; CODE is een lands- of taalcode (standaard: de regio van het bureaublad).</translation>
     </message>
     <message>
         <source>The schools --school knows; CODE is one of these, or a language or a country alone (de, AT):
@@ -88,7 +78,64 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     <message>
         <source>unknown school &apos;%1&apos;.</source>
         <extracomment>Terminal, refusing --school with a code it does not know; %1 is that code (the list follows)</extracomment>
-        <translation>onbekende school &apos;%1&apos;.</translation>
+        <translation>onbekende school ‘%1’.</translation>
+    </message>
+    <message>
+        <source>Set out long division in the &quot;Show how&quot; window in LAYOUT, whatever the school (default: the school&apos;s own).</source>
+        <extracomment>--division-layout LAYOUT in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word LAYOUT; the layouts are listed after the options)</extracomment>
+        <translation>Schrijf de deling in het venster ‘Zo reken je het’ op in de vorm LAYOUT, welke school ook gekozen is (standaard: de vorm van de school).</translation>
+    </message>
+    <message>
+        <source>the divisor left of a bracket, the quotient above</source>
+        <extracomment>Usage, the list of division layouts: the English one (terminal line, about 50 characters)</extracomment>
+        <translation>de deler links van een haak, de uitkomst erboven</translation>
+    </message>
+    <message>
+        <source>dividend : divisor = quotient, the working below</source>
+        <extracomment>Usage, the list of division layouts: the German one (terminal line, about 50 characters)</extracomment>
+        <translation>deeltal : deler = uitkomst, de uitwerking eronder</translation>
+    </message>
+    <message>
+        <source>the divisor right of the dividend, the quotient under it</source>
+        <extracomment>Usage, the list of division layouts: the potence of France, Spain, Italy, Brazil and Russia (terminal line, about 50 characters)</extracomment>
+        <translation>de deler rechts van het deeltal, de uitkomst eronder</translation>
+    </message>
+    <message>
+        <source>the quotient above a rule over dividend : divisor</source>
+        <extracomment>Usage, the list of division layouts: the Polish one (terminal line, about 50 characters)</extracomment>
+        <translation>de uitkomst boven een streep, boven deeltal : deler</translation>
+    </message>
+    <message>
+        <source>divisor / dividend \ quotient on one line</source>
+        <extracomment>Usage, the list of division layouts: the Dutch staartdeling (terminal line, about 50 characters)</extracomment>
+        <translation>deler / deeltal \ uitkomst op één regel</translation>
+    </message>
+    <message>
+        <source>bites of the divisor taken off, their counts beside them</source>
+        <extracomment>Usage, the list of division layouts: the Dutch bites (hapjes; terminal line, about 50 characters)</extracomment>
+        <translation>hapjes van de deler eraf, hoe vaak ernaast</translation>
+    </message>
+    <message>
+        <source>The layouts of long division; LAYOUT is one of:
+</source>
+        <extracomment>Usage, before the list of the division layouts (terminal line; keep LAYOUT)</extracomment>
+        <translation>De vormen van de deling; LAYOUT is een van deze:
+</translation>
+    </message>
+    <message>
+        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
+        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
+        <translation>onbekende vorm van de deling ‘%1’; gebruik een van deze: %2.</translation>
+    </message>
+    <message>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation>Open het venster vergroot tot PERCENT: 100, 125, 150, 175, 200, 250 of 300, of tot de dichtstbijzijnde daarvan (Ctrl+Plus, Ctrl+Min en Ctrl+0 veranderen het later).</translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation>onbekende vergroting ‘%1’; gebruik een percentage van 100 tot 300, bijvoorbeeld 150.</translation>
     </message>
 </context>
 <context>
@@ -153,6 +200,26 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
         <source>Sharpen your mental maths!</source>
         <extracomment>Drawn on the cover picture of the welcome page, in white under the name TALLIMO: a short call to the child to practise written sums (not mental arithmetic), in one line of about 158 pixels (bold letters, 9 pixels high; drawn smaller when longer, down to 8 pixels).</extracomment>
         <translation>Word een kei in cijferen!</translation>
+    </message>
+    <message>
+        <source>ADDITION</source>
+        <extracomment>Drawn on the addition picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;ADDITION&quot;), about 90 pixels at most</extracomment>
+        <translation>PLUSSOMMEN</translation>
+    </message>
+    <message>
+        <source>SUBTRACTION</source>
+        <extracomment>Drawn on the subtraction picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;SUBTRACTION&quot;), about 90 pixels at most</extracomment>
+        <translation>MINSOMMEN</translation>
+    </message>
+    <message>
+        <source>MULTIPLICATION</source>
+        <extracomment>Drawn on the multiplication picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;MULTIPLICATION&quot;), about 90 pixels at most</extracomment>
+        <translation>KEERSOMMEN</translation>
+    </message>
+    <message>
+        <source>DIVISION</source>
+        <extracomment>Drawn on the division picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;DIVISION&quot;), about 90 pixels at most</extracomment>
+        <translation>DEELSOMMEN</translation>
     </message>
 </context>
 <context>
@@ -260,12 +327,12 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     </message>
     <message>
         <source>small: %1</source>
-        <extracomment>Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits</extracomment>
+        <extracomment>Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits each after its column&apos;s name (&quot;Tens 1, Hundreds 1&quot;)</extracomment>
         <translation>kleine cijfers: %1</translation>
     </message>
     <message>
         <source>R</source>
-        <extracomment>Show how window: the short mark before the learner&apos;s remainder on the paper, one letter</extracomment>
+        <extracomment>Show how window: the short mark before the learner&apos;s remainder on the paper where the school writes the remainder without one (its own mark, such as &quot;Rest&quot; or &quot;r&quot;, is used otherwise)</extracomment>
         <translation>r</translation>
     </message>
     <message>
@@ -287,11 +354,6 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
         <source>Your answer is right.</source>
         <extracomment>Show how window: after the whole working of a block judged right</extracomment>
         <translation>Je antwoord is goed.</translation>
-    </message>
-    <message>
-        <source>Your answer, beside it, is marked where it goes wrong.</source>
-        <extracomment>Show how window: after the whole working of a block judged wrong</extracomment>
-        <translation>Ernaast staat je antwoord. Waar het fout gaat, is het gemarkeerd.</translation>
     </message>
     <message>
         <source>Working</source>
@@ -325,6 +387,7 @@ Zonder opties opent het programma zijn venster; de toetsen staan in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Zo reken je het: %1</translation>
     </message>
     <message>
@@ -359,16 +422,28 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source>dot</source>
+        <extracomment>Show how window, the working read as text: a dot over a digit that lends</extracomment>
         <translation>stip</translation>
     </message>
     <message>
         <source>small %1</source>
-        <translation>klein %1</translation>
+        <extracomment>Show how window, the working read as text: a small digit in the corner of a square, %1 the digit</extracomment>
+        <translation>kleine %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
         <extracomment>Show how window: the label before the learner&apos;s answer on the paper, and in the working read as text</extracomment>
         <translation>Jouw antwoord:</translation>
+    </message>
+    <message>
+        <source>quotient %1</source>
+        <extracomment>Show how window, the working read as text: the quotient written on the paper where it shares a line with another number or stands alone, %1 its digits (&quot;minus 7, quotient 143&quot;)</extracomment>
+        <translation>uitkomst %1</translation>
+    </message>
+    <message>
+        <source>Your answer is under it.</source>
+        <extracomment>Show how window: after the whole working of a block judged wrong, which the learner&apos;s answer stands under on the paper; where it first goes wrong follows on a line of its own</extracomment>
+        <translation>Je antwoord staat eronder.</translation>
     </message>
 </context>
 <context>
@@ -646,7 +721,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Did you add the carry?</source>
         <extracomment>Show how, a hint after a wrong digit in a column that received a carry.</extracomment>
-        <translation>Heb je het onthouden getal erbij opgeteld?</translation>
+        <translation>Heb je erbij geteld wat je had onthouden?</translation>
     </message>
     <message>
         <source>Did you borrow? The top digit here is smaller than the one under it.</source>
@@ -784,26 +859,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>%1 = %2, en %3 past nog in %2: het cijfer is %4.</translation>
     </message>
     <message>
-        <source>%1 is nearly %2.</source>
-        <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 is bijna %2.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
-        <translation>%1 past ongeveer %3 keer in %2: %4 past, %5 is te veel.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
-        <translation>%1 past ongeveer één keer in %2: %3 past, %4 is te veel.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits.</source>
-        <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
-        <translation>%1 past ongeveer %3 keer in %2: %4 past.</translation>
-    </message>
-    <message>
         <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
         <extracomment>Show how, subtraction with dots, the column that lends: a dot is put over its digit %1, which now counts %2 (one less).</extracomment>
         <translation>Zet een stip boven de %1: die leent 1 uit aan de kolom rechts ernaast en telt nu als %2.</translation>
@@ -891,12 +946,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Now multiply %1 by %2, the next digit of the second number. First write 0 in each place to the right of the %2.</source>
         <extracomment>Show how, long multiplication with placeholder zeros, before each further row: %1 is the top number, %2 the next digit of the second number; a 0 is written first in each place right of %2.</extracomment>
-        <translation>Reken nu %1 keer %2, het volgende cijfer van het tweede getal. Schrijf eerst een 0 op elke plaats rechts van de %2.</translation>
+        <translation>Reken nu %1 keer %2, het volgende cijfer van het tweede getal. Schrijf in de nieuwe rij eerst een 0 onder elk cijfer rechts van de %2.</translation>
     </message>
     <message>
         <source>First write 0 in each place to its right.</source>
         <extracomment>Show how, long multiplication on one line whose only row ends under a digit with zeros to its right (such as the 6 of 60): a 0 is written under each of them.</extracomment>
-        <translation>Schrijf eerst een 0 op elke plaats rechts ervan.</translation>
+        <translation>Schrijf in de nieuwe rij eerst een 0 onder elk cijfer rechts ervan.</translation>
     </message>
     <message>
         <source>Only one row is written, so it is the result.</source>
@@ -906,7 +961,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Divide %1 by %2 in bites: take away as many times %2 as fit, a round number of times, and write each count beside its bite.</source>
         <extracomment>Show how, first step of division by bites: %1 is the number divided, %2 the divisor. Each bite is the divisor times a round number (such as 100, 40 or 3).</extracomment>
-        <translation>Deel %1 door %2 met hapjes: haal telkens een rond aantal keer %2 eraf, zoveel als past, en schrijf bij elk hapje hoe vaak.</translation>
+        <translation>Deel %1 door %2 met hapjes: haal telkens een rond aantal keer %2 eraf, zoveel als past, en schrijf bij elk hapje hoeveel keer.</translation>
     </message>
     <message>
         <source>%1 x %2 = %3 fits into %4. Take it away: %4 - %3 = %5. Write %1 beside it.</source>
@@ -926,7 +981,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Add the counts: %1 = %2. That is the quotient.</source>
         <extracomment>Show how, division by bites, after the bites: the counts %1 (such as &quot;100 + 40 + 3&quot;) are added, making the quotient %2.</extracomment>
-        <translation>Tel op hoe vaak: %1 = %2. Dat is de uitkomst.</translation>
+        <translation>Tel de aantallen bij elkaar op: %1 = %2. Dat is de uitkomst.</translation>
     </message>
     <message>
         <source>Only one bite was taken, so its count, %1, is the quotient.</source>
@@ -942,6 +997,86 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <source>Did you add the 1 written by the bottom digit?</source>
         <extracomment>Show how, equal additions, a hint after a wrong digit in a column whose bottom digit had 1 written by it.</extracomment>
         <translation>Heb je de 1 bij het onderste cijfer opgeteld?</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2?</source>
+        <extracomment>Show how, long division by a divisor of two or three digits: the question before the quotient digit is estimated (the answer follows in the next sentences).</extracomment>
+        <translation>Hoe vaak past %1 in %2?</translation>
+    </message>
+    <message>
+        <source>%1 is about %2.</source>
+        <extracomment>Show how, long division, estimating a quotient digit: the divisor %1 rounded to its first digit&apos;s place, up or down, is %2 (such as &quot;32 is about 30&quot;, &quot;78 is about 80&quot;).</extracomment>
+        <translation>%1 is ongeveer %2.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about %3 times.</source>
+        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times.</extracomment>
+        <translation>%1 past ongeveer %3 keer in %2.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about once.</source>
+        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once.</extracomment>
+        <translation>%1 past ongeveer één keer in %2.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2, too much.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too big: %2 is the product worked out (such as &quot;9 x 32 = 288&quot;), more than the number divided.</extracomment>
+        <translation>Probeer %1: %2, dat is te veel.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2 leaves %3, and %4 still goes into it.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too small: %2 is the product worked out (such as &quot;3 x 32 = 96&quot;); %3 is left, and the divisor %4 still goes into it.</extracomment>
+        <translation>Probeer %1: %2, dan blijft er %3 over, en daar past %4 nog in.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits, %3 is too much. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit %1 found: %2 is its product worked out (such as &quot;8 x 32 = 256&quot;), which fits; %3 the next one (such as &quot;9 x 32 = 288&quot;), too much. Then %1 is written in the quotient.</extracomment>
+        <translation>Probeer %1: %2 past, %3 is te veel. Schrijf %1 in de uitkomst.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit 9 found: %2 is its product worked out (such as &quot;9 x 32 = 288&quot;), which fits. Then %1 is written in the quotient.</extracomment>
+        <translation>Probeer %1: %2 past. Schrijf %1 in de uitkomst.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5.</source>
+        <extracomment>Show how, long division of a school that subtracts by counting up: the quotient digit %1 times the divisor %2 is %3; counting up from %3 to %4 gives %5 (such as &quot;from 8 up to 9 is 1&quot;).</extracomment>
+        <translation>%1 × %2 = %3, en van %3 naar %4 is %5.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over. Write %3 in the quotient and %4 small before the next digit: that makes %5.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves %4 over: the divisor %1 goes into %2 %3 times; %4 is written small before the next digit of the number divided, which makes %5.</extracomment>
+        <translation>Hoe vaak past %1 in %2? %3 keer, en er blijft %4 over. Schrijf %3 in de uitkomst en een kleine %4 voor het volgende cijfer: dat wordt %5.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, with nothing left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves nothing over: the divisor %1 goes into %2 exactly %3 times.</extracomment>
+        <translation>Hoe vaak past %1 in %2? Precies %3 keer, er blijft niets over: schrijf %3 in de uitkomst.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, the last quotient digit %3, which leaves %4 over: the divisor %1 goes into %2 %3 times.</extracomment>
+        <translation>Hoe vaak past %1 in %2? %3 keer, en er blijft %4 over: schrijf %3 in de uitkomst.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2: write 0 in the quotient and %2 small before the next digit: that makes %3.</source>
+        <extracomment>Show how, short division: the divisor %1 does not go into %2, so 0 is written in the quotient and %2 small before the next digit, which makes %3.</extracomment>
+        <translation>%1 past niet in %2: schrijf 0 in de uitkomst en een kleine %2 voor het volgende cijfer. Dat wordt %3.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5: write %5.</source>
+        <extracomment>Show how, short division written under the number divided, what is left found by counting up: the quotient digit %1 times the divisor %2 is %3; from %3 up to %4 is %5, which is written (German &quot;2 mal 4 ist 8, auf 9 fehlt 1&quot;).</extracomment>
+        <translation>%1 × %2 = %3, en van %3 naar %4 is %5: schrijf %5 op.</translation>
+    </message>
+    <message>
+        <source>No digits are left, and %1 is left over: the remainder is %1.</source>
+        <extracomment>Show how, last step of short division: %1 is left over and is less than the divisor.</extracomment>
+        <translation>Er zijn geen cijfers meer, en er blijft %1 over: de rest is %1.</translation>
+    </message>
+    <message>
+        <source>No digits are left, and nothing is left over: the remainder is 0.</source>
+        <extracomment>Show how, last step of short division when nothing is left over.</extracomment>
+        <translation>Er zijn geen cijfers meer, en er blijft niets over: de rest is 0.</translation>
     </message>
 </context>
 <context>
@@ -984,12 +1119,12 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You wrote 9 over the 0, but a 0 has nothing to lend: it first borrows from here. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner wrote 9 over the 0 on the right, but did not lower %1 here; %2 is one less.</extracomment>
-        <translation>Je schreef 9 boven de 0, maar een 0 heeft niets uit te lenen: die leent eerst hier. Streep %1 door en schrijf %2 erboven.</translation>
+        <translation>Je schreef 9 boven de 0, maar een 0 heeft niets uit te lenen: hij moet eerst zelf lenen, van deze kolom. Streep %1 door en schrijf %2 erboven.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 and left it as it was. It gets 10 from the left and lends 1 to the right, so cross out 0 and write 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner skipped this 0 when borrowing across it.</extracomment>
-        <translation>Je leende over deze 0 heen en liet hem staan. Hij krijgt 10 van links en leent 1 uit aan rechts, dus streep de 0 door en schrijf 9 erboven.</translation>
+        <translation>Je leende over deze 0 heen en liet hem staan. Hij krijgt 10 van de kolom links en leent 1 uit aan de kolom rechts, dus streep de 0 door en schrijf 9 erboven.</translation>
     </message>
     <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
@@ -1009,7 +1144,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You multiplied %1 only by %2, the ones digit of %3. Multiply it by every digit of %3 and add the rows.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner multiplied %1 by %2, the ones digit of %3, only.</extracomment>
-        <translation>Je hebt %1 alleen keer %2 gedaan, het cijfer van de eenheden van %3. Reken het keer elk cijfer van %3 en tel dan de rijen op.</translation>
+        <translation>Je hebt %1 alleen keer %2 gerekend, het cijfer van de eenheden van %3. Reken %1 keer elk cijfer van %3 en tel dan de rijen op.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the left. %1 starts under the %2.</source>
@@ -1019,7 +1154,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You added the rows without moving them to the left. %1 comes from the %2 of %3, so it starts under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the rows without shifting them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation>Je telde de rijen op zonder ze naar links te schuiven. %1 hoort bij de %2 van %3, dus het begint onder de %2.</translation>
+        <translation>Je telde de rijen op zonder ze naar links te schuiven. %1 hoort bij de %2 van %3, dus die rij begint onder de %2.</translation>
     </message>
     <message>
         <source>You did not add the carry %1 here: %2. Add the carry to every product.</source>
@@ -1029,7 +1164,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You added the carry %1 to %2 before multiplying. Multiply first, then add the carry: %3.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1 to the digit %2 before multiplying. %3 is the product worked out the right way (such as &quot;4 x 6 + 4 = 28&quot;).</extracomment>
-        <translation>Je telde de %1 die je had onthouden al bij %2 op voordat je de keersom maakte. Reken eerst de keersom uit en tel dan wat je onthouden had erbij: %3.</translation>
+        <translation>Je telde de %1 die je had onthouden al bij de %2 op, en rekende daarna pas keer. Reken eerst keer, en tel dan de %1 erbij: %3.</translation>
     </message>
     <message>
         <source>Your quotient is right, but %1 is left over: write %1 as the remainder.</source>
@@ -1054,102 +1189,122 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Look again at %1: it is %2, so write %3 and carry %4.</source>
         <extracomment>Show how, the learner&apos;s answer is explained by one basic fact one off: %1 is the sum or product worked in this column, written out with its carry (such as &quot;5 x 5 + 4&quot;), %2 its value; %3 is written and %4 carried. Say it as a check (&quot;look again&quot;), never as what the learner thought.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kijk nog eens naar %1: dat is %2, dus schrijf %3 op en onthoud %4.</translation>
     </message>
     <message>
         <source>Look again at %1: it is %2, so write %2.</source>
         <extracomment>Show how, as above when nothing is carried: %1 is the sum, difference or product worked in this column, written out (such as &quot;12 - 7&quot;), %2 its value, which is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kijk nog eens naar %1: dat is %2, dus schrijf %2 op.</translation>
     </message>
     <message>
         <source>Count again from %1 up to %2: it is %3, so write %3.</source>
         <extracomment>Show how, subtraction by counting up, the learner&apos;s answer is explained by one difference one off: from the bottom digit %1 up to the top digit %2 is %3, which is written. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tel nog eens van %1 naar %2: dat is %3, dus schrijf %3 op.</translation>
     </message>
     <message>
         <source>You put a dot over the 0, but a 0 has nothing to lend: it first borrows from here. Put a dot over %1: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put a dot over the 0 on the right but not over %1 here; %1 then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je zette een stip boven de 0, maar een 0 heeft niets uit te lenen: hij moet eerst zelf lenen, van deze kolom. Zet een stip boven de %1: die telt nu als %2.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 without a dot over it. It gets 10 from the left and lends 1 to the right, so put a dot over it: it now counts as 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of a column holding 0: the learner borrowed past this 0 and put no dot over it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je leende over deze 0 heen zonder er een stip boven te zetten. Hij krijgt 10 van de kolom links en leent 1 uit aan de kolom rechts, dus zet er een stip boven: hij telt nu als 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: cross out %1 and write %2, and each 0 on the way becomes 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner added 10 in a column further right, but lowered nothing, as the 0 next to it has nothing to lend; %1 is this column&apos;s digit, %2 one less.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je deed er rechts 10 bij, maar geen kolom heeft die uitgeleend: de 0 ernaast heeft niets uit te lenen. Het lenen begint hier: streep %1 door en schrijf %2 erboven, en elke 0 daartussen wordt 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: put a dot over %1 and over each 0 on the way.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: as above, with dots; %1 is this column&apos;s digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je deed er rechts 10 bij, maar geen kolom heeft die uitgeleend: de 0 ernaast heeft niets uit te lenen. Het lenen begint hier: zet een stip boven de %1 en boven elke 0 daartussen.</translation>
     </message>
     <message>
         <source>This column lent 1, but you put no dot over %1. Put a dot over it: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put no dot over its digit %1, which then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Deze kolom heeft 1 uitgeleend, maar je zette geen stip boven de %1. Zet er een stip boven: die telt nu als %2.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it (with any 1 carried on); counting up from %1 to %2 (the top digit and 10) gives %3, which is written, and 1 is carried.</extracomment>
+        <translation>Boven staat hier 0, en je schreef %1 op. Tel in plaats daarvan van %1 naar %2: dat is %3. Schrijf %3 op, onthoud 1.</translation>
     </message>
     <message>
         <source>You counted up from %1 to %2. Count up from the bottom digit: from %2 up to %3 is %4. Write %4 and carry 1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after a column heading: the learner counted up from the top digit %1 to the bottom digit %2; counting up from %2 to %3 (the top digit and 10) gives %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je telde van %1 naar %2. Tel vanaf het onderste cijfer: van %2 naar %3 is %4. Schrijf %4 op, onthoud 1.</translation>
     </message>
     <message>
         <source>You added 10 to the top digit here, but did not write 1 by the next digit of the bottom number. Write it there, and take it away in that column too.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner did not write the 1 by the next digit of the bottom number, one column to the left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je deed er hier boven 10 bij, maar schreef geen 1 bij het volgende cijfer onderaan. Schrijf die 1 daar op, en haal hem in die kolom ook eraf.</translation>
     </message>
     <message>
         <source>You counted up to %1, but did not carry 1 to the next digit of the bottom number. Carry it, and count up from that digit and 1 in the next column.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to %1 (the top digit and 10): the learner did not carry 1 to the next digit of the bottom number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je telde tot %1, maar onthield geen 1 voor het volgende cijfer onderaan. Onthoud die 1, en tel in de volgende kolom vanaf dat cijfer plus 1.</translation>
     </message>
     <message>
         <source>You took the 1 away here, in the column that got 10. It belongs by the next digit of the bottom number, one column to the left. Here: %1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner took the 1 away in this column instead of by the next bottom digit; %1 is this column worked out right (such as &quot;12 - 7 = 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je haalde de 1 hier al af, in de kolom die 10 kreeg. Die 1 hoort bij het volgende cijfer onderaan, één kolom naar links. Hier: %1.</translation>
     </message>
     <message>
         <source>You counted up from %1 and 1 here. The 1 is carried to the next digit of the bottom number; here, from %1 up to %2 is %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to the top digit and 10: the learner counted up from the bottom digit %1 and 1 here; the 1 is carried to the next column. From %1 up to %2 is %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je telde hier vanaf %1 plus 1. Die 1 gaat naar het volgende cijfer onderaan; hier: van %1 naar %2 is %3.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the right. %1 ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner left out the row of a digit 0 but did not move the next row, %1, one more place to the right; it belongs with its last digit under its digit %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je liet de rij van de 0 weg, maar schoof de volgende rij niet nog één plaats naar rechts. De rij %1 eindigt onder de %2.</translation>
     </message>
     <message>
         <source>You wrote the rows without moving them to the right. %1 comes from the %2 of %3, so it ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner wrote the rows without moving them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je schreef de rijen op zonder ze naar rechts te schuiven. De rij %1 hoort bij de %2 van %3, dus die rij eindigt onder de %2.</translation>
     </message>
     <message>
         <source>You added the carry %1 of the row before here too. Each row has its own carries: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1, left over the top number from the row before, to this product too; %2 is the product worked out with this row&apos;s own carry (such as &quot;5 x 5 + 4 = 29&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je telde hier ook de %1 erbij die je bij de vorige rij had onthouden. Bij elke rij onthoud je opnieuw: %2.</translation>
     </message>
     <message>
         <source>You left out this 0. Every digit brought down gives a digit of the quotient, even when %1 does not go in.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je liet deze 0 weg: vergeet de nul niet! Elk cijfer dat je naar beneden haalt, geeft een cijfer van de uitkomst, ook als %1 er niet in past.</translation>
     </message>
     <message>
         <source>%3 is left, and %2 still goes into %3: take one more bite. A remainder is always less than the divisor.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner&apos;s last bite was one %2 too small, so %3 is left, and %2 still goes into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Er blijft %3 over, en %2 past nog in %3: neem nog een hapje. De rest is altijd kleiner dan de deler.</translation>
     </message>
     <message>
         <source>You added only the first digits of the counts. Add the counts as they stand: %1 = %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner added only the first digits of the counts; %1 is the counts&apos; sum written out (such as &quot;100 + 40 + 3&quot;), %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je telde alleen de eerste cijfers van de aantallen op. Tel de aantallen bij elkaar op zoals ze er staan: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is %3, so write %3 and carry 1.</source>
+        <extracomment>Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.</extracomment>
+        <translation>Tel nog eens van %1 naar %2: dat is %3, dus schrijf %3 op en onthoud 1.</translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as &quot;1 - 1&quot;). Say it as a check.</extracomment>
+        <translation>Kijk nog eens naar %1: dat is 0, en een 0 aan het begin van een getal schrijf je niet op.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.</extracomment>
+        <translation>Tel nog eens van %1 naar %2: dat is 0, en een 0 aan het begin van een getal schrijf je niet op.</translation>
+    </message>
+    <message>
+        <source>You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.</source>
+        <extracomment>Show how, the learner&apos;s mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
+        <translation>Je liet deze 0 weg: vergeet de nul niet! Elk cijfer van het deeltal geeft een cijfer van de uitkomst, ook als %1 er niet in past.</translation>
     </message>
 </context>
 <context>
@@ -1178,11 +1333,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
 <context>
     <name>Spoken</name>
     <message>
-        <source>Score %1 from %2, %3</source>
-        <extracomment>Screen reader: the score after each judged block, said as a teacher would say it: %1 right answers from %2 judged, %3 the per cent figure with its word (&quot;50 percent&quot;)</extracomment>
-        <translation>Score %1 van %2, %3</translation>
-    </message>
-    <message>
         <source>%1 ÷ %2 = %3, remainder %4</source>
         <extracomment>Screen reader: the last answer of a division with a remainder (&quot;7 ÷ 2 = 3, remainder 1&quot;); write the remainder as a word, never as an abbreviation or in brackets</extracomment>
         <translation>%1 : %2 = %3, rest %4</translation>
@@ -1194,6 +1344,84 @@ Show how window, the working read as text: the word between the learner&apos;s q
             <numerusform>%n procent</numerusform>
             <numerusform>%n procent</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 out of %2, %3</source>
+        <extracomment>Screen reader: the score after each judged block, said in the words a teacher says it to the child (&quot;1 out of 2, 50 percent&quot;), right after the verdict: %1 right answers out of %2 judged, %3 the per cent figure with its word (&quot;50 percent&quot;)</extracomment>
+        <translation>%1 van de %2 goed, %3</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <extracomment>Screen reader: the practice type addition as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Plussommen</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <extracomment>Screen reader: the practice type subtraction as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Minsommen</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <extracomment>Screen reader: the practice type multiplication as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Keersommen</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <extracomment>Screen reader: the practice type division as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Deelsommen</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken letters</name>
+    <message>
+        <source>A</source>
+        <extracomment>Screen reader: the letter of block A as it is said in &quot;Problem A, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their first item with, in your alphabet&apos;s order</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>Screen reader: the letter of block B as it is said in &quot;Problem B, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their second item with, in your alphabet&apos;s order</extracomment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <extracomment>Screen reader: the letter of block C as it is said in &quot;Problem C, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their third item with, in your alphabet&apos;s order</extracomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>Screen reader: the letter of block D as it is said in &quot;Problem D, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their fourth item with, in your alphabet&apos;s order</extracomment>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>Screen reader: the letter of block E as it is said in &quot;Problem E, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their fifth item with, in your alphabet&apos;s order</extracomment>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <extracomment>Screen reader: the letter of block F as it is said in &quot;Problem F, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their sixth item with, in your alphabet&apos;s order</extracomment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <extracomment>Screen reader: the letter of block G as it is said in &quot;Problem G, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their seventh item with, in your alphabet&apos;s order</extracomment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>Screen reader: the letter of block H as it is said in &quot;Problem H, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their eighth item with, in your alphabet&apos;s order</extracomment>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <extracomment>Screen reader: the letter of block I as it is said in &quot;Problem I, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their ninth item with, in your alphabet&apos;s order</extracomment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <extracomment>Screen reader: the letter of block J as it is said in &quot;Problem J, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their tenth item with, in your alphabet&apos;s order</extracomment>
+        <translation>J</translation>
     </message>
 </context>
 <context>
@@ -1214,14 +1442,14 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>keer</translation>
     </message>
     <message>
-        <source>÷</source>
-        <extracomment>Screen reader: division inside a problem, as speech should read it: the sign or the word</extracomment>
-        <translation>gedeeld door</translation>
-    </message>
-    <message>
         <source>=</source>
         <extracomment>Screen reader: the equals sign between two numbers (&quot;3 + 4 = 7&quot;), as speech should read it: the sign or the word</extracomment>
         <translation>is</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <extracomment>Screen reader: division inside a problem (&quot;826 divided by 60&quot;), as speech should read it: the word the teacher says (speech reads the sign itself badly)</extracomment>
+        <translation>gedeeld door</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1536,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Aantal cijfers</translation>
     </message>
     <message>
@@ -1397,6 +1626,154 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <comment>type and field</comment>
         <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1% does not fit on this screen</source>
+        <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
+        <translation>%1% past niet op dit scherm</translation>
+    </message>
+</context>
+<context>
+    <name>WriteIt</name>
+    <message>
+        <source>This square is for the digit of the result.</source>
+        <extracomment>Write it on the paper, what the framed square is for (hint 1, and what a screen reader says of the square): a digit of the result in the column named by the heading above.</extracomment>
+        <translation>Hier komt het cijfer van de uitkomst.</translation>
+    </message>
+    <message>
+        <source>This square is for the carry into the next column.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the small carry into the next column (the heading above names the column being worked).</extracomment>
+        <translation>Hier komt het cijfer dat je onthoudt voor de volgende kolom.</translation>
+    </message>
+    <message>
+        <source>This square is for the new value of the digit under it.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, the new value of the digit under it, written small once it has lent or borrowed.</extracomment>
+        <translation>Hier komt de nieuwe waarde van het cijfer eronder.</translation>
+    </message>
+    <message>
+        <source>This square is for a dot over the digit that lends: type a full stop.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, a dot over a digit that lends 1. The learner types a full stop.</extracomment>
+        <translation>Hier komt een punt boven het cijfer dat leent: typ een punt.</translation>
+    </message>
+    <message>
+        <source>This square is for the small 1 of the ten added.</source>
+        <extracomment>Write it on the paper, what the framed square is for: equal additions, the small 1 of the ten added to a top digit or carried on to the next bottom digit.</extracomment>
+        <translation>Hier komt de kleine 1 van het tiental dat erbij komt.</translation>
+    </message>
+    <message>
+        <source>This square is for what is left over, written small before the next digit.</source>
+        <extracomment>Write it on the paper, what the framed square is for: short division, what is left over, written small before the next digit of the number divided.</extracomment>
+        <translation>Hier komt wat overblijft, klein voor het volgende cijfer.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of this row of the product.</source>
+        <extracomment>Write it on the paper, what the framed square is for: a digit of one row of a long multiplication (a 0 in an empty place too).</extracomment>
+        <translation>Hier komt een cijfer van deze rij.</translation>
+    </message>
+    <message>
+        <source>This square is for digit %1 of the quotient.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, %1 is which digit of the quotient (1 for the first).</extracomment>
+        <translation>Hier komt cijfer %1 van de uitkomst.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of the quotient digit times the divisor.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of the quotient digit times the divisor, written under the part it is taken from.</extracomment>
+        <translation>Hier komt een cijfer van het uitkomstcijfer keer de deler.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of what is left.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of what is left after taking the product away.</extracomment>
+        <translation>Hier komt een cijfer van wat overblijft.</translation>
+    </message>
+    <message>
+        <source>This square is for the digit brought down.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, the next digit of the number divided, brought down beside what is left.</extracomment>
+        <translation>Hier komt het cijfer dat je bijhaalt.</translation>
+    </message>
+    <message>
+        <source>This square is for the remainder.</source>
+        <extracomment>Write it on the paper, what the framed square is for: division, a digit of the remainder.</extracomment>
+        <translation>Hier komt de rest.</translation>
+    </message>
+    <message>
+        <source>This square is for how many times the divisor is taken away.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the Dutch bites, a digit of how many times the divisor is taken away in this bite.</extracomment>
+        <translation>Hier komt hoe vaak je de deler eraf haalt.</translation>
+    </message>
+    <message>
+        <source>Add this column again, with its carry: write the ones digit of the sum.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of an addition&apos;s result (no known mistake explains it).</extracomment>
+        <translation>Tel deze kolom nog eens op, met wat je onthouden hebt: schrijf de eenheden.</translation>
+    </message>
+    <message>
+        <source>Take away in this column again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a subtraction&apos;s result.</extracomment>
+        <translation>Haal in deze kolom nog eens af.</translation>
+    </message>
+    <message>
+        <source>Multiply this digit again and add the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a multiplication&apos;s product with one row, or of a row of a long multiplication.</extracomment>
+        <translation>Reken dit cijfer nog eens keer en tel erbij wat je onthouden hebt.</translation>
+    </message>
+    <message>
+        <source>Add the rows in this column again, with the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the sum of a long multiplication&apos;s rows.</extracomment>
+        <translation>Tel de rijen in deze kolom nog eens op, met wat je onthouden hebt.</translation>
+    </message>
+    <message>
+        <source>Check the carry: it is the tens of the column before.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong carry.</extracomment>
+        <translation>Kijk nog eens wat je onthoudt: dat zijn de tientallen van de kolom ervoor.</translation>
+    </message>
+    <message>
+        <source>Check the new value: a digit that lends is 1 less.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong new value over a digit that lends or borrows (subtraction).</extracomment>
+        <translation>Kijk nog eens naar de nieuwe waarde: een cijfer dat leent wordt 1 minder.</translation>
+    </message>
+    <message>
+        <source>A digit that lends gets a dot: type a full stop.</source>
+        <extracomment>Write it on the paper, a short nudge after something else than a dot (a full stop) over a digit that lends.</extracomment>
+        <translation>Een cijfer dat leent krijgt een punt: typ een punt.</translation>
+    </message>
+    <message>
+        <source>The ten added is written as a small 1.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong small 1 of equal additions.</extracomment>
+        <translation>Het tiental dat erbij komt schrijf je als een kleine 1.</translation>
+    </message>
+    <message>
+        <source>Take the quotient digit times the divisor away to find what is left over.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left over in short division.</extracomment>
+        <translation>Haal het uitkomstcijfer keer de deler eraf, dan zie je wat overblijft.</translation>
+    </message>
+    <message>
+        <source>How many times does the divisor go in? Check with the times table.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong quotient digit.</extracomment>
+        <translation>Hoe vaak past de deler erin? Kijk het na met de tafels.</translation>
+    </message>
+    <message>
+        <source>Multiply the quotient digit by the divisor again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the quotient digit times the divisor.</extracomment>
+        <translation>Reken het uitkomstcijfer nog eens keer de deler.</translation>
+    </message>
+    <message>
+        <source>Take the product away again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left in long division.</extracomment>
+        <translation>Haal het product nog eens af.</translation>
+    </message>
+    <message>
+        <source>Bring down the next digit of the number divided.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit brought down.</extracomment>
+        <translation>Haal het volgende cijfer van het deeltal erbij.</translation>
+    </message>
+    <message>
+        <source>The remainder is what is left at the end.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong remainder.</extracomment>
+        <translation>De rest is wat er aan het eind overblijft.</translation>
+    </message>
+    <message>
+        <source>Check how many times the divisor is taken away in this bite.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a bite&apos;s count (Dutch bites).</extracomment>
+        <translation>Kijk nog eens hoe vaak je de deler in dit hapje eraf haalt.</translation>
     </message>
 </context>
 </TS>

@@ -66,16 +66,6 @@ With no options the program opens its window; the keys are listed in %1(1).
         <translation>неизвестный язык «%1».</translation>
     </message>
     <message>
-        <source>Set out long division in the &quot;Show how&quot; window as English or German schools do (default: German when the window is in German, English otherwise).</source>
-        <extracomment>--division-layout english|german in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the words english and german as they stand)</extracomment>
-        <translation>Записывать деление уголком в окне «Как решить» так, как в английских или немецких школах (по умолчанию: как в немецких, если окно на немецком, иначе как в английских).</translation>
-    </message>
-    <message>
-        <source>unknown division layout &apos;%1&apos;; use english or german.</source>
-        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value (keep english and german as they stand: they are the option&apos;s values)</extracomment>
-        <translation>неизвестная запись деления «%1»; используй english или german.</translation>
-    </message>
-    <message>
         <source>Write the working in the &quot;Show how&quot; window as the schools of CODE do, a country or language code (default: the desktop&apos;s region).</source>
         <extracomment>--school CODE in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word CODE)</extracomment>
         <translation>Записывать решение в окне «Как решить» так, как в школах CODE — коде страны или языка (по умолчанию: регион рабочего стола).</translation>
@@ -91,6 +81,63 @@ With no options the program opens its window; the keys are listed in %1(1).
         <source>unknown school &apos;%1&apos;.</source>
         <extracomment>Terminal, refusing --school with a code it does not know; %1 is that code (the list follows)</extracomment>
         <translation>неизвестная школа «%1».</translation>
+    </message>
+    <message>
+        <source>Set out long division in the &quot;Show how&quot; window in LAYOUT, whatever the school (default: the school&apos;s own).</source>
+        <extracomment>--division-layout LAYOUT in the usage (terminal lines; keep &quot;Show how&quot; as the window&apos;s title reads in your language, and the word LAYOUT; the layouts are listed after the options)</extracomment>
+        <translation>Записывать деление в окне «Как решить» в виде LAYOUT, какой бы ни была школа (по умолчанию: как в школе).</translation>
+    </message>
+    <message>
+        <source>the divisor left of a bracket, the quotient above</source>
+        <extracomment>Usage, the list of division layouts: the English one (terminal line, about 50 characters)</extracomment>
+        <translation>делитель слева от скобки, частное над ней</translation>
+    </message>
+    <message>
+        <source>dividend : divisor = quotient, the working below</source>
+        <extracomment>Usage, the list of division layouts: the German one (terminal line, about 50 characters)</extracomment>
+        <translation>делимое : делитель = частное, решение под ним</translation>
+    </message>
+    <message>
+        <source>the divisor right of the dividend, the quotient under it</source>
+        <extracomment>Usage, the list of division layouts: the potence of France, Spain, Italy, Brazil and Russia (terminal line, about 50 characters)</extracomment>
+        <translation>делитель справа от делимого, частное под ним (уголок)</translation>
+    </message>
+    <message>
+        <source>the quotient above a rule over dividend : divisor</source>
+        <extracomment>Usage, the list of division layouts: the Polish one (terminal line, about 50 characters)</extracomment>
+        <translation>частное над чертой, над делимое : делитель</translation>
+    </message>
+    <message>
+        <source>divisor / dividend \ quotient on one line</source>
+        <extracomment>Usage, the list of division layouts: the Dutch staartdeling (terminal line, about 50 characters)</extracomment>
+        <translation>делитель / делимое \ частное в одну строку</translation>
+    </message>
+    <message>
+        <source>bites of the divisor taken off, their counts beside them</source>
+        <extracomment>Usage, the list of division layouts: the Dutch bites (hapjes; terminal line, about 50 characters)</extracomment>
+        <translation>части делителя вычитаются, сколько раз, рядом</translation>
+    </message>
+    <message>
+        <source>The layouts of long division; LAYOUT is one of:
+</source>
+        <extracomment>Usage, before the list of the division layouts (terminal line; keep LAYOUT)</extracomment>
+        <translation>Виды записи деления; LAYOUT — один из них:
+</translation>
+    </message>
+    <message>
+        <source>Open the window zoomed to PERCENT: 100, 125, 150, 175, 200, 250 or 300, or the nearest of these (Ctrl+Plus, Ctrl+Minus and Ctrl+0 zoom it later).</source>
+        <extracomment>--zoom PERCENT in the usage (terminal lines; keep the word PERCENT and the numbers; Ctrl+Plus, Ctrl+Minus and Ctrl+0 as your keyboard&apos;s keys are named)</extracomment>
+        <translation>Открыть окно в масштабе PERCENT: 100, 125, 150, 175, 200, 250 или 300, или в ближайшем из них (Ctrl+Плюс, Ctrl+Минус и Ctrl+0 меняют его потом).</translation>
+    </message>
+    <message>
+        <source>unknown zoom &apos;%1&apos;; use a percentage from 100 to 300, such as 150.</source>
+        <extracomment>Terminal, refusing --zoom with a value that is not a zoom; %1 is that value (keep the numbers as they stand)</extracomment>
+        <translation>неизвестный масштаб «%1»; используй проценты от 100 до 300, например 150.</translation>
+    </message>
+    <message>
+        <source>unknown division layout &apos;%1&apos;; use one of %2.</source>
+        <extracomment>Terminal, refusing --division-layout with another value; %1 is that value, %2 the values it takes, as they stand (&quot;english, german, ...&quot;)</extracomment>
+        <translation>неизвестная запись деления «%1»; используй одну из этих: %2.</translation>
     </message>
 </context>
 <context>
@@ -155,6 +202,26 @@ With no options the program opens its window; the keys are listed in %1(1).
         <source>Sharpen your mental maths!</source>
         <extracomment>Drawn on the cover picture of the welcome page, in white under the name TALLIMO: a short call to the child to practise written sums (not mental arithmetic), in one line of about 158 pixels (bold letters, 9 pixels high; drawn smaller when longer, down to 8 pixels).</extracomment>
         <translation>Решай примеры в столбик!</translation>
+    </message>
+    <message>
+        <source>ADDITION</source>
+        <extracomment>Drawn on the addition picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;ADDITION&quot;), about 90 pixels at most</extracomment>
+        <translation>СЛОЖЕНИЕ</translation>
+    </message>
+    <message>
+        <source>SUBTRACTION</source>
+        <extracomment>Drawn on the subtraction picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;SUBTRACTION&quot;), about 90 pixels at most</extracomment>
+        <translation>ВЫЧИТАНИЕ</translation>
+    </message>
+    <message>
+        <source>MULTIPLICATION</source>
+        <extracomment>Drawn on the multiplication picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;MULTIPLICATION&quot;), about 90 pixels at most</extracomment>
+        <translation>УМНОЖЕНИЕ</translation>
+    </message>
+    <message>
+        <source>DIVISION</source>
+        <extracomment>Drawn on the division picture of the welcome page (see the note of the four): the operation&apos;s name in capitals (&quot;DIVISION&quot;), about 90 pixels at most</extracomment>
+        <translation>ДЕЛЕНИЕ</translation>
     </message>
 </context>
 <context>
@@ -262,12 +329,12 @@ With no options the program opens its window; the keys are listed in %1(1).
     </message>
     <message>
         <source>small: %1</source>
-        <extracomment>Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits</extracomment>
+        <extracomment>Show how window, the working read as text: a row of small carried or lowered digits, %1 the digits each after its column&apos;s name (&quot;Tens 1, Hundreds 1&quot;)</extracomment>
         <translation>маленькие цифры: %1</translation>
     </message>
     <message>
         <source>R</source>
-        <extracomment>Show how window: the short mark before the learner&apos;s remainder on the paper, one letter</extracomment>
+        <extracomment>Show how window: the short mark before the learner&apos;s remainder on the paper where the school writes the remainder without one (its own mark, such as &quot;Rest&quot; or &quot;r&quot;, is used otherwise)</extracomment>
         <translation>ост.</translation>
     </message>
     <message>
@@ -289,11 +356,6 @@ With no options the program opens its window; the keys are listed in %1(1).
         <source>Your answer is right.</source>
         <extracomment>Show how window: after the whole working of a block judged right</extracomment>
         <translation>Твой ответ верный.</translation>
-    </message>
-    <message>
-        <source>Your answer, beside it, is marked where it goes wrong.</source>
-        <extracomment>Show how window: after the whole working of a block judged wrong</extracomment>
-        <translation>Рядом записан твой ответ, ошибка в нём отмечена.</translation>
     </message>
     <message>
         <source>Working</source>
@@ -327,6 +389,7 @@ With no options the program opens its window; the keys are listed in %1(1).
     </message>
     <message>
         <source>Show how: %1</source>
+        <extracomment>Show how window: its title, %1 is the problem, e.g. &quot;47 + 85&quot;</extracomment>
         <translation>Как решить: %1</translation>
     </message>
     <message>
@@ -362,16 +425,28 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source>dot</source>
+        <extracomment>Show how window, the working read as text: a dot over a digit that lends</extracomment>
         <translation>точка</translation>
     </message>
     <message>
         <source>small %1</source>
-        <translation>маленькая %1</translation>
+        <extracomment>Show how window, the working read as text: a small digit in the corner of a square, %1 the digit</extracomment>
+        <translation>маленькая цифра %1</translation>
     </message>
     <message>
         <source>Your answer:</source>
         <extracomment>Show how window: the label before the learner&apos;s answer on the paper, and in the working read as text</extracomment>
         <translation>Твой ответ:</translation>
+    </message>
+    <message>
+        <source>quotient %1</source>
+        <extracomment>Show how window, the working read as text: the quotient written on the paper where it shares a line with another number or stands alone, %1 its digits (&quot;minus 7, quotient 143&quot;)</extracomment>
+        <translation>частное %1</translation>
+    </message>
+    <message>
+        <source>Your answer is under it.</source>
+        <extracomment>Show how window: after the whole working of a block judged wrong, which the learner&apos;s answer stands under on the paper; where it first goes wrong follows on a line of its own</extracomment>
+        <translation>Твой ответ записан ниже.</translation>
     </message>
 </context>
 <context>
@@ -787,39 +862,19 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>%1 = %2, и %3 ещё содержится в %2: цифра — %4.</translation>
     </message>
     <message>
-        <source>%1 is nearly %2.</source>
-        <extracomment>Show how, long division by a divisor of two or three digits, after &quot;How many times...&quot;: the divisor %1 rounded is %2.</extracomment>
-        <translation>%1 — это почти %2.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits, %5 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as &quot;5 x 789 = 3945&quot;).</extracomment>
-        <translation>%2 разделить на %1 — примерно %3: %4 подходит, %5 — слишком много.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about once: %3 fits, %4 is too much.</source>
-        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as &quot;1 x 789 = 789&quot;).</extracomment>
-        <translation>%2 разделить на %1 — примерно 1: %3 подходит, %4 — слишком много.</translation>
-    </message>
-    <message>
-        <source>%1 goes into %2 about %3 times: %4 fits.</source>
-        <extracomment>Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as &quot;9 x 78 = 702&quot;).</extracomment>
-        <translation>%2 разделить на %1 — примерно %3: %4 подходит.</translation>
-    </message>
-    <message>
         <source>Put a dot over %1: it lends 1 to the next column to the right and now counts as %2.</source>
         <extracomment>Show how, subtraction with dots, the column that lends: a dot is put over its digit %1, which now counts %2 (one less).</extracomment>
-        <translation>Ставлю точку над %1: этот разряд отдаёт 1 десяток соседнему разряду справа, теперь в нём %2.</translation>
+        <translation>Ставлю точку над %1: этот разряд отдаёт 1 соседнему разряду справа, теперь в нём %2.</translation>
     </message>
     <message>
         <source>This column now holds 10. Put a dot over the 0: it lends 1 to the next column to the right and now counts as 9.</source>
         <extracomment>Show how, subtraction with dots, borrowing across a 0: the column got 10 from the left and lends 1 of it to the right, keeping 9.</extracomment>
-        <translation>Теперь в этом разряде 10. Ставлю точку над 0: этот разряд отдаёт 1 десяток соседнему разряду справа, теперь в нём 9.</translation>
+        <translation>Теперь в этом разряде 10. Ставлю точку над 0: этот разряд отдаёт 1 соседнему разряду справа, и в нём остаётся 9.</translation>
     </message>
     <message>
         <source>%1 and the 10 lent make %2. %2 - %3 = %4. Write %4.</source>
         <extracomment>Show how, subtraction with dots, the column that borrowed: its digit %1 and the 10 lent make %2; then %2 - %3 = %4, and %4 is written.</extracomment>
-        <translation>%1 и занятый десяток — это %2. %2 - %3 = %4. Пишу %4.</translation>
+        <translation>%1 и ещё 10 из соседнего разряда — это %2. %2 - %3 = %4. Пишу %4.</translation>
     </message>
     <message>
         <source>%1 has a dot, so it counts as %2. %2 - %3 = %4. Write %4.</source>
@@ -939,12 +994,92 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Did you add 10 to the top digit? Here it is smaller than the digit under it.</source>
         <extracomment>Show how, equal additions, a hint after a wrong digit in a column whose top digit was smaller than the digit under it and got 10.</extracomment>
-        <translation>Здесь верхняя цифра меньше нижней. Проверь, прибавлен ли к ней десяток.</translation>
+        <translation>Здесь верхняя цифра меньше нижней. Не забудь прибавить к ней 10.</translation>
     </message>
     <message>
         <source>Did you add the 1 written by the bottom digit?</source>
         <extracomment>Show how, equal additions, a hint after a wrong digit in a column whose bottom digit had 1 written by it.</extracomment>
-        <translation>Проверь, прибавлена ли 1 к нижней цифре.</translation>
+        <translation>Не забудь прибавить 1 к нижней цифре.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2?</source>
+        <extracomment>Show how, long division by a divisor of two or three digits: the question before the quotient digit is estimated (the answer follows in the next sentences).</extracomment>
+        <translation>Сколько раз %1 содержится в %2?</translation>
+    </message>
+    <message>
+        <source>%1 is about %2.</source>
+        <extracomment>Show how, long division, estimating a quotient digit: the divisor %1 rounded to its first digit&apos;s place, up or down, is %2 (such as &quot;32 is about 30&quot;, &quot;78 is about 80&quot;).</extracomment>
+        <translation>Округляю %1 до %2.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about %3 times.</source>
+        <extracomment>Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times.</extracomment>
+        <translation>%2 разделить на %1 — примерно %3.</translation>
+    </message>
+    <message>
+        <source>%1 goes into %2 about once.</source>
+        <extracomment>Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once.</extracomment>
+        <translation>%2 разделить на %1 — примерно 1.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2, too much.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too big: %2 is the product worked out (such as &quot;9 x 32 = 288&quot;), more than the number divided.</extracomment>
+        <translation>Проверяю %1: %2 — слишком много.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2 leaves %3, and %4 still goes into it.</source>
+        <extracomment>Show how, long division, checking an estimated quotient digit %1 that is too small: %2 is the product worked out (such as &quot;3 x 32 = 96&quot;); %3 is left, and the divisor %4 still goes into it.</extracomment>
+        <translation>Проверяю %1: %2, остаётся %3, а %4 ещё содержится в %3.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits, %3 is too much. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit %1 found: %2 is its product worked out (such as &quot;8 x 32 = 256&quot;), which fits; %3 the next one (such as &quot;9 x 32 = 288&quot;), too much. Then %1 is written in the quotient.</extracomment>
+        <translation>Проверяю %1: %2 подходит, %3 — слишком много. Пишу %1 в частном.</translation>
+    </message>
+    <message>
+        <source>Try %1: %2 fits. Write %1.</source>
+        <extracomment>Show how, long division, the quotient digit 9 found: %2 is its product worked out (such as &quot;9 x 32 = 288&quot;), which fits. Then %1 is written in the quotient.</extracomment>
+        <translation>Проверяю %1: %2 подходит. Пишу %1 в частном.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5.</source>
+        <extracomment>Show how, long division of a school that subtracts by counting up: the quotient digit %1 times the divisor %2 is %3; counting up from %3 to %4 gives %5 (such as &quot;from 8 up to 9 is 1&quot;).</extracomment>
+        <translation>%1 · %2 = %3, а от %3 до %4 не хватает %5.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over. Write %3 in the quotient and %4 small before the next digit: that makes %5.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves %4 over: the divisor %1 goes into %2 %3 times; %4 is written small before the next digit of the number divided, which makes %5.</extracomment>
+        <translation>Сколько раз %1 содержится в %2? %3, и остаётся %4. Пишу %3 в частном, а %4 — маленькой цифрой перед следующей цифрой: получается %5.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, with nothing left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, a quotient digit %3 that leaves nothing over: the divisor %1 goes into %2 exactly %3 times.</extracomment>
+        <translation>Сколько раз %1 содержится в %2? Ровно %3, ничего не остаётся: пишу %3 в частном.</translation>
+    </message>
+    <message>
+        <source>How many times does %1 go into %2? %3, and %4 is left over: write %3 in the quotient.</source>
+        <extracomment>Show how, short division, the last quotient digit %3, which leaves %4 over: the divisor %1 goes into %2 %3 times.</extracomment>
+        <translation>Сколько раз %1 содержится в %2? %3, и остаётся %4: пишу %3 в частном.</translation>
+    </message>
+    <message>
+        <source>%1 does not go into %2: write 0 in the quotient and %2 small before the next digit: that makes %3.</source>
+        <extracomment>Show how, short division: the divisor %1 does not go into %2, so 0 is written in the quotient and %2 small before the next digit, which makes %3.</extracomment>
+        <translation>%2 меньше %1: в частном пишу 0, а %2 — маленькой цифрой перед следующей цифрой. Получается %3.</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3, and from %3 up to %4 is %5: write %5.</source>
+        <extracomment>Show how, short division written under the number divided, what is left found by counting up: the quotient digit %1 times the divisor %2 is %3; from %3 up to %4 is %5, which is written (German &quot;2 mal 4 ist 8, auf 9 fehlt 1&quot;).</extracomment>
+        <translation>%1 · %2 = %3, а от %3 до %4 не хватает %5: пишу %5.</translation>
+    </message>
+    <message>
+        <source>No digits are left, and %1 is left over: the remainder is %1.</source>
+        <extracomment>Show how, last step of short division: %1 is left over and is less than the divisor.</extracomment>
+        <translation>Цифр больше нет, а %1 меньше делителя: остаток равен %1.</translation>
+    </message>
+    <message>
+        <source>No digits are left, and nothing is left over: the remainder is 0.</source>
+        <extracomment>Show how, last step of short division when nothing is left over.</extracomment>
+        <translation>Цифр больше нет, и ничего не осталось: остаток равен 0.</translation>
     </message>
 </context>
 <context>
@@ -952,7 +1087,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You did not write the carry %1 from the last column. Write it in front: the result has one more digit.</source>
         <extracomment>Show how, the learner&apos;s mistake, after the heading of the column past the last: %1 is the carry out of the last column, which the learner did not write.</extracomment>
-        <translation>Впереди не хватает %1 — того, что было в уме после последнего разряда. Запиши это число впереди: в ответе на одну цифру больше.</translation>
+        <translation>Впереди не хватает %1 — того, что было в уме из последнего разряда. Запиши это число впереди: в ответе на одну цифру больше.</translation>
     </message>
     <message>
         <source>You forgot the carry %1 here. Add it too: %2.</source>
@@ -967,7 +1102,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>%1 = %2, and you wrote %3 but did not carry %4. Write %3 and carry %4 into the next column to the left, every time.</source>
         <extracomment>Show how, the learner&apos;s mistake, after a column heading: the learner never carries. %1 is the column&apos;s sum written out (such as &quot;7 + 5&quot;), %2 its value; %3 is written and %4 carried.</extracomment>
-        <translation>%1 = %2: записано %3, но %4 не запомнено. Пиши %3, а %4 держи в уме для соседнего разряда слева — каждый раз.</translation>
+        <translation>%1 = %2: записали %3, а %4 не запомнили. Пиши %3, а %4 держи в уме и прибавляй в соседнем разряде слева — каждый раз.</translation>
     </message>
     <message>
         <source>%1 = %2, and you wrote all of %2 here. Write only %3 and carry %4 into the next column to the left.</source>
@@ -987,17 +1122,17 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You wrote 9 over the 0, but a 0 has nothing to lend: it first borrows from here. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner wrote 9 over the 0 on the right, but did not lower %1 here; %2 is one less.</extracomment>
-        <translation>Над 0 написано 9, но у 0 нечего занять: он сначала сам занимает здесь. Зачеркни %1 и напиши сверху %2.</translation>
+        <translation>У 0 нечего занять: он сначала сам занимает у этого разряда. Значит, здесь теперь не %1, а %2.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 and left it as it was. It gets 10 from the left and lends 1 to the right, so cross out 0 and write 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of a column holding 0: the learner skipped this 0 when borrowing across it.</extracomment>
-        <translation>Здесь 0 пропущен при занимании и остался как был. Он получает 10 слева и отдаёт 1 вправо, поэтому зачеркни 0 и напиши сверху 9.</translation>
+        <translation>Этот 0 пропустили, когда занимали, и он остался как был. Он получает 10 слева и отдаёт 1 вправо, поэтому в нём остаётся 9.</translation>
     </message>
     <message>
         <source>This column lent 1, but you did not lower %1. Cross out %1 and write %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner did not lower its digit %1; %2 is one less.</extracomment>
-        <translation>Этот разряд отдал 1, а %1 осталось без изменения. Зачеркни %1 и напиши сверху %2.</translation>
+        <translation>Этот разряд отдал 1 соседнему разряду справа, значит, в нём теперь не %1, а %2.</translation>
     </message>
     <message>
         <source>You took %1 from %2. %1 is less than %2, so borrow 1 from the next column to the left first: %3.</source>
@@ -1012,7 +1147,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>You multiplied %1 only by %2, the ones digit of %3. Multiply it by every digit of %3 and add the rows.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner multiplied %1 by %2, the ones digit of %3, only.</extracomment>
-        <translation>Здесь %1 умножено только на %2 — цифру единиц числа %3. Умножь на каждую цифру числа %3 и сложи неполные произведения.</translation>
+        <translation>Здесь %1 умножено только на %2 — цифру единиц числа %3. Умножь %1 на каждую цифру числа %3 и сложи неполные произведения.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the left. %1 starts under the %2.</source>
@@ -1057,102 +1192,122 @@ Show how window, the working read as text: the word between the learner&apos;s q
     <message>
         <source>Look again at %1: it is %2, so write %3 and carry %4.</source>
         <extracomment>Show how, the learner&apos;s answer is explained by one basic fact one off: %1 is the sum or product worked in this column, written out with its carry (such as &quot;5 x 5 + 4&quot;), %2 its value; %3 is written and %4 carried. Say it as a check (&quot;look again&quot;), never as what the learner thought.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пересчитай %1: получается %2, значит, пиши %3, %4 в уме.</translation>
     </message>
     <message>
         <source>Look again at %1: it is %2, so write %2.</source>
         <extracomment>Show how, as above when nothing is carried: %1 is the sum, difference or product worked in this column, written out (such as &quot;12 - 7&quot;), %2 its value, which is written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пересчитай %1: получается %2, значит, пиши %2.</translation>
     </message>
     <message>
         <source>Count again from %1 up to %2: it is %3, so write %3.</source>
         <extracomment>Show how, subtraction by counting up, the learner&apos;s answer is explained by one difference one off: from the bottom digit %1 up to the top digit %2 is %3, which is written. Say it as a check.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Пересчитай, сколько не хватает от %1 до %2: %3, значит, пиши %3.</translation>
     </message>
     <message>
         <source>You put a dot over the 0, but a 0 has nothing to lend: it first borrows from here. Put a dot over %1: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put a dot over the 0 on the right but not over %1 here; %1 then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Точка стоит над 0, но у 0 нечего занять: он сначала сам занимает у этого разряда. Поставь точку над %1: теперь в этом разряде %2.</translation>
     </message>
     <message>
         <source>You borrowed past this 0 without a dot over it. It gets 10 from the left and lends 1 to the right, so put a dot over it: it now counts as 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of a column holding 0: the learner borrowed past this 0 and put no dot over it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Этот 0 пропустили, когда занимали, и над ним нет точки. Он получает 10 из разряда слева и отдаёт 1 разряду справа, поэтому поставь над ним точку: теперь в нём 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: cross out %1 and write %2, and each 0 on the way becomes 9.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by crossing out), after the heading of the column that lends: the learner added 10 in a column further right, but lowered nothing, as the 0 next to it has nothing to lend; %1 is this column&apos;s digit, %2 one less.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Справа прибавили 10, но ни один разряд их не отдал: у соседнего 0 нечего занять. Занимать начинают отсюда: зачеркни %1 и напиши сверху %2, а каждый 0 между ними становится 9.</translation>
     </message>
     <message>
         <source>You added 10 on the right, but nothing lent it: the 0 next to it has nothing to lend. The borrowing starts here: put a dot over %1 and over each 0 on the way.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: as above, with dots; %1 is this column&apos;s digit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Справа прибавили 10, но ни один разряд их не отдал: у соседнего 0 нечего занять. Занимать начинают отсюда: поставь точку над %1 и над каждым 0 между ними.</translation>
     </message>
     <message>
         <source>This column lent 1, but you put no dot over %1. Put a dot over it: it now counts as %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction with dots), after the heading of the column that lends: the learner put no dot over its digit %1, which then counts as %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Этот разряд отдал 1 соседнему разряду справа, но над %1 нет точки. Поставь точку: теперь в этом разряде %2.</translation>
     </message>
     <message>
         <source>The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.</source>
-        <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as &quot;10 - 3 = 7&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it (with any 1 carried on); counting up from %1 to %2 (the top digit and 10) gives %3, which is written, and 1 is carried.</extracomment>
+        <translation>Здесь сверху 0, а в ответе записано %1. Посчитай лучше, сколько не хватает от %1 до %2: %3. Пиши %3, 1 в уме.</translation>
     </message>
     <message>
         <source>You counted up from %1 to %2. Count up from the bottom digit: from %2 up to %3 is %4. Write %4 and carry 1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after a column heading: the learner counted up from the top digit %1 to the bottom digit %2; counting up from %2 to %3 (the top digit and 10) gives %4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь посчитано от %1 до %2. Считай от нижней цифры: от %2 до %3 не хватает %4. Пиши %4, 1 в уме.</translation>
     </message>
     <message>
         <source>You added 10 to the top digit here, but did not write 1 by the next digit of the bottom number. Write it there, and take it away in that column too.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner did not write the 1 by the next digit of the bottom number, one column to the left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь к верхней цифре прибавили 10, но у следующей цифры вычитаемого не записали 1. Запиши её там и в том разряде вычти её тоже.</translation>
     </message>
     <message>
         <source>You counted up to %1, but did not carry 1 to the next digit of the bottom number. Carry it, and count up from that digit and 1 in the next column.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to %1 (the top digit and 10): the learner did not carry 1 to the next digit of the bottom number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь досчитали до %1, но 1 не запомнили для следующей цифры вычитаемого. Держи 1 в уме и в следующем разряде считай от этой цифры, увеличенной на 1.</translation>
     </message>
     <message>
         <source>You took the 1 away here, in the column that got 10. It belongs by the next digit of the bottom number, one column to the left. Here: %1.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by equal additions said as taking away), after the heading of a column that got 10: the learner took the 1 away in this column instead of by the next bottom digit; %1 is this column worked out right (such as &quot;12 - 7 = 5&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь 1 вычли в том же разряде, к которому прибавили 10. Её записывают у следующей цифры вычитаемого, на один разряд левее. Здесь: %1.</translation>
     </message>
     <message>
         <source>You counted up from %1 and 1 here. The 1 is carried to the next digit of the bottom number; here, from %1 up to %2 is %3.</source>
         <extracomment>Show how, the learner&apos;s mistake (subtraction by counting up), after the heading of a column that counted up to the top digit and 10: the learner counted up from the bottom digit %1 and 1 here; the 1 is carried to the next column. From %1 up to %2 is %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь считали от %1 и ещё 1. Эта 1 идёт к следующей цифре вычитаемого; здесь от %1 до %2 не хватает %3.</translation>
     </message>
     <message>
         <source>You left out the row of the 0 but did not move the next row one more place to the right. %1 ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner left out the row of a digit 0 but did not move the next row, %1, one more place to the right; it belongs with its last digit under its digit %2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неполное произведение для 0 пропущено, но следующее не сдвинуто ещё на один разряд вправо. Неполное произведение %1 заканчивается под цифрой %2.</translation>
     </message>
     <message>
         <source>You wrote the rows without moving them to the right. %1 comes from the %2 of %3, so it ends under the %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (multiplication on one line): the learner wrote the rows without moving them. %1 is this row, which comes from the digit %2 of %3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Неполные произведения записаны без сдвига вправо. %1 получено от цифры %2 числа %3, поэтому оно заканчивается под цифрой %2.</translation>
     </message>
     <message>
         <source>You added the carry %1 of the row before here too. Each row has its own carries: %2.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner added the carry %1, left over the top number from the row before, to this product too; %2 is the product worked out with this row&apos;s own carry (such as &quot;5 x 5 + 4 = 29&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь прибавлено и %1 — то, что было в уме в прошлом неполном произведении. В каждом неполном произведении в уме держат своё: %2.</translation>
     </message>
     <message>
         <source>You left out this 0. Every digit brought down gives a digit of the quotient, even when %1 does not go in.</source>
         <extracomment>Show how, the learner&apos;s mistake: the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь в частном пропущен 0. Каждая снесённая цифра даёт цифру частного, даже если получилось число меньше %1.</translation>
     </message>
     <message>
         <source>%3 is left, and %2 still goes into %3: take one more bite. A remainder is always less than the divisor.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner&apos;s last bite was one %2 too small, so %3 is left, and %2 still goes into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Осталось %3, а %2 ещё помещается в %3: вычти ещё одну часть. Остаток всегда меньше делителя.</translation>
     </message>
     <message>
         <source>You added only the first digits of the counts. Add the counts as they stand: %1 = %2.</source>
         <extracomment>Show how, the learner&apos;s mistake (division by bites): the learner added only the first digits of the counts; %1 is the counts&apos; sum written out (such as &quot;100 + 40 + 3&quot;), %2 its value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь сложены только первые цифры чисел, записанных рядом. Сложи эти числа целиком: %1 = %2.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is %3, so write %3 and carry 1.</source>
+        <extracomment>Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.</extracomment>
+        <translation>Пересчитай, сколько не хватает от %1 до %2: %3, значит, пиши %3, 1 в уме.</translation>
+    </message>
+    <message>
+        <source>Look again at %1: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as &quot;1 - 1&quot;). Say it as a check.</extracomment>
+        <translation>Пересчитай %1: получается 0, а ноль в начале числа не пишут.</translation>
+    </message>
+    <message>
+        <source>Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.</source>
+        <extracomment>Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.</extracomment>
+        <translation>Пересчитай, сколько не хватает от %1 до %2: 0, а ноль в начале числа не пишут.</translation>
+    </message>
+    <message>
+        <source>You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.</source>
+        <extracomment>Show how, the learner&apos;s mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).</extracomment>
+        <translation>Здесь в частном пропущен 0. Каждая цифра делимого даёт цифру частного, даже если получилось число меньше %1.</translation>
     </message>
 </context>
 <context>
@@ -1181,11 +1336,6 @@ Show how window, the working read as text: the word between the learner&apos;s q
 <context>
     <name>Spoken</name>
     <message>
-        <source>Score %1 from %2, %3</source>
-        <extracomment>Screen reader: the score after each judged block, said as a teacher would say it: %1 right answers from %2 judged, %3 the per cent figure with its word (&quot;50 percent&quot;)</extracomment>
-        <translation>Верных ответов %1 из %2, %3</translation>
-    </message>
-    <message>
         <source>%1 ÷ %2 = %3, remainder %4</source>
         <extracomment>Screen reader: the last answer of a division with a remainder (&quot;7 ÷ 2 = 3, remainder 1&quot;); write the remainder as a word, never as an abbreviation or in brackets</extracomment>
         <translation>%1 : %2 = %3, остаток %4</translation>
@@ -1198,6 +1348,84 @@ Show how window, the working read as text: the word between the learner&apos;s q
             <numerusform>%n процента</numerusform>
             <numerusform>%n процентов</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 out of %2, %3</source>
+        <extracomment>Screen reader: the score after each judged block, said in the words a teacher says it to the child (&quot;1 out of 2, 50 percent&quot;), right after the verdict: %1 right answers out of %2 judged, %3 the per cent figure with its word (&quot;50 percent&quot;)</extracomment>
+        <translation>Верных ответов %1 из %2, %3</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <extracomment>Screen reader: the practice type addition as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Сложение</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <extracomment>Screen reader: the practice type subtraction as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Вычитание</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <extracomment>Screen reader: the practice type multiplication as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Умножение</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <extracomment>Screen reader: the practice type division as it is said when chosen and on its picture button: the noun your start text uses, even where the type choice shows a shorter word for room</extracomment>
+        <translation>Деление</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken letters</name>
+    <message>
+        <source>A</source>
+        <extracomment>Screen reader: the letter of block A as it is said in &quot;Problem A, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their first item with, in your alphabet&apos;s order</extracomment>
+        <translation>А</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <extracomment>Screen reader: the letter of block B as it is said in &quot;Problem B, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their second item with, in your alphabet&apos;s order</extracomment>
+        <translation>Б</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <extracomment>Screen reader: the letter of block C as it is said in &quot;Problem C, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their third item with, in your alphabet&apos;s order</extracomment>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <extracomment>Screen reader: the letter of block D as it is said in &quot;Problem D, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their fourth item with, in your alphabet&apos;s order</extracomment>
+        <translation>Г</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <extracomment>Screen reader: the letter of block E as it is said in &quot;Problem E, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their fifth item with, in your alphabet&apos;s order</extracomment>
+        <translation>Д</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <extracomment>Screen reader: the letter of block F as it is said in &quot;Problem F, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their sixth item with, in your alphabet&apos;s order</extracomment>
+        <translation>Е</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <extracomment>Screen reader: the letter of block G as it is said in &quot;Problem G, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their seventh item with, in your alphabet&apos;s order</extracomment>
+        <translation>Ж</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <extracomment>Screen reader: the letter of block H as it is said in &quot;Problem H, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their eighth item with, in your alphabet&apos;s order</extracomment>
+        <translation>З</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <extracomment>Screen reader: the letter of block I as it is said in &quot;Problem I, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their ninth item with, in your alphabet&apos;s order</extracomment>
+        <translation>И</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <extracomment>Screen reader: the letter of block J as it is said in &quot;Problem J, answer&quot; (never shown). Keep the Latin letter where your language&apos;s voice names it in your language; else the letter your classes letter their tenth item with, in your alphabet&apos;s order</extracomment>
+        <translation>К</translation>
     </message>
 </context>
 <context>
@@ -1218,14 +1446,14 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <translation>умножить на</translation>
     </message>
     <message>
-        <source>÷</source>
-        <extracomment>Screen reader: division inside a problem, as speech should read it: the sign or the word</extracomment>
-        <translation>разделить на</translation>
-    </message>
-    <message>
         <source>=</source>
         <extracomment>Screen reader: the equals sign between two numbers (&quot;3 + 4 = 7&quot;), as speech should read it: the sign or the word</extracomment>
         <translation>равно</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <extracomment>Screen reader: division inside a problem (&quot;826 divided by 60&quot;), as speech should read it: the word the teacher says (speech reads the sign itself badly)</extracomment>
+        <translation>разделить на</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1540,7 @@ Show how window, the working read as text: the word between the learner&apos;s q
     </message>
     <message>
         <source># Generated Digits</source>
+        <extracomment>Heading over the two digit counts (the number of digits of each number; 123 pixels)</extracomment>
         <translation>Сколько цифр</translation>
     </message>
     <message>
@@ -1401,6 +1630,154 @@ Show how window, the working read as text: the word between the learner&apos;s q
         <comment>type and field</comment>
         <extracomment>Screen reader: a new practice type, then the first answer field of its sheet (&quot;Division. Problem A, answer. 8 ÷ 2&quot;)</extracomment>
         <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>%1% does not fit on this screen</source>
+        <extracomment>Status bar, right panel (324 pixels at 100 %): a zoom step refused because the window would not fit on the screen; %1 is the step in percent, such as 250</extracomment>
+        <translation>%1 % не помещается на этом экране</translation>
+    </message>
+</context>
+<context>
+    <name>WriteIt</name>
+    <message>
+        <source>This square is for the digit of the result.</source>
+        <extracomment>Write it on the paper, what the framed square is for (hint 1, and what a screen reader says of the square): a digit of the result in the column named by the heading above.</extracomment>
+        <translation>Здесь пишется цифра ответа.</translation>
+    </message>
+    <message>
+        <source>This square is for the carry into the next column.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the small carry into the next column (the heading above names the column being worked).</extracomment>
+        <translation>Здесь пишется перенос в следующий разряд.</translation>
+    </message>
+    <message>
+        <source>This square is for the new value of the digit under it.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, the new value of the digit under it, written small once it has lent or borrowed.</extracomment>
+        <translation>Здесь пишется новое значение цифры под ним.</translation>
+    </message>
+    <message>
+        <source>This square is for a dot over the digit that lends: type a full stop.</source>
+        <extracomment>Write it on the paper, what the framed square is for: subtraction, a dot over a digit that lends 1. The learner types a full stop.</extracomment>
+        <translation>Здесь ставится точка над цифрой, у которой занимаем: нажми точку.</translation>
+    </message>
+    <message>
+        <source>This square is for the small 1 of the ten added.</source>
+        <extracomment>Write it on the paper, what the framed square is for: equal additions, the small 1 of the ten added to a top digit or carried on to the next bottom digit.</extracomment>
+        <translation>Здесь пишется маленькая 1 от добавленного десятка.</translation>
+    </message>
+    <message>
+        <source>This square is for what is left over, written small before the next digit.</source>
+        <extracomment>Write it on the paper, what the framed square is for: short division, what is left over, written small before the next digit of the number divided.</extracomment>
+        <translation>Здесь пишется остаток, маленькой цифрой перед следующей цифрой.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of this row of the product.</source>
+        <extracomment>Write it on the paper, what the framed square is for: a digit of one row of a long multiplication (a 0 in an empty place too).</extracomment>
+        <translation>Здесь пишется цифра этой строки произведения.</translation>
+    </message>
+    <message>
+        <source>This square is for digit %1 of the quotient.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, %1 is which digit of the quotient (1 for the first).</extracomment>
+        <translation>Здесь пишется %1-я цифра частного.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of the quotient digit times the divisor.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of the quotient digit times the divisor, written under the part it is taken from.</extracomment>
+        <translation>Здесь пишется цифра произведения цифры частного на делитель.</translation>
+    </message>
+    <message>
+        <source>This square is for a digit of what is left.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, a digit of what is left after taking the product away.</extracomment>
+        <translation>Здесь пишется цифра того, что осталось.</translation>
+    </message>
+    <message>
+        <source>This square is for the digit brought down.</source>
+        <extracomment>Write it on the paper, what the framed square is for: long division, the next digit of the number divided, brought down beside what is left.</extracomment>
+        <translation>Здесь пишется цифра, которую сносим.</translation>
+    </message>
+    <message>
+        <source>This square is for the remainder.</source>
+        <extracomment>Write it on the paper, what the framed square is for: division, a digit of the remainder.</extracomment>
+        <translation>Здесь пишется остаток.</translation>
+    </message>
+    <message>
+        <source>This square is for how many times the divisor is taken away.</source>
+        <extracomment>Write it on the paper, what the framed square is for: the Dutch bites, a digit of how many times the divisor is taken away in this bite.</extracomment>
+        <translation>Здесь пишется, сколько раз вычитаем делитель.</translation>
+    </message>
+    <message>
+        <source>Add this column again, with its carry: write the ones digit of the sum.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of an addition&apos;s result (no known mistake explains it).</extracomment>
+        <translation>Сложи этот разряд ещё раз с переносом: запиши единицы суммы.</translation>
+    </message>
+    <message>
+        <source>Take away in this column again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a subtraction&apos;s result.</extracomment>
+        <translation>Вычти в этом разряде ещё раз.</translation>
+    </message>
+    <message>
+        <source>Multiply this digit again and add the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a multiplication&apos;s product with one row, or of a row of a long multiplication.</extracomment>
+        <translation>Умножь эту цифру ещё раз и прибавь перенос.</translation>
+    </message>
+    <message>
+        <source>Add the rows in this column again, with the carry.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the sum of a long multiplication&apos;s rows.</extracomment>
+        <translation>Сложи строки в этом разряде ещё раз, с переносом.</translation>
+    </message>
+    <message>
+        <source>Check the carry: it is the tens of the column before.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong carry.</extracomment>
+        <translation>Проверь перенос: это десятки предыдущего разряда.</translation>
+    </message>
+    <message>
+        <source>Check the new value: a digit that lends is 1 less.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong new value over a digit that lends or borrows (subtraction).</extracomment>
+        <translation>Проверь новое значение: у цифры, у которой занимаем, становится на 1 меньше.</translation>
+    </message>
+    <message>
+        <source>A digit that lends gets a dot: type a full stop.</source>
+        <extracomment>Write it on the paper, a short nudge after something else than a dot (a full stop) over a digit that lends.</extracomment>
+        <translation>Над цифрой, у которой занимаем, ставим точку: нажми точку.</translation>
+    </message>
+    <message>
+        <source>The ten added is written as a small 1.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong small 1 of equal additions.</extracomment>
+        <translation>Добавленный десяток пишется маленькой 1.</translation>
+    </message>
+    <message>
+        <source>Take the quotient digit times the divisor away to find what is left over.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left over in short division.</extracomment>
+        <translation>Вычти цифру частного, умноженную на делитель, и найдёшь остаток.</translation>
+    </message>
+    <message>
+        <source>How many times does the divisor go in? Check with the times table.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong quotient digit.</extracomment>
+        <translation>Сколько раз делитель помещается? Проверь по таблице умножения.</translation>
+    </message>
+    <message>
+        <source>Multiply the quotient digit by the divisor again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of the quotient digit times the divisor.</extracomment>
+        <translation>Умножь цифру частного на делитель ещё раз.</translation>
+    </message>
+    <message>
+        <source>Take the product away again.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of what is left in long division.</extracomment>
+        <translation>Вычти произведение ещё раз.</translation>
+    </message>
+    <message>
+        <source>Bring down the next digit of the number divided.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit brought down.</extracomment>
+        <translation>Снеси следующую цифру делимого.</translation>
+    </message>
+    <message>
+        <source>The remainder is what is left at the end.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong remainder.</extracomment>
+        <translation>Остаток — это то, что осталось в конце.</translation>
+    </message>
+    <message>
+        <source>Check how many times the divisor is taken away in this bite.</source>
+        <extracomment>Write it on the paper, a short nudge after a wrong digit of a bite&apos;s count (Dutch bites).</extracomment>
+        <translation>Проверь, сколько раз ты вычитаешь делитель на этом шаге.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,6 @@
 #include "accessibility/accessible.h"
 
+#include "accessibility/paper.h"
 #include "accessibility/spoken.h"
 
 #include "widgets/TAdvSpinEdit.h"
@@ -594,6 +595,8 @@ QAccessibleInterface *Factory(const QString &key, QObject *object)
         auto *spin = static_cast<TAdvSpinEdit *>(object);
         return new TTextFieldAccessible(spin, spin->lineEdit(), spin);
     }
+    if (QAccessibleInterface *paper = PaperInterface(key, object))
+        return paper;
     if (key == QLatin1String("QTabBar"))
         return new TTabRowAccessible(static_cast<QTabBar *>(object));
     if (key == QLatin1String("TRadioGroup"))

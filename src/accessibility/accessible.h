@@ -19,7 +19,8 @@
 //  - a notification (TAnnouncement): a notification named by its text;
 //  - a link label (THTMLabel): a link named by its visible text, whose press action opens it;
 //  - a status bar (TStatusBar): a status bar named by the text of its first panel, holding
-//    the other panels.
+//    the other panels;
+//  - the "Show how" paper (TPaper) and its step's sentence (TStepLabel): see paper.h.
 // Shapes and pictures (TImage) without an accessible name only decorate: the pages, panels and
 // windows leave them out of their children. Everything else keeps Qt's own interface.
 

@@ -64,9 +64,10 @@ struct TSpokenPattern {
     const char *spoken; // in the context "Spoken"; %3 of the score is a whole "%n percent"
 };
 constexpr TSpokenPattern SpokenPatterns[] = {
-    //: Screen reader: the score after each judged block, said as a teacher would say it:
-    //: %1 right answers from %2 judged, %3 the per cent figure with its word ("50 percent")
-    {"Score", "Score: %1 from %2 [ %3% ]", QT_TRANSLATE_NOOP("Spoken", "Score %1 from %2, %3")},
+    //: Screen reader: the score after each judged block, said in the words a teacher says it to the
+    //: child ("1 out of 2, 50 percent"), right after the verdict: %1 right answers out of %2 judged,
+    //: %3 the per cent figure with its word ("50 percent")
+    {"Score", "Score: %1 from %2 [ %3% ]", QT_TRANSLATE_NOOP("Spoken", "%1 out of %2, %3")},
     //: Screen reader: the last answer of a division with a remainder ("7 ÷ 2 = 3, remainder 1");
     //: write the remainder as a word, never as an abbreviation or in brackets
     {"Last answer", "%1 ÷ %2 = %3 remainder %4", QT_TRANSLATE_NOOP("Spoken", "%1 ÷ %2 = %3, remainder %4")},
@@ -83,8 +84,9 @@ QString SpokenSign(int practiceType)
         QT_TRANSLATE_NOOP("Spoken signs", "−"),
         //: Screen reader: multiplication inside a problem (a true times sign), as speech should read it: the sign or the word
         QT_TRANSLATE_NOOP("Spoken signs", "×"),
-        //: Screen reader: division inside a problem, as speech should read it: the sign or the word
-        QT_TRANSLATE_NOOP("Spoken signs", "÷"),
+        //: Screen reader: division inside a problem ("826 divided by 60"), as speech should read it: the
+        //: word the teacher says (speech reads the sign itself badly)
+        QT_TRANSLATE_NOOP("Spoken signs", "divided by"),
     };
     return QCoreApplication::translate("Spoken signs", signs[std::clamp(practiceType, 0, 3)]);
 }
@@ -124,6 +126,8 @@ QString Spoken(const QString &shown)
     static const QRegularExpression middleDot = Pattern(QStringLiteral("\\s*\u00B7\\s*"));
     static const QRegularExpression negative = Pattern(QStringLiteral("(?<![\\w\\d])[\\-\u2212](?=\\d)"));
     static const QRegularExpression percent = Pattern(QStringLiteral("(\\d+)\\s?%"));
+    // A number joined to a word by a hyphen ("1-mal"): speech reads the two as one word.
+    static const QRegularExpression joined = Pattern(QStringLiteral("(?<=\\d)-(?=\\p{L})"));
     static const TPause pauses[] = {
         {Pattern(QStringLiteral("[\"\u201C\u201D\u201E\u00AB\u00BB\u2039\u203A\u2018]")), QString()},
         {Pattern(QStringLiteral("(?<!\\p{L})['\u2019]|['\u2019](?!\\p{L})")), QString()},
@@ -150,6 +154,7 @@ QString Spoken(const QString &shown)
     });
     text = ReplaceEach(text, negative, [](const QRegularExpressionMatch &) { return SpokenSign(1) + QLatin1Char(' '); });
     text = ReplaceEach(text, percent, [](const QRegularExpressionMatch &m) { return SpokenPercent(m.captured(1)); });
+    text.replace(joined, QStringLiteral(" "));
     for (const TPause &pause : pauses)
         text.replace(pause.pattern, pause.replacement);
     text = text.trimmed();

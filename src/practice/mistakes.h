@@ -80,14 +80,18 @@ namespace practice {
 
 // A mistake's words in one written method. `args` says which of the decision point's arguments
 // fill %1, %2, ... (digits from '1': "13" puts the first in %1 and the third in %2); empty, in
-// order. Where the decision point's last argument is empty (a sum with nothing to carry) and
-// `short_` has a source, `short_` is said instead.
+// order. Where the decision point's last argument says the column is of another kind, the words
+// for that kind are said instead, where they have a source: `short_` for an empty one (a sum with
+// nothing to carry), `carry_` for "carry" (a difference counted up to the top digit and 10),
+// `front_` for "front" (a difference of 0 in front of the result, not written).
 struct TMistakeWords {
     TMethod method;
     TTextSource text;
     std::string_view args = {};
     TTextSource short_ = {};
     bool firstAtAlso = false; // said where the turn's second decision is the first one turned
+    TTextSource carry_ = {};
+    TTextSource front_ = {};
 };
 
 // One row of the catalogue.
@@ -136,6 +140,14 @@ TMistake NameMistake(const TWorking &working, std::string_view answer, std::stri
 // The whole working a learner with `row`'s mistake writes for `working`'s problem, turned at
 // every ask (or, for a row turned once, at ask `occurrence`), laid out on the paper.
 TWorking MistakenWorking(const TWorking &working, const TMistakeRow &row, int occurrence = 0);
+
+// Does `row` belong to the working's method (its type, and words for the method)?
+bool BelongsTo(const TMistakeRow &row, const TWorking &working);
+
+// The mistake of `row` as NameMistake names it for `working`, whatever the answer: the learner
+// turned the way numbered `way` from row.way (a fact slip has several), at ask `occurrence` for
+// a row turned once, else at every ask. An empty id where the learner never meets the turn.
+TMistake TurnedMistake(const TWorking &working, const TMistakeRow &row, int way = 0, int occurrence = 0);
 
 // The id of the mistake that explains the answer to the block's problem, as NameMistake names
 // it for WorkWritten(type, first, second), or "" (right, unreadable, or explained by none). Never

@@ -4,6 +4,7 @@
 
 #include "practice/check.h"
 #include "practice/errors.h"
+#include "practice/explain.h"
 #include "practice/method.h"
 #include "practice/mistakes.h"
 #include "practice/numbers.h"

@@ -19,10 +19,12 @@ struct TRow {
     std::optional<TBorrowMark> borrowMark = {};
     std::optional<TCarryPlace> carries = {};
     std::optional<TMultiplicationLayout> multiplication = {};
+    std::optional<TMultiplicationCarries> multiplicationCarries = {};
     std::optional<bool> placeholderZero = {};
     std::optional<bool> plusSign = {};
     std::optional<std::string_view> timesSign = {};
     std::optional<TDivisionMethod> division = {};
+    std::optional<TShortDivision> shortDivision = {};
     std::optional<std::string_view> remainderMark = {};
 };
 
@@ -30,12 +32,15 @@ using S = TSubtractionMethod;
 using D = TDivisionMethod;
 
 constexpr std::array kRows = {
-    TRow{.code = "en_US", .parent = {}},
-    TRow{.code = "en_GB", .parent = "en_US", .placeholderZero = true, .remainderMark = "r"},
+    TRow{.code = "en_US", .parent = {}, .placeholderZero = true},
+    TRow{.code = "en_GB", .parent = "en_US", .carries = TCarryPlace::AboveRule,
+         .shortDivision = TShortDivision::OneDigitDivisor, .remainderMark = "r"},
     TRow{.code = "de", .parent = {}, .country = "DE", .carries = TCarryPlace::AboveRule,
-         .multiplication = TMultiplicationLayout::OneLine, .timesSign = "·", .division = D::GermanLine,
+         .multiplication = TMultiplicationLayout::OneLine, .multiplicationCarries = TMultiplicationCarries::InMind,
+         .timesSign = "·", .division = D::GermanLine,
          .remainderMark = "Rest"},
-    TRow{.code = "de_AT", .parent = "de", .subtraction = S::EqualAdditionsCountUp, .remainderMark = "R"},
+    TRow{.code = "de_AT", .parent = "de", .subtraction = S::EqualAdditionsCountUp,
+         .shortDivision = TShortDivision::Always, .remainderMark = "R"},
     TRow{.code = "de_CH", .parent = "de", .remainderMark = "R"},
     TRow{.code = "fr", .parent = {}, .country = "FR", .subtraction = S::EqualAdditions, .placeholderZero = true,
          .timesSign = "×", .division = D::Potence, .remainderMark = ""},
@@ -52,7 +57,8 @@ constexpr std::array kRows = {
     TRow{.code = "pt_BR", .parent = {}, .plusSign = true, .timesSign = "×", .division = D::Potence,
          .remainderMark = ""},
     TRow{.code = "pt_PT", .parent = "pt_BR", .subtraction = S::EqualAdditionsCountUp, .plusSign = false},
-    TRow{.code = "ru", .parent = {}, .country = "RU", .borrowMark = TBorrowMark::Dot, .plusSign = true, .timesSign = "×",
+    TRow{.code = "ru", .parent = {}, .country = "RU", .borrowMark = TBorrowMark::Dot,
+         .multiplicationCarries = TMultiplicationCarries::InMind, .plusSign = true, .timesSign = "×",
          .division = D::Potence, .remainderMark = ""},
 };
 
@@ -83,10 +89,12 @@ constexpr TSchool Resolve(std::size_t index)
     Take(school.borrowMark, row.borrowMark);
     Take(school.carries, row.carries);
     Take(school.multiplication, row.multiplication);
+    Take(school.multiplicationCarries, row.multiplicationCarries);
     Take(school.placeholderZero, row.placeholderZero);
     Take(school.plusSign, row.plusSign);
     Take(school.timesSign, row.timesSign);
     Take(school.division, row.division);
+    Take(school.shortDivision, row.shortDivision);
     Take(school.remainderMark, row.remainderMark);
     return school;
 }

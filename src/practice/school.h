@@ -56,6 +56,15 @@ enum class TDivisionMethod {
                        // column beside them, the counts' sum the quotient
 };
 
+// Where a school divides in the short form, writing only what is left over: in the bracket
+// layout small before the next digit ("bus stop"), on one line under the dividend with the next
+// digit beside it, found by counting up ("2 mal 4 ist 8, auf 9 fehlt 1").
+enum class TShortDivision {
+    Never,
+    OneDigitDivisor, // a one-digit divisor short, a longer one long
+    Always,
+};
+
 // A school's way of writing the four methods. A plain value: copy it, change a field.
 struct TSchool {
     std::string_view code; // "en_US", "de", "de_AT": the language, and the country where the
@@ -64,11 +73,12 @@ struct TSchool {
     TBorrowMark borrowMark = TBorrowMark::CrossOut;
     TCarryPlace carries = TCarryPlace::AboveTop;
     TMultiplicationLayout multiplication = TMultiplicationLayout::Stacked;
-    TMultiplicationCarries multiplicationCarries = TMultiplicationCarries::OwnRow;
+    TMultiplicationCarries multiplicationCarries = TMultiplicationCarries::AboveTop;
     bool placeholderZero = false; // a 0 written in each empty place of a shifted row
     bool plusSign = false;        // a "+" before the rows of a long multiplication that are added
     std::string_view timesSign = "x"; // the times sign on the paper (UTF-8)
     TDivisionMethod division = TDivisionMethod::EnglishBracket;
+    TShortDivision shortDivision = TShortDivision::Never;
     std::string_view remainderMark = "R"; // written before the remainder after the quotient;
                                           // empty: the remainder is the working's last row
 };

@@ -7,6 +7,7 @@
 #include "widgets/TPasteLimit.h"
 #include "widgets/focusrules.h"
 #include "widgets/win1252.h"
+#include "widgets/zoom.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -194,7 +195,7 @@ QSize TAdvSpinEdit::sizeHint() const
 {
     const QSize text = m_field->sizeHint();
     const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    return {text.width() + kStripWidth + frame, text.height() + frame};
+    return {text.width() + Zoomed(kStripWidth, ZoomOf(*this)) + frame, text.height() + frame};
 }
 
 void TAdvSpinEdit::paintEvent(QPaintEvent *)
@@ -216,11 +217,25 @@ void TAdvSpinEdit::paintEvent(QPaintEvent *)
     const QRect down(strip.left(), strip.top() + upperHeight, strip.width(), strip.height() - upperHeight);
     const QColor arrowColor = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
                                               QPalette::ButtonText);
+    const qreal zoom = ZoomOf(*this);
     for (const auto &[arrow, area] : {std::pair{Arrow::Up, up}, std::pair{Arrow::Down, down}}) {
         painter.fillRect(area, palette().color(QPalette::Button));
         const bool sunken = m_pressed == arrow && m_underMouse == arrow;
-        DrawBevel(painter, area, sunken ? Bevel::Lowered : Bevel::Raised, palette());
-        DrawArrow(painter, area, arrow == Arrow::Up, arrowColor);
+        DrawBevels(painter, area, {sunken ? Bevel::Lowered : Bevel::Raised}, palette(), zoom);
+        if (zoom == 1.0) {
+            DrawArrow(painter, area, arrow == Arrow::Up, arrowColor);
+            continue;
+        }
+        // Zoomed: as many rows of device pixels as the zoom makes of the three, each two wider.
+        const TDeviceLines lines(painter, zoom);
+        const QRect device = lines.Device(area);
+        const int rows = lines.Thickness(kArrowRows);
+        const QPoint c = device.center();
+        const int tipY = arrow == Arrow::Up ? c.y() - (rows - 1) / 2 : c.y() + rows / 2;
+        for (int row = 0; row < rows; ++row) {
+            const int y = arrow == Arrow::Up ? tipY + row : tipY - row;
+            painter.fillRect(QRect(c.x() - row, y, 2 * row + 1, 1), arrowColor);
+        }
     }
     painter.end();
     PaintFocusFrame(*this); // the text is the focus proxy: its focus is the field's
@@ -230,7 +245,7 @@ void TAdvSpinEdit::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    m_field->setGeometry(rect().adjusted(frame, frame, -frame - kStripWidth, -frame));
+    m_field->setGeometry(rect().adjusted(frame, frame, -frame - Zoomed(kStripWidth, ZoomOf(*this)), -frame));
 }
 
 void TAdvSpinEdit::mousePressEvent(QMouseEvent *event)
@@ -292,7 +307,8 @@ void TAdvSpinEdit::changeEvent(QEvent *event)
 QRect TAdvSpinEdit::stripRect() const
 {
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    return {width() - frame - kStripWidth, frame, kStripWidth, height() - 2 * frame};
+    const int strip = Zoomed(kStripWidth, ZoomOf(*this));
+    return {width() - frame - strip, frame, strip, height() - 2 * frame};
 }
 
 TAdvSpinEdit::Arrow TAdvSpinEdit::arrowAt(const QPoint &pos) const

@@ -2,6 +2,7 @@
 
 #include "widgets/focusframe.h"
 #include "widgets/TImage.h"
+#include "widgets/zoom.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -12,6 +13,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStylePainter>
 
 #include <utility>
 
@@ -135,8 +137,64 @@ void TBitBtn::keyPressEvent(QKeyEvent *event)
 
 void TBitBtn::paintEvent(QPaintEvent *event)
 {
-    QPushButton::paintEvent(event);
-    PaintFocusFrame(*this, rect().adjusted(kFocusInset, kFocusInset, -kFocusInset, -kFocusInset));
+    const qreal zoom = ZoomOf(*this);
+    if (zoom == 1.0)
+        QPushButton::paintEvent(event);
+    else
+        paintZoomed(zoom);
+    const int inset = Zoomed(kFocusInset, zoom);
+    PaintFocusFrame(*this, rect().adjusted(inset, inset, -inset, -inset));
+}
+
+// Zoomed, the style draws the bevel and the button lays out its glyph and caption as the style
+// does at 100 % (centred together, 4 pixels apart), at the zoom: the glyph from the version
+// that the zoomed size needs, the caption in the zoomed font.
+void TBitBtn::paintZoomed(qreal zoom)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QRect text = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const bool pressed = option.state & (QStyle::State_On | QStyle::State_Sunken);
+    const QPoint shift = pressed ? QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this))
+                                 : QPoint();
+    int flags = Qt::AlignVCenter | Qt::TextShowMnemonic;
+    if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+        flags |= Qt::TextHideMnemonic;
+    if (!icon().isNull()) {
+        const QSize glyph = Zoomed(QSize(kGlyphSize, kGlyphSize), zoom);
+        const int spacing = Zoomed(4, zoom);
+        int label = glyph.width();
+        if (!text.isEmpty() && !option.text.isEmpty())
+            label += option.fontMetrics.boundingRect(option.rect, flags, option.text).width() + spacing;
+        QRect at(text.x() + (text.width() - label) / 2, text.y() + (text.height() - glyph.height()) / 2, glyph.width(),
+                 glyph.height());
+        at = QStyle::visualRect(option.direction, text, at);
+        if (option.direction == Qt::RightToLeft) {
+            flags |= Qt::AlignRight;
+            text.setRight(at.left() - spacing);
+        } else {
+            flags |= Qt::AlignLeft;
+            text.setLeft(at.right() + 1 + spacing);
+        }
+        const QIcon::Mode mode = !isEnabled() ? QIcon::Disabled : QIcon::Normal;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const qreal scale = TPictureVersions::PaintScale(painter) * zoom;
+        painter.drawPixmap(at.translated(shift), icon().pixmap(QSize(kGlyphSize, kGlyphSize), scale, mode));
+    } else {
+        flags |= Qt::AlignHCenter;
+    }
+    style()->drawItemText(&painter, text.translated(shift), flags, option.palette, isEnabled(), option.text,
+                          QPalette::ButtonText);
+}
+
+bool TBitBtn::event(QEvent *event)
+{
+    if (event->type() == ZoomChangeEvent())
+        setIconSize(Zoomed(QSize(kGlyphSize, kGlyphSize), ZoomOf(*this)));
+    return QPushButton::event(event);
 }
 
 void TBitBtn::showEvent(QShowEvent *event)

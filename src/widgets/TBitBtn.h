@@ -41,9 +41,12 @@ protected:
     // The focused button wears a frame in its caption colour around its glyph and caption.
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // A zoom change makes the glyph as much larger.
+    bool event(QEvent *event) override;
 
 private:
     void readGlyphFile();
+    void paintZoomed(qreal zoom);
 
     QString m_glyphFile; // read at the first show
 };

@@ -1,6 +1,7 @@
 #include "widgets/TImage.h"
 
 #include "widgets/pixels.h"
+#include "widgets/zoom.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -132,10 +133,22 @@ QImage TImage::ReadPicture(const QString &path)
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    const qreal zoom = ZoomOf(*this);
     const qreal scale = TPictureVersions::PaintScale(painter);
-    const QPixmap picture = pictureFor(scale);
+    const QPixmap picture = pictureFor(scale * zoom);
     if (picture.isNull())
         return;
+    if (zoom != 1.0) {
+        // Zoomed, the picture is as much larger: the double size from the first zoom on, each
+        // version resampled smoothly wherever it does not map pixel for pixel.
+        const QSizeF size = picture.deviceIndependentSize() * zoom;
+        const QPointF at = m_center ? QPointF((width() - size.width()) / 2, (height() - size.height()) / 2)
+                                    : QPointF(0, 0);
+        const QRectF target(QPointF(std::round(at.x()), std::round(at.y())), size);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, scale * zoom != picture.devicePixelRatio());
+        painter.drawPixmap(target, picture, QRectF(picture.rect()));
+        return;
+    }
     // At 100 % and 200 % the chosen version maps pixel for pixel; at any other scale it is
     // resampled, and smoothly, or its edges would be jagged.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, scale != picture.devicePixelRatio());

@@ -2,6 +2,7 @@
 
 #include "widgets/TTabSheet.h"
 #include "widgets/focusframe.h"
+#include "widgets/zoom.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -21,11 +22,12 @@ constexpr QMargins kPageInset{4, 6, 4, 4};
 // The platform's style with the pages placed at that inset; everything else is drawn as the
 // style draws it. It serves the page control alone: the tab row and the pages keep the
 // application's style.
-class PageStyle final : public QProxyStyle
+// Zoomed with its window, the inset too.
+class PageStyle final : public TZoomStyle
 {
 public:
     explicit PageStyle(QObject *owner)
-        : QProxyStyle(QStyleFactory::create(QApplication::style()->name()))
+        : TZoomStyle(QStyleFactory::create(QApplication::style()->name()))
     {
         setParent(owner);
     }
@@ -35,11 +37,11 @@ public:
         const auto *frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option);
         if (element != SE_TabWidgetTabContents || !frame
             || (frame->shape != QTabBar::RoundedNorth && frame->shape != QTabBar::TriangularNorth))
-            return QProxyStyle::subElementRect(element, option, widget);
-        const QRect tabs = QProxyStyle::subElementRect(SE_TabWidgetTabBar, option, widget);
+            return TZoomStyle::subElementRect(element, option, widget);
+        const QRect tabs = TZoomStyle::subElementRect(SE_TabWidgetTabBar, option, widget);
         QRect page = option->rect;
         page.setTop(tabs.bottom() + 1);
-        return page.marginsRemoved(kPageInset);
+        return page.marginsRemoved(Zoomed(kPageInset, effectiveZoom()));
     }
 };
 
@@ -64,13 +66,14 @@ protected:
     // wheel: the turn goes on to the window, where nothing takes it.
     void wheelEvent(QWheelEvent *event) override { event->ignore(); }
 
+    // The tabs' size at 100 %, as much larger as the window is zoomed.
     QSize tabSizeHint(int index) const override
     {
-        return m_tabSize.isValid() ? m_tabSize : QTabBar::tabSizeHint(index);
+        return m_tabSize.isValid() ? Zoomed(m_tabSize, ZoomOf(*this)) : QTabBar::tabSizeHint(index);
     }
     QSize minimumTabSizeHint(int index) const override
     {
-        return m_tabSize.isValid() ? m_tabSize : QTabBar::minimumTabSizeHint(index);
+        return m_tabSize.isValid() ? Zoomed(m_tabSize, ZoomOf(*this)) : QTabBar::minimumTabSizeHint(index);
     }
     // The focused row frames its current tab in the caption colour, also when the program
     // gave it the focus (at start).
@@ -78,8 +81,16 @@ protected:
     {
         QTabBar::paintEvent(event);
         const int current = currentIndex();
+        const qreal zoom = ZoomOf(*this);
+        const QMargins inset = Zoomed(QMargins(4, 3, 4, 3), zoom);
         if (current >= 0)
-            PaintFocusFrame(*this, tabRect(current).adjusted(4, 3, -4, -3), tabTextColor(current));
+            PaintFocusFrame(*this, tabRect(current).marginsRemoved(inset), tabTextColor(current));
+    }
+    bool event(QEvent *event) override
+    {
+        if (event->type() == ZoomChangeEvent())
+            updateGeometry();
+        return QTabBar::event(event);
     }
 
 private:

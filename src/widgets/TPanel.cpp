@@ -1,6 +1,7 @@
 #include "widgets/TPanel.h"
 
 #include "widgets/bevel.h"
+#include "widgets/zoom.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -16,8 +17,18 @@ TPanel::TPanel(QWidget *parent)
 void TPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRect inner = DrawBevel(painter, rect(), Bevel::Lowered, palette());
-    DrawBevel(painter, inner, Bevel::Raised, palette());
+    DrawBevels(painter, rect(), {Bevel::Lowered, Bevel::Raised}, palette(), ZoomOf(*this));
+}
+
+bool TPanel::event(QEvent *event)
+{
+    if (event->type() == ZoomChangeEvent()) {
+        const int bevels = Zoomed(kBevelWidth, ZoomOf(*this));
+        setContentsMargins(bevels, bevels, bevels, bevels);
+        if (m_bottomAligned)
+            followParent();
+    }
+    return QFrame::event(event);
 }
 
 void TPanel::alignToBottom()

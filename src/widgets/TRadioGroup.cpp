@@ -1,6 +1,7 @@
 #include "widgets/TRadioGroup.h"
 
 #include "widgets/focusframe.h"
+#include "widgets/zoom.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -42,7 +43,8 @@ protected:
         initStyleOption(&option);
         const QRect content = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this)
                                   .united(style()->subElementRect(QStyle::SE_RadioButtonFocusRect, &option, this));
-        PaintFocusFrame(*this, content.adjusted(-1, -1, 1, 1));
+        const int out = Zoomed(1, ZoomOf(*this));
+        PaintFocusFrame(*this, content.adjusted(-out, -out, out, out));
     }
 };
 

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 class TShape : public QWidget
 {
     Q_OBJECT
@@ -31,6 +33,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintZoomed(QPainter &painter, qreal zoom) const;
+
     QColor m_penColor = Qt::black;
     Qt::PenStyle m_penStyle = Qt::SolidLine;
     QColor m_brushColor = Qt::white;

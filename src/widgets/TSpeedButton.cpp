@@ -1,6 +1,7 @@
 #include "widgets/TSpeedButton.h"
 
 #include "widgets/bevel.h"
+#include "widgets/zoom.h"
 
 #include <QPainter>
 
@@ -25,7 +26,7 @@ void TSpeedButton::paintEvent(QPaintEvent *)
     if (!isDown() && !m_hovered)
         return;
     QPainter painter(this);
-    DrawBevel(painter, rect(), isDown() ? Bevel::Lowered : Bevel::Raised, palette());
+    DrawBevels(painter, rect(), {isDown() ? Bevel::Lowered : Bevel::Raised}, palette(), ZoomOf(*this));
 }
 
 void TSpeedButton::enterEvent(QEnterEvent *event)

@@ -1,5 +1,7 @@
 #include "widgets/TStatusBar.h"
 
+#include "widgets/zoom.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -64,7 +66,7 @@ QSize TStatusBar::sizeHint() const
 {
     int width = 0;
     for (const Panel &p : m_panels)
-        width += p.width;
+        width += Zoomed(p.width, ZoomOf(*this));
     return {width + m_grip->sizeHint().width(), fontMetrics().height() + 6};
 }
 
@@ -74,15 +76,32 @@ void TStatusBar::resizeEvent(QResizeEvent *event)
     layOut();
 }
 
+bool TStatusBar::event(QEvent *event)
+{
+    if (event->type() == ZoomChangeEvent()) {
+        const qreal zoom = ZoomOf(*this);
+        for (const Panel &p : std::as_const(m_panels)) {
+            p.label->setLineWidth(Zoomed(1, zoom));
+            p.label->setIndent(Zoomed(kTextIndent, zoom));
+        }
+        layOut();
+    }
+    return QWidget::event(event);
+}
+
 void TStatusBar::layOut()
 {
     int left = 0;
     for (qsizetype i = 0; i < m_panels.size(); ++i) {
         const bool last = i + 1 == m_panels.size();
-        const int width = last ? std::max(0, this->width() - left) : m_panels.at(i).width;
+        const int width = last ? std::max(0, this->width() - left) : Zoomed(m_panels.at(i).width, ZoomOf(*this));
         m_panels.at(i).label->setGeometry(left, 0, width, height());
         left += width;
     }
-    const QSize grip = m_grip->sizeHint().boundedTo(size());
+    // The grip as large as at 100 %, times the zoom.
+    const qreal zoom = ZoomOf(*this);
+    if (zoom == 1.0 || !m_gripSize.isValid())
+        m_gripSize = m_grip->sizeHint();
+    const QSize grip = Zoomed(m_gripSize, zoom).boundedTo(size());
     m_grip->setGeometry(width() - grip.width(), height() - grip.height(), grip.width(), grip.height());
 }

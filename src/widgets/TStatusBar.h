@@ -16,7 +16,7 @@ public:
     // grip at its right end.
     explicit TStatusBar(QWidget *parent = nullptr);
 
-    // Appends a panel `width` pixels wide and returns its index. The last panel always
+    // Appends a panel `width` pixels wide (at 100 %; as much wider as its window is zoomed) and returns its index. The last panel always
     // reaches the right end of the bar, whatever its width says.
     int addPanel(int width);
     int panelCount() const;
@@ -29,6 +29,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    // A zoom change widens the panels and their frames as much.
+    bool event(QEvent *event) override;
 
 private:
     void layOut();
@@ -39,4 +41,5 @@ private:
     };
     QList<Panel> m_panels;
     QSizeGrip *m_grip;
+    QSize m_gripSize; // at 100 %
 };

@@ -1,5 +1,7 @@
 #include "widgets/bevel.h"
 
+#include "widgets/zoom.h"
+
 #include <QPainter>
 #include <QPalette>
 
@@ -19,4 +21,23 @@ QRect DrawBevel(QPainter &painter, const QRect &rect, Bevel bevel, const QPalett
     painter.fillRect(QRect(rect.left(), rect.top(), rect.width() - 1, 1), topLeft);
     painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height() - 1), topLeft);
     return rect.adjusted(1, 1, -1, -1);
+}
+
+void DrawBevels(QPainter &painter, const QRect &rect, std::initializer_list<Bevel> bevels, const QPalette &palette,
+                qreal zoom)
+{
+    if (zoom == 1.0) {
+        QRect inner = rect;
+        for (const Bevel bevel : bevels)
+            inner = DrawBevel(painter, inner, bevel, palette);
+        return;
+    }
+    const TDeviceLines lines(painter, zoom);
+    const int thickness = lines.Thickness(1);
+    const QColor light = palette.color(QPalette::Light);
+    const QColor dark = palette.color(QPalette::Dark);
+    QRect inner = lines.Device(rect);
+    for (const Bevel bevel : bevels)
+        inner = bevel == Bevel::Raised ? lines.Edge(inner, thickness, light, dark)
+                                       : lines.Edge(inner, thickness, dark, light);
 }

@@ -1,5 +1,7 @@
 #include "widgets/focusframe.h"
 
+#include "widgets/zoom.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QWidget>
@@ -55,10 +57,16 @@ void PaintFocusFrame(QWidget &control, const QRect &caption, const QColor &text)
     const QColor ink = text.isValid() ? text : palette.color(control.foregroundRole());
     const QColor colour = FocusFrameColour(ink, palette.color(control.backgroundRole()));
     QPainter painter(&control);
-    if (caption.isNull())
-        DrawFrame(painter, control.rect(), colour, kBorderWidth);
-    else
-        DrawFrame(painter, caption & control.rect(), colour, kCaptionWidth);
+    const QRect area = caption.isNull() ? control.rect() : caption & control.rect();
+    const int width = caption.isNull() ? kBorderWidth : kCaptionWidth;
+    const qreal zoom = ZoomOf(control);
+    if (zoom == 1.0) {
+        DrawFrame(painter, area, colour, width);
+        return;
+    }
+    // Zoomed: as thick as the zoom makes it, in whole device pixels.
+    const TDeviceLines lines(painter, zoom);
+    lines.Frame(lines.Device(area), lines.Thickness(width), colour);
 }
 
 QColor FocusFrameColour(const QColor &text, const QColor &ground)

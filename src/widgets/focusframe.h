@@ -14,6 +14,7 @@ class QWidget;
 // FocusFrameColour. Without a `caption` rectangle the frame lies on the control's border, two
 // pixels thick, as the fields wear it; with one, it is one pixel thick on the border pixels of
 // that rectangle (within the control), around a caption and its mark. Paints nothing otherwise.
+// In a zoomed window the frame is as much thicker as the zoom, in whole device pixels.
 void PaintFocusFrame(QWidget &control, const QRect &caption = QRect(), const QColor &text = QColor());
 
 // The colour of a control's focus frame: its text colour, made darker (on a light ground) or

@@ -58,7 +58,9 @@ private slots:
         QTest::newRow("semicolon") << "Your answer has 3 here; the right digit is 2." << "Your answer has 3 here, the right digit is 2,";
         QTest::newRow("school signs") << "5 x 2 = 10" << "5 × 2 = 10,";
         QTest::newRow("hyphen as minus") << "So 12 - 47 = -35." << "So 12 − 47 = − 35,";
-        QTest::newRow("division colon") << "8 : 2 = 4" << "8 ÷ 2 = 4,";
+        QTest::newRow("division colon") << "8 : 2 = 4" << "8 divided by 2 = 4,";
+        QTest::newRow("division sign") << "826 ÷ 60" << "826 divided by 60,";
+        QTest::newRow("number joined to a word") << "How often? 1-times. 12-fold" << "How often? 1 times. 12 fold";
         QTest::newRow("middle dot") << "6 · 5 = 30" << "6 × 5 = 30,";
         QTest::newRow("key in brackets") << "Deals a fresh sheet (Ctrl+N)" << "Deals a fresh sheet, Ctrl+N";
         QTest::newRow("quoted key") << "Use 'Tab' to move to next answer block" << "Use Tab to move to next answer block";
@@ -84,9 +86,9 @@ private slots:
         practice::TScoreTally tally;
         tally.Attempts = 2;
         tally.Correct = 1;
-        QCOMPARE(SpokenWords(practice::ScoreLine(tally)), QStringLiteral("Score 1 from 2, 50 percent"));
+        QCOMPARE(SpokenWords(practice::ScoreLine(tally)), QStringLiteral("1 out of 2, 50 percent"));
         QCOMPARE(SpokenWords({PRACTICE_TEXT("Last answer", "%1 ÷ %2 = %3 remainder %4"), {"7", "2", "3", "1"}}),
-                 QStringLiteral("7 ÷ 2 = 3, remainder 1,"));
+                 QStringLiteral("7 divided by 2 = 3, remainder 1,"));
     }
 
     // In every language: nothing read by name, no number before a full stop, the signs as the

@@ -564,7 +564,8 @@ std::string ToldFault(const TWorking &working, const TMistake &mistake)
         return "told under another heading than its step's";
     const TMistakeWords *words = WordsOf(*row, working);
     const std::string told = English(mistake.words);
-    if (!words || !(Reads(words->text, told) || Reads(words->short_, told)))
+    if (!words || !(Reads(words->text, told) || Reads(words->short_, told) || Reads(words->carry_, told) ||
+                    Reads(words->front_, told)))
         return "told \"" + told + "\", not in the words of the method" +
                (words ? ": \"" + English(TText{words->text, {}}) + "\"" : std::string());
     return {};

@@ -105,7 +105,7 @@ const MistakeCase mistakeCases[] = {
     {"SubLenderPastZerosNotLoweredOnce", ptSubtraction, "709000", "436318", "273682", "", "sub.lender-not-lowered",
      "Thousands: Cross out 9 and write 8", "Thousands: This column lent 1, but you did not lower 9. Cross out 9 and write 8."},
     {"SubFactSlipInALeadingColumn", ptSubtraction, "8335", "8293", "1042", "", "sub.fact-slip", "Thousands: 8 - 8 = 0",
-     "Thousands: Look again at 8 - 8: it is 0, so write 0."},
+     "Thousands: Look again at 8 - 8: it is 0, and a 0 in front of a number is not written."},
     // a neighbour named first
     {"OneZeroFromZeroBeforeLender", ptSubtraction, "904", "237", "767", "", "sub.borrow-from-zero", "Hundreds:", ""},
     {"SmallerFromLargerBeforeNoDecrement", ptSubtraction, "52", "17", "45", "", "sub.smaller-from-larger", "Ones:", ""},
@@ -239,7 +239,10 @@ TEST(Mistakes, ToldInTheMethodOfTheSchoolsPaper)
          "Ones: You counted up to 13, but did not carry 1 to the next digit of the bottom number. Carry it, and count up "
          "from that digit and 1 in the next column."},
         {"es", ptSubtraction, "52", "17", "36", "", "sub.fact-slip", "Ones: From 7 up to 12 is 5",
-         "Ones: Count again from 7 up to 12: it is 5, so write 5."},
+         "Ones: Count again from 7 up to 12: it is 5, so write 5 and carry 1."},
+        // In front of the result a 0 is not written: the check says so.
+        {"fr", ptSubtraction, "1000", "1", "1999", "", "sub.fact-slip", "Thousands:",
+         "Thousands: Look again at 1 - 1: it is 0, and a 0 in front of a number is not written."},
         {"ru", ptSubtraction, "904", "237", "577", "", "sub.borrow-across-zero", "Tens: This column now holds 10. Put a dot",
          "Tens: You borrowed past this 0 without a dot over it. It gets 10 from the left and lends 1 to the right, so "
          "put a dot over it: it now counts as 9."},

@@ -1,5 +1,6 @@
-// The pictures and the button glyph on a scaled screen. CTest runs this program once for each
-// scale factor in QT_SCALE_FACTOR (1, 1.25, 1.5, 2); every test reads the scale it runs at.
+// The pictures and the button glyph on a scaled screen, and in a zoomed window. CTest runs this
+// program once for each scale factor in QT_SCALE_FACTOR (1, 1.25, 1.5, 2); every test reads the
+// scale it runs at, which a zoom multiplies.
 // At 100 % and 200 % a picture maps pixel for pixel onto the screen; at any other scale it is
 // resampled and must be smoothed: a pattern of one-pixel black and white stripes then shows grey,
 // where a resampling without smoothing shows only black and white, with stripes doubled or lost.
@@ -7,6 +8,7 @@
 #include "widgettest.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/TImage.h"
+#include "widgets/zoom.h"
 
 #include <QTemporaryDir>
 
@@ -88,7 +90,9 @@ class ScalingTest : public QObject
 
 private slots:
     void initTestCase();
+    void picture_data();
     void picture();
+    void glyph_data();
     void glyph();
     void glyphFileDecodedForItsScale();
 };
@@ -98,8 +102,18 @@ void ScalingTest::initTestCase()
     qInfo("scale factor %g", qApp->devicePixelRatio());
 }
 
+// At 100 % and zoomed to 200 % (the double size from the first zoom on) and 300 %.
+void ScalingTest::picture_data()
+{
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("200 %") << 2.0;
+    QTest::newRow("300 %") << 3.0;
+}
+
 void ScalingTest::picture()
 {
+    QFETCH(qreal, zoom);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QSize size(40, 20);
@@ -108,30 +122,37 @@ void ScalingTest::picture()
     QVERIFY(Stripes(size, 2).save(dir.filePath(QStringLiteral("stripes@2x.png"))));
 
     QWidget window;
-    window.resize(60, 40);
     auto *image = new TImage(&window);
-    image->setGeometry(0, 0, 60, 40);
+    PlaceZoomed(*image, QRect(0, 0, 60, 40));
+    ZoomWindow(window, zoom);
+    window.resize(Zoomed(QSize(60, 40), zoom));
     QVERIFY(image->setPicture(path));
     const QImage drawn = window.grab().toImage();
     const qreal scale = Scale(window);
     QCOMPARE(drawn.devicePixelRatio(), scale);
     // the centred picture, without its bottom row, which holds the magenta pixel
-    CheckPattern(drawn, DeviceInside(QRect(QPoint(10, 10), size - QSize(0, 2)), scale), scale);
+    const QRect picture = Zoomed(QRect(QPoint(10, 10), size - QSize(0, 2)), zoom);
+    CheckPattern(drawn, DeviceInside(picture, scale), scale * zoom);
 }
+
+void ScalingTest::glyph_data() { picture_data(); }
 
 void ScalingTest::glyph()
 {
+    QFETCH(qreal, zoom);
     QWidget window;
-    window.resize(100, 40);
     auto *button = new TBitBtn(&window);
-    button->setGeometry(10, 8, 81, 25);
+    PlaceZoomed(*button, QRect(10, 8, 81, 25));
+    ZoomWindow(window, zoom);
+    window.resize(Zoomed(QSize(100, 40), zoom));
     const QSize size(TBitBtn::kGlyphSize, TBitBtn::kGlyphSize);
     button->setGlyph(Stripes(size, 1), Stripes(size, 2));
     const QImage drawn = window.grab(button->geometry()).toImage();
     const qreal scale = Scale(window);
     // the glyph alone is centred in the button, its bottom row left out
-    const QPoint at((81 - size.width()) / 2, (25 - size.height()) / 2);
-    CheckPattern(drawn, DeviceInside(QRect(at, size - QSize(0, 2)), scale), scale);
+    const QSize glyph = Zoomed(size, zoom);
+    const QPoint at((button->width() - glyph.width()) / 2, (button->height() - glyph.height()) / 2);
+    CheckPattern(drawn, DeviceInside(QRect(at, glyph - Zoomed(QSize(0, 2), zoom)), scale), scale * zoom);
 }
 
 // A glyph from files decodes only the version its paint needs, once: after the button has been

@@ -7,8 +7,11 @@
 // Every picture is vector drawing with QPainter; text is drawn as DejaVu glyph outlines, so the
 // output depends neither on the screen's resolution nor on hinting, and two runs write the same bytes.
 // The 2x pictures are drawn at twice the resolution from the same geometry, not enlarged.
-// The banner and the cover carry words: they are drawn in English and, for each of the program's
-// catalogues (translations/tallimo_<code>.ts), once more with that catalogue's words.
+// The banner, the cover and the four operation tiles carry words: they are drawn in English and,
+// for each of the program's catalogues (translations/tallimo_<code>.ts), once more with that
+// catalogue's words. A region's catalogue beside its language's (tallimo_es_MX.ts) is drawn only
+// when it words them itself, with its language's words for what it leaves out; otherwise the
+// region shows its language's pictures.
 
 #include <QBuffer>
 #include <QByteArray>
@@ -206,54 +209,77 @@ struct PictureWords {
     QString code;     // the catalogue's language, "en" for the English pictures
     QString banner;   // the banner's descriptor
     QString cover;    // the cover's tagline
+    std::array<QString, std::size(pictures::TileWords)> tiles; // the operation tiles' words, in order
 };
 
 PictureWords englishWords()
 {
-    return {QStringLiteral("en"), QString::fromUtf8(pictures::BannerWords), QString::fromUtf8(pictures::CoverWords)};
+    PictureWords words{QStringLiteral("en"), QString::fromUtf8(pictures::BannerWords),
+                       QString::fromUtf8(pictures::CoverWords), {}};
+    for (std::size_t i = 0; i < words.tiles.size(); ++i)
+        words.tiles[i] = QString::fromUtf8(pictures::TileWords[i]);
+    return words;
+}
+
+// The finished translations of the pictures' words in one catalogue, by English source.
+std::map<QString, QString> pictureTranslations(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + file.fileName().toStdString());
+    std::map<QString, QString> translated;
+    QString context, source;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name") {
+            context = xml.readElementText();
+        } else if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (finished && context == QLatin1String(pictures::WordsContext) && !text.trimmed().isEmpty())
+                translated[source] = text;
+        }
+    }
+    if (xml.hasError())
+        throw std::runtime_error(file.fileName().toStdString() + ": " + xml.errorString().toStdString());
+    return translated;
 }
 
 // The pictures' words of each catalogue in `folder` (tallimo_<code>.ts) but the English one, which
-// holds plural forms only, by code. A catalogue without a finished translation of both is refused:
-// its pictures would silently stay English.
+// holds plural forms only, by code; a region's (tallimo_es_MX.ts beside tallimo_es.ts) only when it
+// words a picture itself, its language's words filling in the rest. A catalogue without a finished
+// translation of both is refused: its pictures would silently stay English.
 std::vector<PictureWords> catalogueWords(const QString &folder)
 {
     std::vector<PictureWords> languages;
-    const QStringList files = QDir(folder).entryList({QStringLiteral("tallimo_*.ts")}, QDir::Files, QDir::Name);
+    const QDir dir(folder);
+    const QStringList files = dir.entryList({QStringLiteral("tallimo_*.ts")}, QDir::Files, QDir::Name);
     for (const QString &fileName : files) {
         const QString code = fileName.mid(8, fileName.size() - 8 - 3);
         if (code == QLatin1String("en"))
             continue;
-        QFile file(QDir(folder).filePath(fileName));
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error("cannot read " + file.fileName().toStdString());
-        std::map<QString, QString> translated;
-        QString context, source;
-        QXmlStreamReader xml(&file);
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == u"name") {
-                context = xml.readElementText();
-            } else if (xml.name() == u"source") {
-                source = xml.readElementText();
-            } else if (xml.name() == u"translation") {
-                const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-                const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                if (finished && context == QLatin1String(pictures::WordsContext))
-                    translated[source] = text;
-            }
+        std::map<QString, QString> translated = pictureTranslations(dir.filePath(fileName));
+        const QString languageFile = QStringLiteral("tallimo_%1.ts").arg(code.section(QLatin1Char('_'), 0, 0));
+        if (code.contains(QLatin1Char('_')) && files.contains(languageFile)) {
+            if (translated.empty())
+                continue; // the region shows its language's pictures
+            translated.merge(pictureTranslations(dir.filePath(languageFile))); // the region's own words stay
         }
-        if (xml.hasError())
-            throw std::runtime_error(file.fileName().toStdString() + ": " + xml.errorString().toStdString());
         const auto words = [&](const char *english) {
             const auto found = translated.find(QString::fromUtf8(english));
-            if (found == translated.end() || found->second.trimmed().isEmpty())
-                throw std::runtime_error(file.fileName().toStdString() + " has no finished translation of \""
+            if (found == translated.end())
+                throw std::runtime_error(dir.filePath(fileName).toStdString() + " has no finished translation of \""
                                          + english + "\" (context " + pictures::WordsContext + ")");
             return found->second;
         };
-        languages.push_back({code, words(pictures::BannerWords), words(pictures::CoverWords)});
+        PictureWords language{code, words(pictures::BannerWords), words(pictures::CoverWords), {}};
+        for (std::size_t i = 0; i < language.tiles.size(); ++i)
+            language.tiles[i] = words(pictures::TileWords[i]);
+        languages.push_back(std::move(language));
     }
     if (languages.empty())
         throw std::runtime_error("no catalogue in " + folder.toStdString());
@@ -322,22 +348,26 @@ constexpr QSize kTileSize(100, 100);
 
 enum class Sign { Plus, Minus, Times, Divide };
 
-// One tile: its file name (without extension), its word, and its sign with the sign's width and
-// stroke. The X is a turned plus, so it is drawn a little wider and thinner to look as large.
+// One tile: its file name (without extension), and its sign with the sign's width and stroke;
+// its word is the language's, in the order of pictures::TileWords. The X is a turned plus, so it
+// is drawn a little wider and thinner to look as large.
 struct Tile {
     const char *name;
-    const char *word;
     Sign sign;
     qreal span;
     qreal thickness;
 };
 
 constexpr std::array kTiles{
-    Tile{"addition", "ADDITION", Sign::Plus, 58, 16},
-    Tile{"subtraction", "SUBTRACTION", Sign::Minus, 58, 16},
-    Tile{"multiplication", "MULTIPLICATION", Sign::Times, 64, 15},
-    Tile{"division", "DIVISION", Sign::Divide, 58, 16},
+    Tile{"addition", Sign::Plus, 58, 16},
+    Tile{"subtraction", Sign::Minus, 58, 16},
+    Tile{"multiplication", Sign::Times, 64, 15},
+    Tile{"division", Sign::Divide, 58, 16},
 };
+static_assert(kTiles.size() == std::size(pictures::TileWords));
+constexpr qreal kTileWordRoom = 90;  // the widest word's width
+constexpr qreal kTileWordPixels = 12; // the words' size, kept down to the least size
+constexpr qreal kTileWordLeast = 8;   // when a longer one draws all four smaller
 
 // The sign as one outline, centred on `centre`, `span` wide, with arms `thickness` thick.
 QPainterPath signPath(Sign sign, QPointF centre, qreal span, qreal thickness)
@@ -372,18 +402,18 @@ QPainterPath signPath(Sign sign, QPointF centre, qreal span, qreal thickness)
     return bar;
 }
 
-QImage drawTile(const Tile &tile, int scale)
+QImage drawTile(std::size_t index, const PictureWords &words, int scale)
 {
+    const Tile &tile = kTiles[index];
     QImage image = canvas(kTileSize, scale, QImage::Format_RGB32, colour(kWhite));
     QPainter painter(&image);
     prepare(painter, scale);
 
     // One size for all four words, so the tiles match when they stand side by side.
-    std::vector<QString> words;
-    for (const Tile &each : kTiles)
-        words.push_back(QString::fromLatin1(each.word));
-    const qreal wordSize = fittingSize(words, Weight::Bold, 90, 12);
-    const QPainterPath word = textPath(tile.word, Weight::Bold, wordSize, 0.2);
+    const std::vector<QString> all(words.tiles.begin(), words.tiles.end());
+    const qreal wordSize = fittingSize(all, Weight::Bold, kTileWordRoom, kTileWordPixels);
+    requireFit(wordSize, kTileWordLeast, "operation tiles", words, words.tiles[index]);
+    const QPainterPath word = textPath(words.tiles[index], Weight::Bold, wordSize, 0.2);
     painter.fillPath(centredOn(word, 50, 17), colour(kWordGrey));
 
     const QPainterPath sign = signPath(tile.sign, QPointF(50, 59), tile.span, tile.thickness);
@@ -1067,10 +1097,11 @@ std::vector<Asset> drawAll()
             const QString cover = worded("cover", words, scale);
             add(cover, jpeg(drawCover(words, scale), cover));
         }
-        for (const Tile &tile : kTiles) {
-            const QString name = scaled(tile.name, scale, "jpg");
-            add(name, jpeg(drawTile(tile, scale), name));
-        }
+        for (const PictureWords &words : languages)
+            for (std::size_t i = 0; i < kTiles.size(); ++i) {
+                const QString name = worded(kTiles[i].name, words, scale);
+                add(name, jpeg(drawTile(i, words, scale), name));
+            }
         add(scaled("again", scale, "png"), encode(drawAgainGlyph(scale), "png", kPngQuality));
     }
 

@@ -3,7 +3,8 @@
 //   tallimo_screenshot <folder> [<language>]   (QT_QPA_PLATFORM=offscreen needs no display)
 // The workspace is shown as the learner meets it: division picked, one block answered. With a
 // language code, the window speaks that language and the files are named after it
-// (workspace-de.png); without one, it is English.
+// (workspace-de.png); without one, it is English, and the workspace is also rendered at 200 %
+// (workspace-200.png).
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +16,7 @@
 
 #include "frmMain.h"
 #include "language.h"
+#include "practice/school.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ struct TShowHowShot {
     const char *picture;
     const char *first, *second, *answer, *remainder;
     TDivisionLayout layout;
+    const char *school = nullptr; // a school row of the language's other countries
 };
 constexpr TShowHowShot ShowHowShots[] = {
     {"en", "showhow-addition.png", "SpeedButton2", "47", "85", "122", nullptr, TDivisionLayout::English}, // wrong
@@ -60,12 +63,23 @@ constexpr TShowHowShot ShowHowShots[] = {
     {"nl", "showhow-subtraction-nl.png", "SpeedButton1", "503", "178", "335", nullptr, TDivisionLayout::FromLanguage},
     {"ru", "showhow-division-ru.png", "SpeedButton4", "1215", "4", "303", "3", TDivisionLayout::FromLanguage},
     {"ru", "showhow-subtraction-ru.png", "SpeedButton1", "503", "178", "335", nullptr, TDivisionLayout::FromLanguage},
+    // Children's wrong answers, each told in the method of its school's paper.
+    {"en", "mistake-en_US.png", "SpeedButton3", "581", "57", "38117", nullptr, TDivisionLayout::FromLanguage},
+    {"en", "mistake-en_GB.png", "SpeedButton4", "975", "4", "211", "1", TDivisionLayout::FromLanguage, "en_GB"},
+    {"de", "mistake-de.png", "SpeedButton3", "123", "45", "1107", nullptr, TDivisionLayout::FromLanguage},
+    {"de", "mistake-de_AT.png", "SpeedButton4", "4012", "4", "13", "0", TDivisionLayout::FromLanguage, "de_AT"},
+    {"fr", "mistake-fr.png", "SpeedButton1", "503", "278", "335", nullptr, TDivisionLayout::FromLanguage},
+    {"es", "mistake-es.png", "SpeedButton1", "52", "17", "45", nullptr, TDivisionLayout::FromLanguage},
+    {"nl", "mistake-nl.png", "SpeedButton4", "645", "5", "12", "0", TDivisionLayout::FromLanguage},
+    {"ru", "mistake-ru.png", "SpeedButton1", "904", "237", "577", nullptr, TDivisionLayout::FromLanguage},
 };
 
 bool SaveShowHow(const TShowHowShot &shot, const QDir &folder)
 {
     TForm1 form;
     form.SetDivisionLayout(shot.layout);
+    if (shot.school)
+        form.SetSchool(*practice::FindSchool(shot.school));
     form.show();
     if (!QTest::qWaitForWindowActive(&form))
         return false;
@@ -113,6 +127,12 @@ int main(int argc, char *argv[])
     QTest::keyClicks(QApplication::focusWidget(), QString::number(dividend % divisor));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ok = Save(form, folder.filePath(QStringLiteral("workspace%1.png").arg(suffix))) && ok;
+    // In English, the same workspace at 200 %, as Ctrl+Plus makes it.
+    if (suffix.isEmpty()) {
+        form.SetZoom(200);
+        ok = Save(form, folder.filePath(QStringLiteral("workspace-200.png"))) && ok;
+        form.SetZoom(100);
+    }
     form.hide();
 
     for (const TShowHowShot &shot : ShowHowShots)

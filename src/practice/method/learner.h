@@ -44,7 +44,9 @@ enum class TDecision : unsigned char {
                 // (or 0 past its front), the column that got 10 worked ("12 - 7 = 5"), what is
                 // taken away there, the top digit with its 10, what is left.
     DifferenceFact, // a column's difference. FactLess, FactMore: one off. Args: the difference
-                // written out ("12 - 7"), its value, the digit taken away, the top digit.
+                // written out ("12 - 7"), its value, the digit taken away, the top digit, and the
+                // column's kind: "carry" (counted up to the top digit and 10), "front" (a 0 in
+                // front of the result), or "-".
     // Multiplying rows
     RowCarryIn, // a carry goes into a digit's product. Forgotten: not added (once); NotAdded:
                 // never added, the last product written whole; AddedFirst: added to the digit

@@ -67,14 +67,6 @@ constexpr TTextSource kHintTooMany = PRACTICE_TEXT("ShowHowMethod", "%1 x %2 = %
 constexpr TTextSource kHintTooFewOnce = PRACTICE_TEXT("ShowHowMethod", "%1 leaves %2, and %3 still goes into %2 once more: the digit is %4.");
 //: Show how, a hint after a quotient digit two or more too small: %1 is the subtraction with the learner's digit (such as "30 - 7"), %2 what it leaves, %3 the divisor, %4 the right digit.
 constexpr TTextSource kHintTooFewMore = PRACTICE_TEXT("ShowHowMethod", "%1 leaves %2, and %3 still goes into %2: the digit is %4.");
-//: Show how, long division by a divisor of two or three digits, after "How many times...": the divisor %1 rounded is %2.
-constexpr TTextSource kRoundDivisor = PRACTICE_TEXT("ShowHowMethod", "%1 is nearly %2.");
-//: Show how, long division, estimating a quotient digit with the divisor rounded: its first digit(s) %1 go into %2 (the front of the number divided) about %3 times; %4 and %5 are products worked out (such as "5 x 789 = 3945").
-constexpr TTextSource kEstimate = PRACTICE_TEXT("ShowHowMethod", "%1 goes into %2 about %3 times: %4 fits, %5 is too much.");
-//: Show how, long division, estimating a quotient digit 1 with the divisor rounded: %1 goes into %2 about once; %3 and %4 are products worked out (such as "1 x 789 = 789").
-constexpr TTextSource kEstimateOnce = PRACTICE_TEXT("ShowHowMethod", "%1 goes into %2 about once: %3 fits, %4 is too much.");
-//: Show how, long division, estimating the quotient digit 9 with the divisor rounded: %1 goes into %2 about %3 times; %4 is the product worked out (such as "9 x 78 = 702").
-constexpr TTextSource kEstimateNine = PRACTICE_TEXT("ShowHowMethod", "%1 goes into %2 about %3 times: %4 fits.");
 //: Show how, a hint after a missing 0 in the quotient.
 constexpr TTextSource kHintZero = PRACTICE_TEXT("ShowHowMethod", "When the divisor does not go in, write 0 in the quotient.");
 //: Show how, long division: the learner's remainder %1 (as typed) is not the remainder %2.
@@ -168,7 +160,9 @@ TMethod MethodOf(TPracticeType type, const TSchool &school, std::string_view div
     case ptDivision:
         if (school.division == TDivisionMethod::DutchHapjes)
             return TMethod::Bites;
-        (void)divisor;
+        if (school.shortDivision == TShortDivision::Always
+            || (school.shortDivision == TShortDivision::OneDigitDivisor && divisor.size() == 1))
+            return TMethod::ShortDivision;
         return TMethod::LongDivision;
     }
     return TMethod::Adding;

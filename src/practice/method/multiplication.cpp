@@ -161,6 +161,7 @@ void WorkMultiplication(TWorking &w, TPaper &paper, const TSchool &school, TLear
     int lastRow = row;
     std::vector<TRow> written;
     std::vector<int> oldCarries; // the carries of the row before, over the top number's digits
+    std::vector<std::size_t> oldCarryMarks; // their marks, where they are written above it
     int lost = 0;                // places the learner's rows lost by not moving on past a 0 digit
     int firstPlace = -1;
     for (int k = 0; k < Length(b); ++k) {
@@ -191,8 +192,16 @@ void WorkMultiplication(TWorking &w, TPaper &paper, const TSchool &school, TLear
         std::vector<std::vector<int>> products;
         for (int i = 0; i < Length(a); ++i)
             products.push_back({DigitAt(a, i) * m});
-        const int carryRow = AnyCarry(products) ? row++ : -1;
+        // Where this row's carries go: small above the top number, each row's above the last
+        // row's, or in a small row of their own above the row; none kept in mind.
+        const TMultiplicationCarries carriesAt = school.multiplicationCarries;
+        int carryRow = -1;
+        if (carriesAt == TMultiplicationCarries::AboveTop)
+            carryRow = -1 - static_cast<int>(written.size());
+        else if (carriesAt == TMultiplicationCarries::OwnRow && AnyCarry(products))
+            carryRow = row++;
         const int digitRow = row++;
+        std::vector<std::size_t> rowCarryMarks;
         lastRow = digitRow;
         const bool zeros = w.placeholderZeros && place > 0;
         TRow writtenRow{j, {}};
@@ -232,6 +241,10 @@ void WorkMultiplication(TWorking &w, TPaper &paper, const TSchool &school, TLear
                 words.push_back(Say(kRowNextPlaceholder, {a, digitText}));
             else if (i == 0)
                 words.push_back(Say(j == 0 ? kRowFirst : kRowNext, {a, digitText}));
+            // The carries of the row before are done with: crossed out as this row starts.
+            if (i == 0)
+                for (const std::size_t mark : oldCarryMarks)
+                    paper.CrossOut(mark);
             if (i == 0 && zeros)
                 for (int z = 0; z < place; ++z) {
                     paper.Mark(role, digitRow, z, "0");
@@ -249,7 +262,11 @@ void WorkMultiplication(TWorking &w, TPaper &paper, const TSchool &school, TLear
             writtenRow.digits.emplace_back(place + i, p % 10);
             carry = p / 10;
             carries[static_cast<std::size_t>(i) + 1] = carry;
-            if (carry > 0)
+            // Above the top number a carry stands over the digit it goes into; the last one is
+            // written down in the row straight away.
+            if (carry > 0 && carriesAt == TMultiplicationCarries::AboveTop && i + 1 < Length(a))
+                rowCarryMarks.push_back(paper.Mark(TMarkRole::Carry, carryRow, i + 1, carriedText));
+            else if (carry > 0 && carriesAt == TMultiplicationCarries::OwnRow)
                 paper.Mark(TMarkRole::Carry, carryRow, place + i + 1, carriedText);
             paper.Step(place + i, std::move(words));
         }
@@ -262,6 +279,7 @@ void WorkMultiplication(TWorking &w, TPaper &paper, const TSchool &school, TLear
             paper.Step(column, {Say(words::kWriteCarry, {Str(carry)})});
         }
         oldCarries = std::move(carries);
+        oldCarryMarks = std::move(rowCarryMarks);
         written.push_back(std::move(writtenRow));
         // The learner who multiplies by the ones digit only stops after its row.
         if (!single && !alone && !oneLine && written.size() == 1 && j == 0

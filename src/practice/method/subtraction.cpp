@@ -74,11 +74,13 @@ std::string Worked(int top, int under) { return Str(top) + " - " + Str(under) + 
 
 // The learner's digit of a column whose right difference is `top - under`: a fact one off where
 // the learner slips.
-int DifferenceOf(TLearner &learner, int column, int top, int under)
+// `kind` says what else the column does: "carry" (10 added to the top digit), "front" (a 0 in
+// front of the result, not written), or "-".
+int DifferenceOf(TLearner &learner, int column, int top, int under, const char *kind = "-")
 {
     const int digit = top - under;
     const TWay way = learner.Ask(TDecision::DifferenceFact, column, [&] {
-        return std::vector<std::string>{Str(top) + " - " + Str(under), Str(digit), Str(under), Str(top)};
+        return std::vector<std::string>{Str(top) + " - " + Str(under), Str(digit), Str(under), Str(top), kind};
     });
     if (way == TWay::FactLess && digit > 0)
         return digit - 1;
@@ -198,7 +200,7 @@ void DecomposeColumns(TWorking &w, TPaper &paper, bool dots, std::string_view di
             paper.Step(c, PlaceHeading(c), {Say(dots ? kBorrowedDot : kBorrowed,
                                                 {Str(was), Str(was + 10), Str(under), Str(digit)})});
         } else if (c > 0 && c >= Length(difference)) {
-            const int digit = DifferenceOf(learner, c, value[i], std::max(under, 0));
+            const int digit = DifferenceOf(learner, c, value[i], std::max(under, 0), "front");
             write(c, digit);
             if (under >= 0)
                 paper.Step(c, PlaceHeading(c), {Say(kSubtractLeadingZero, {Str(value[i]), Str(under)})});
@@ -270,9 +272,9 @@ void EqualAdditions(TWorking &w, TPaper &paper, const TSchool &school, std::stri
             const int taken = way == TWay::SameColumn ? under + 1 : under;
             if (way == TWay::SameColumn)
                 paper.Mark(TMarkRole::Added, 1, c, "1");
-            digit = DifferenceOf(learner, c, top + 10, taken);
+            digit = DifferenceOf(learner, c, top + 10, taken, leading ? "front" : "carry");
         } else {
-            digit = DifferenceOf(learner, c, top, under);
+            digit = DifferenceOf(learner, c, top, under, leading ? "front" : "-");
         }
         const int from = top + (ten ? 10 : 0);
         if (!leading || digit != 0)

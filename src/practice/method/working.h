@@ -48,8 +48,9 @@ enum class TMarkRole {
     Quotient,    // division: a digit of the quotient
     Result,      // a digit of the result under the last rule (addition, subtraction, multiplication)
     Rule,        // a horizontal line along the bottom of `row`, over `width` columns
-    Added,       // small, in the corner of a digit's square (equal additions): the 1 of the ten
-                 // added to a top digit, or the 1 carried on to the next bottom digit
+    Added,       // small, in the corner of a digit's square: with equal additions the 1 of the
+                 // ten added to a top digit, or the 1 carried on to the next bottom digit; in
+                 // short division what is left over, before the next digit of the dividend
     Dot,         // small, over a digit that lends (decomposition with dots)
     Count,       // the Dutch bites: a digit of a bite's count ("100") or its "x", beside it
     // The layout's own marks, placed by squares only (`row` and `column` repeat `y` and `x`):

@@ -66,6 +66,12 @@ constexpr TTextSource kLookAgainCarry = PRACTICE_TEXT("ShowHowMistake", "Look ag
 constexpr TTextSource kLookAgain = PRACTICE_TEXT("ShowHowMistake", "Look again at %1: it is %2, so write %2.");
 //: Show how, subtraction by counting up, the learner's answer is explained by one difference one off: from the bottom digit %1 up to the top digit %2 is %3, which is written. Say it as a check.
 constexpr TTextSource kCountAgain = PRACTICE_TEXT("ShowHowMistake", "Count again from %1 up to %2: it is %3, so write %3.");
+//: Show how, as above in a column that counted up to the top digit and 10: from %1 up to %2 is %3, which is written, and 1 is carried to the next digit of the bottom number. Say it as a check.
+constexpr TTextSource kCountAgainCarry = PRACTICE_TEXT("ShowHowMistake", "Count again from %1 up to %2: it is %3, so write %3 and carry 1.");
+//: Show how, a difference one off in the leftmost column, where the right difference is 0 and is not written: %1 is the difference written out (such as "1 - 1"). Say it as a check.
+constexpr TTextSource kLookAgainFront = PRACTICE_TEXT("ShowHowMistake", "Look again at %1: it is 0, and a 0 in front of a number is not written.");
+//: Show how, subtraction by counting up, a difference one off in the leftmost column, where the right difference is 0 and is not written: from %1 up to %2 is 0. Say it as a check.
+constexpr TTextSource kCountAgainFront = PRACTICE_TEXT("ShowHowMistake", "Count again from %1 up to %2: it is 0, and a 0 in front of a number is not written.");
 
 // Subtraction with dots over the digits that lend.
 //: Show how, the learner's mistake (subtraction with dots), after the heading of the column that lends: the learner put a dot over the 0 on the right but not over %1 here; %1 then counts as %2.
@@ -80,7 +86,7 @@ constexpr TTextSource kStopsAtZeroDot = PRACTICE_TEXT("ShowHowMistake", "You add
 constexpr TTextSource kLenderNotDotted = PRACTICE_TEXT("ShowHowMistake", "This column lent 1, but you put no dot over %1. Put a dot over it: it now counts as %2.");
 
 // Subtraction by equal additions, taking away and counting up.
-//: Show how, the learner's mistake (subtraction by equal additions said as taking away), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it. %2 is the column worked out with the 10 added (such as "10 - 3 = 7").
+//: Show how, the learner's mistake (subtraction by counting up), after the heading of a column whose top digit is 0: the learner wrote the digit %1 under it (with any 1 carried on); counting up from %1 to %2 (the top digit and 10) gives %3, which is written, and 1 is carried.
 constexpr TTextSource kZeroMinusNCountUp = PRACTICE_TEXT("ShowHowMistake", "The top digit here is 0, and you wrote %1. Count up from %1 to %2 instead: that is %3. Write %3 and carry 1.");
 //: Show how, the learner's mistake (subtraction by counting up), after a column heading: the learner counted up from the top digit %1 to the bottom digit %2; counting up from %2 to %3 (the top digit and 10) gives %4.
 constexpr TTextSource kSmallerFromLargerCountUp = PRACTICE_TEXT("ShowHowMistake", "You counted up from %1 to %2. Count up from the bottom digit: from %2 up to %3 is %4. Write %4 and carry 1.");
@@ -102,6 +108,8 @@ constexpr TTextSource kNoShiftOneLine = PRACTICE_TEXT("ShowHowMistake", "You wro
 constexpr TTextSource kOldCarryAdded = PRACTICE_TEXT("ShowHowMistake", "You added the carry %1 of the row before here too. Each row has its own carries: %2.");
 
 // Division.
+//: Show how, the learner's mistake (short division, where nothing is brought down): the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).
+constexpr TTextSource kZeroLeftOutShort = PRACTICE_TEXT("ShowHowMistake", "You left out this 0. Every digit of the number divided gives a digit of the quotient, even when %1 does not go in.");
 //: Show how, the learner's mistake: the learner left a 0 out of the quotient, where the divisor %1 does not go in (the step above has just said so).
 constexpr TTextSource kZeroLeftOut = PRACTICE_TEXT("ShowHowMistake", "You left out this 0. Every digit brought down gives a digit of the quotient, even when %1 does not go in.");
 //: Show how, the learner's mistake (division by bites): the learner's last bite was one %2 too small, so %3 is left, and %2 still goes into it.
@@ -164,10 +172,10 @@ constexpr std::array kOneInSameColumnWords = {
     TMistakeWords{M::CountUp, kOneInSameColumnCountUp, "345"},
 };
 constexpr std::array kSubFact = {
-    TMistakeWords{M::Decomposition, kLookAgain},
-    TMistakeWords{M::Dots, kLookAgain},
-    TMistakeWords{M::EqualAdditions, kLookAgain},
-    TMistakeWords{M::CountUp, kCountAgain, "342"},
+    TMistakeWords{M::Decomposition, kLookAgain, "", {}, false, {}, kLookAgainFront},
+    TMistakeWords{M::Dots, kLookAgain, "", {}, false, {}, kLookAgainFront},
+    TMistakeWords{M::EqualAdditions, kLookAgain, "", {}, false, {}, kLookAgainFront},
+    TMistakeWords{M::CountUp, kCountAgain, "342", {}, false, kCountAgainCarry, kCountAgainFront},
 };
 
 constexpr std::array kOnesOnly = {TMistakeWords{M::Stacked, kOnesDigitOnly}};
@@ -207,7 +215,7 @@ constexpr std::array kRemainderLeft = {
 };
 constexpr std::array kZeroDigit = {
     TMistakeWords{M::LongDivision, kZeroLeftOut, "1"},
-    TMistakeWords{M::ShortDivision, kZeroLeftOut, "1"},
+    TMistakeWords{M::ShortDivision, kZeroLeftOutShort, "1"},
 };
 constexpr std::array kLastDigit = {
     TMistakeWords{M::LongDivision, kLastTooSmall},

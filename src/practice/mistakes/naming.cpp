@@ -23,11 +23,6 @@ const TMistakeWords *WordsFor(const TMistakeRow &row, TMethod method, bool first
     return found;
 }
 
-bool BelongsTo(const TMistakeRow &row, const TWorking &working)
-{
-    return row.type == working.type && WordsFor(row, working.method, false) != nullptr;
-}
-
 // The sentence with the decision point's arguments, in the order the words take them.
 TText Sentence(const TMistakeWords &words, const std::vector<std::string> &args)
 {
@@ -38,8 +33,12 @@ TText Sentence(const TMistakeWords &words, const std::vector<std::string> &args)
         const auto index = static_cast<std::size_t>(c - '1');
         filled.push_back(index < args.size() ? args[index] : std::string());
     }
-    const bool lastEmpty = !args.empty() && args.back().empty();
-    return {lastEmpty && words.short_.source ? words.short_ : words.text, std::move(filled)};
+    const std::string_view kind = args.empty() ? std::string_view("-") : std::string_view(args.back());
+    const TTextSource said = kind.empty() && words.short_.source   ? words.short_
+                             : kind == "carry" && words.carry_.source ? words.carry_
+                             : kind == "front" && words.front_.source ? words.front_
+                                                                      : words.text;
+    return {said, std::move(filled)};
 }
 
 // What a step writes and crosses out, in an order of its own: the marks a comparison of two
@@ -112,12 +111,48 @@ TTurn TurnOf(const TMistakeRow &row, TWay way, int occurrence)
     return {row.decision, way, occurrence, row.alsoTurns, row.also};
 }
 
+// Names `row`'s mistake for `working`: the learner turned by `turn` wrote `worked` (not laid
+// out), and `right` is the right working, likewise.
+void Name(TMistake &mistake, const TWorking &working, const TWorking &right, const TMistakeRow &row,
+          const TTurn &turn, const TLearner &learner, const TWorking &worked)
+{
+    const TMistakeWords *words = WordsFor(row, working.method, row.alsoTurns && learner.TurnedDecision() == row.also);
+    mistake.id = row.id;
+    mistake.factSlip = row.factSlip;
+    mistake.step = FirstDifference(right, worked);
+    if (mistake.step < working.steps.size())
+        mistake.heading = working.steps[mistake.step].heading;
+    mistake.words = {Sentence(*words, learner.TurnedArgs())};
+    TLearner again(turn);
+    mistake.mistaken = WorkAgain(working, again, true);
+}
+
 } // namespace
 
 TWorking MistakenWorking(const TWorking &working, const TMistakeRow &row, int occurrence)
 {
     TLearner learner(TurnOf(row, row.way, row.once ? occurrence : -1));
     return WorkAgain(working, learner, true);
+}
+
+bool BelongsTo(const TMistakeRow &row, const TWorking &working)
+{
+    return row.type == working.type && WordsFor(row, working.method, false) != nullptr;
+}
+
+TMistake TurnedMistake(const TWorking &working, const TMistakeRow &row, int way, int occurrence)
+{
+    TMistake mistake;
+    if (!working.Worked() || working.steps.empty() || !BelongsTo(row, working) || way < 0 || way >= row.ways)
+        return mistake;
+    TLearner rightLearner;
+    const TWorking right = WorkAgain(working, rightLearner, false);
+    const TTurn turn = TurnOf(row, static_cast<TWay>(static_cast<int>(row.way) + way), row.once ? occurrence : -1);
+    TLearner learner(turn);
+    const TWorking worked = WorkAgain(working, learner, false);
+    if (learner.Turned())
+        Name(mistake, working, right, row, turn, learner, worked);
+    return mistake;
 }
 
 TMistake NameMistake(const TWorking &working, std::string_view answer, std::string_view remainder)
@@ -164,17 +199,7 @@ TMistake NameMistake(const TWorking &working, std::string_view answer, std::stri
     };
     std::vector<TCandidate> slips;
     const auto name = [&](const TCandidate &found) {
-        const TMistakeRow &row = *found.row;
-        const TMistakeWords *words =
-            WordsFor(row, working.method, row.alsoTurns && found.learner.TurnedDecision() == row.also);
-        mistake.id = row.id;
-        mistake.factSlip = row.factSlip;
-        mistake.step = FirstDifference(right, found.worked);
-        if (mistake.step < working.steps.size())
-            mistake.heading = working.steps[mistake.step].heading;
-        mistake.words = {Sentence(*words, found.learner.TurnedArgs())};
-        TLearner again(found.turn);
-        mistake.mistaken = WorkAgain(working, again, true);
+        Name(mistake, working, right, *found.row, found.turn, found.learner, found.worked);
     };
     for (const TMistakeRow &row : Mistakes()) {
         if (!BelongsTo(row, working))
