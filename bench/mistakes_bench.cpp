@@ -1,9 +1,14 @@
 // The learner's mistake named on the largest dealt problems, two six-digit numbers of each type
 // (and a six-digit number divided by one digit): the whole catalogue worked for an answer no
 // mistake gives, and for one a mistake explains, beside the written method's working
-// of the same problem, which the window works anyway.
+// of the same problem, which the window works anyway; and the working and the naming together
+// on every school's paper.
 
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "practice/practice.h"
 #include "ratios.h"
@@ -54,6 +59,42 @@ void MistakeId(benchmark::State &state)
         benchmark::DoNotOptimize(practice::MistakeId(p.type, p.first, p.second, p.unexplained, p.unexplainedRemainder));
 }
 BENCHMARK(MistakeId)->DenseRange(0, 4);
+
+// The bound: 18-digit factors, the longest the method takes, and an answer wrong in the middle of
+// the product, where the most digits' products meet in one column and each is tried as a slip.
+void NameMistakeEighteenDigits(benchmark::State &state)
+{
+    const practice::TWorking working =
+        practice::WorkWritten(practice::ptMultiplication, "999999999999999999", "999999999999999999");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(practice::NameMistake(working, "999999999999999993000000000000000001"));
+}
+BENCHMARK(NameMistakeEighteenDigits);
+
+// Working plus naming on every school's paper, the window's whole cost of a wrong answer: the
+// problem worked as the school writes it, then the answer no mistake gives (every row of the
+// school's methods worked) or the one a mistake explains. Arguments: the school's row in
+// Schools(), the problem; the label is the school's code.
+void WorkAndName(benchmark::State &state, bool named)
+{
+    const practice::TSchool &school = practice::Schools()[static_cast<std::size_t>(state.range(0))];
+    const Problem &p = kProblems[state.range(1)];
+    const char *answer = named ? p.named : p.unexplained;
+    const char *remainder = named ? p.namedRemainder : p.unexplainedRemainder;
+    const practice::TWorking working = practice::WorkWritten(p.type, p.first, p.second, school);
+    const std::string_view id = practice::NameMistake(working, answer, remainder).id;
+    state.SetLabel(std::string(school.code) + (id.empty() ? "" : " " + std::string(id)));
+    for (auto _ : state) {
+        const practice::TWorking worked = practice::WorkWritten(p.type, p.first, p.second, school);
+        benchmark::DoNotOptimize(practice::NameMistake(worked, answer, remainder));
+    }
+}
+void WorkAndNameUnexplained(benchmark::State &state) { WorkAndName(state, false); }
+void WorkAndNameNamed(benchmark::State &state) { WorkAndName(state, true); }
+const std::vector<std::int64_t> kEverySchool =
+    benchmark::CreateDenseRange(0, static_cast<int>(practice::Schools().size()) - 1, 1);
+BENCHMARK(WorkAndNameUnexplained)->ArgsProduct({kEverySchool, {0, 1, 2, 3, 4}});
+BENCHMARK(WorkAndNameNamed)->ArgsProduct({kEverySchool, {0, 1, 2, 3, 4}});
 
 [[maybe_unused]] const bool kRatiosAdded =
     bench::AddRatio("NameMistake/WorkWritten, addition", "NameMistakeUnexplained/0", "WorkWritten/0") &&

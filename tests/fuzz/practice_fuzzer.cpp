@@ -311,12 +311,6 @@ void CheckAnswerGiven(const TBlockTexts &block, const TWorking &w, std::string_v
         Fail("a mistake named for an answer that is right or unreadable", block, w);
 }
 
-bool BelongsTo(const TMistakeRow &row, const TWorking &w)
-{
-    return row.type == w.type && std::any_of(row.words.begin(), row.words.end(),
-                                             [&w](const TMistakeWords &words) { return words.method == w.method; });
-}
-
 // How often the working asks the decision(s) a row turns.
 int Asks(const TMistakeRow &row, const TWorking &w)
 {

@@ -236,9 +236,9 @@ struct TFactorDigit {
     int digit;
 };
 
-// A row a x m worked digit by digit from the ones: `product(i, d, carry, old)` gives what the
-// learner makes of digit i of a (d) with the carry from the digit before and the carry an
-// earlier row left over it; its ones digit is written and the rest carried, and the carry left
+// A row a x m worked digit by digit from the ones: `product(d, carry, over)` gives what the
+// learner makes of a digit d of a with the carry from the digit before and the carry `over` an
+// earlier row left over d; its ones digit is written and the rest carried, and the carry left
 // after the last digit is written in front. Gives the row's value and the carries it leaves over
 // each digit of a (for the next row).
 template <typename Product>
